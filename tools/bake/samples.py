@@ -45,6 +45,16 @@ def with_peak(samples, decibels):
     return scaled(samples, amplitude(decibels) / peak(samples))
 
 
+def with_vibrato(samples, hertz, depth):
+    """Plays `samples` faster and slower by turns; `depth` is a fraction of their pitch."""
+    result, position = array("f"), 0.0
+    while 0 <= position < len(samples) - 1:
+        index = int(position)
+        result.append(samples[index] + (samples[index + 1] - samples[index]) * (position - index))
+        position += 1 + depth * math.sin(math.tau * hertz * len(result) / RATE)
+    return result
+
+
 def mix_into(mix, samples, start=0):
     """Adds `samples` to `mix`, which grows as needed."""
     end = start + len(samples)

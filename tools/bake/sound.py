@@ -20,8 +20,8 @@ FADE_IN_SECONDS = 0.0005
 FADE_OUT_SECONDS = 0.005
 
 # The effects that can raise a peak.
-_BOOSTERS = set("""allpass band bandpass bandreject bass bend chorus contrast dcshift echo echos equalizer flanger highpass
-                   lowpass overdrive phaser pitch rate reverb sinc speed stretch tempo treble""".split())
+_BOOSTERS = set("""allpass band bandpass bandreject bass bend chorus contrast dcshift echo echos equalizer flanger
+                   highpass lowpass overdrive phaser pitch rate reverb sinc speed stretch tempo treble""".split())
 
 
 def plan(sources):
@@ -51,12 +51,27 @@ def _bake_jingle(source, target):
 def _render(effects):
     if effects[0] != "synth":
         raise BakeError(f"a layer starts with `synth`, not `{effects[0]}`")
+    effects = _with_safe_sweeps(effects)
+    if "vibrato" in effects:
+        at = effects.index("vibrato")
+        try:
+            hertz, percent = map(float, effects[at + 1:at + 3])
+        except ValueError:
+            raise BakeError("`vibrato` takes a rate in Hz and a depth in percent") from None
+        wobbling = samples.with_vibrato(_render(effects[:at]), hertz, percent / 100)
+        return samples.sox(effects[at + 3:], samples.with_peak(wobbling, HEADROOM_DB))
     first = next((i for i, word in enumerate(effects) if word in _BOOSTERS), len(effects))
     # A synth with no length would never end.
     layer = samples.sox([*effects[:first], "gain", HEADROOM_DB, *effects[first:], "trim", 0, LONGEST_SECONDS])
     if len(layer) >= LONGEST_SECONDS * RATE:
         raise BakeError(f"a layer must be shorter than {LONGEST_SECONDS} s")
     return layer
+
+
+def _with_safe_sweeps(effects):
+    """sox garbles a falling `from/to` sweep of any wave but a sine; its `from-to` follows the same curve."""
+    return [word.replace("/", "-") if before in ("square", "triangle", "sawtooth", "trapezium", "exp") else word
+            for before, word in zip(["", *effects], effects)]
 
 
 def _trimmed(sound):
