@@ -1,0 +1,27 @@
+#pragma once
+
+// Everything that a game or a screen uses of the engine.
+
+#include "engine/anim/animator.h"
+#include "engine/anim/tween.h"
+#include "engine/audio/audio.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/services.h"
+#include "engine/input/input.h"
+#include "engine/objects/event.h"
+#include "engine/objects/scene.h"
+#include "engine/objects/scenes.h"
+#include "engine/physics/physics.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/particles.h"
+#include "engine/render/shapes.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+#include "engine/render/trail.h"
+#include "engine/time/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/stick.h"

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+
+namespace tumbrelin {
+
+using LayerMask = std::uint32_t;
+inline constexpr LayerMask kAllLayers = ~LayerMask{0};
+
+template <class... Layers>
+constexpr LayerMask MaskOf(Layers... layers) {
+  return (LayerMask{0} | ... | (LayerMask{1} << layers));
+}
+
+struct QueryFilter {
+  LayerMask layers = kAllLayers;
+  bool triggers = true;
+  const Body* ignore = nullptr;
+};
+
+struct RayHit {
+  Object* object;
+  Collider* collider;
+  Vec2 point;
+  Vec2 normal;
+  float distance;
+};
+
+/// The scene's physics. Gravity and the layer matrix are reset by every load. Queries see objects where they are now.
+namespace Physics {
+
+inline constexpr float kFar = 200;
+
+void SetGravity(Vec2 gravity);
+/// Whether two layers touch and trigger each other; at first all do.
+void SetLayersCollide(int a, int b, bool collide);
+void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
+
+/// The nearest collider along a ray, skipping any that the ray starts in.
+std::optional<RayHit> Raycast(Vec2 from, Vec2 direction, float distance = kFar, QueryFilter filter = {});
+/// Every collider along a ray, nearest first.
+std::vector<RayHit> RaycastAll(Vec2 from, Vec2 direction, float distance = kFar, QueryFilter filter = {});
+
+/// Each collider once, in an order that is the same in every run.
+std::vector<Collider*> OverlapCircle(Vec2 centre, float radius, QueryFilter filter = {});
+std::vector<Collider*> OverlapBox(Vec2 centre, Vec2 size, float rotation = 0, QueryFilter filter = {});
+
+}  // namespace Physics
+}  // namespace tumbrelin

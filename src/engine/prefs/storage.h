@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tumbrelin {
+
+/// Writes through a temporary file that is synced and renamed, making the folders as needed. Blocks; any thread.
+bool WriteFileSafely(const std::filesystem::path& file, std::string_view contents);
+
+/// The files of the data folder, by relative name ("Saves/save.txt"). Main thread only.
+namespace Storage {
+
+/// No file of ours comes near this size, so `Read` cuts one off here, and it then fails to parse.
+inline constexpr std::size_t kLargestFile = 4 << 20;
+
+bool Exists(std::string_view name);
+/// The contents, writes still under way included; nothing when there is no such file.
+std::optional<std::string> Read(std::string_view name);
+
+/// Hands the contents to the writer thread, which keeps the order of writes. A folder that cannot be written is
+/// reported once, and the contents then last for this run.
+void Write(std::string_view name, std::string contents);
+/// Waits until everything is on disk.
+void Flush();
+
+/// Renames a file that does not parse to `*.bad`, with one log line.
+void SetAside(std::string_view name);
+
+}  // namespace Storage
+}  // namespace tumbrelin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/drawable.h"
+
+namespace tumbrelin {
+
+/// Flat, smooth-edged shapes in the object's own space, drawn in the order they are added: for what is made from data,
+/// such as roads, fields and ropes.
+class Shapes : public Drawable {
+ public:
+  /// The outline may be concave, and wound either way.
+  Shapes& Fill(const std::vector<Vec2>& outline, Color color);
+  /// A line with round joins and ends.
+  Shapes& Stroke(const std::vector<Vec2>& points, float width, Color color, bool closed = false);
+  Shapes& Ellipse(Vec2 centre, Vec2 radii, Color color);
+  Shapes& Disc(Vec2 centre, float radius, Color color) { return Ellipse(centre, Vec2(radius), color); }
+  Shapes& Rectangle(Bounds box, Color color, float cornerRadius = 0);
+  /// A wedge of a disc, counter-clockwise between two angles.
+  Shapes& Sector(Vec2 centre, float radius, float from, float to, Color color);
+  Shapes& Clear();
+
+  void Draw(Painter& painter) const override;
+};
+
+// Outlines, for shapes and colliders alike.
+std::vector<Vec2> EllipseOutline(Vec2 centre, Vec2 radii, int points = 48);
+std::vector<Vec2> RoundedOutline(Bounds box, float cornerRadius);
+/// A smooth curve through `points`, sampled about every `spacing`.
+std::vector<Vec2> SmoothCurve(const std::vector<Vec2>& points, float spacing, bool closed);
+
+}  // namespace tumbrelin

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace tumbrelin {
+
+/// Gives press, release and, if the finger lifts on it, click. Every press is followed by a release, also when the
+/// button is hidden meanwhile. It has no look of its own.
+class Button : public Widget {
+ public:
+  Event<> Pressed;
+  Event<> Released;
+  Event<> Clicked;
+  /// Esc clicks the topmost such button that a finger could reach.
+  bool IsBack = false;
+  /// Enter does the same for these.
+  bool IsDefault = false;
+
+  bool IsHeld() const;
+  /// The mouse rests on it.
+  bool IsHovered() const;
+};
+
+}  // namespace tumbrelin
