@@ -17,6 +17,9 @@ void SetSafeArea(Bounds area);
 
 /// The window in design pixels: at least 1920x1080 both ways.
 Vec2 CanvasSize();
+/// The two views. Both spaces are in units, and a canvas has its origin in the middle of the window.
+Affine WorldToPixels();
+Affine CanvasToPixels();
 /// Where an object is seen, whether it stands in the world or on a canvas.
 Vec2 PixelOf(const Object& object, Vec2 localPoint = Vec2(0));
 /// The point in an object's own space that lies under a pixel.
@@ -36,6 +39,11 @@ class Camera : public Component {
   Bounds View() const;
   Vec2 WorldToPixel(Vec2 point) const;
   Vec2 PixelToWorld(Vec2 pixel) const;
+  Affine ToPixels() const;
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
 };
 
 }  // namespace tumbrelin

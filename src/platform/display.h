@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/base/math.h"
+
+namespace tumbrelin {
+
+/// Where the current scene is drawn: a window, or pixels that nobody sees. It starts and stops SDL's video system and
+/// keeps `Screen::Size` in step. Open it after the `Runtime` is made; there is one at a time.
+class Display {
+ public:
+  /// A resizable window whose frames wait for the monitor. Null, with one line in `error`, when there is no display.
+  static std::unique_ptr<Display> OpenWindow(Vec2 size, bool fullscreen, std::string& error);
+  /// Needs no display. It takes on whatever size `Screen::SetSize` is given later.
+  static std::unique_ptr<Display> OpenOffscreen(Vec2 size, std::string& error);
+
+  ~Display();
+
+  /// Draws the current scene and presents it. Offscreen it waits until the picture is finished, so timings are true.
+  void Draw();
+  /// Draws the current scene into a PNG file; false if that cannot be written.
+  bool SaveScreenshot(const std::filesystem::path& file);
+  void ToggleFullscreen();
+
+  /// Hands a window's size to `Screen`. `Draw` does so too; call it on a resize event to have it a frame sooner.
+  void SyncSize();
+  /// Mouse events come in the window's points, which on a dense display hold several pixels each.
+  Vec2 PixelsPerPoint() const;
+
+ private:
+  struct Parts;
+  explicit Display(std::unique_ptr<Parts> parts);
+
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace tumbrelin
