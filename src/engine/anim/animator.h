@@ -43,6 +43,7 @@ class Animator : public Component {
     float rest;
     float blendFrom = 0;
     const Curve* curve = nullptr;
+    bool resting = false;
   };
 
   void OnEnabled() override;

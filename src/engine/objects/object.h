@@ -51,7 +51,7 @@ class Object final : public Referable {
   /// Destroys it and its children at the end of the frame. From now on it hears no contacts.
   void Destroy();
   void DestroyAfter(float seconds);
-  bool IsDoomed() const { return doomed_; }
+  bool IsDoomed() const;
   /// Lets a root outlive scene loads.
   Object& KeepAcrossScenes();
 
@@ -167,7 +167,7 @@ class Object final : public Referable {
   // For the engine's own systems.
   /// Where UI layout has put its anchor, in the parent's space.
   void SetAnchorPoint(Vec2 point);
-  /// How far, in the world, the drawn placement trails the true one.
+  /// What to add to the true placement, in the world, to get the drawn one.
   void SetDrawLag(Vec2 position, float degrees);
   /// Changes whenever the world placement or the parent may have.
   std::uint32_t PlacementVersion() const { return placement_version_; }

@@ -31,12 +31,13 @@ class Referable {
   Referable(const Referable&) = delete;
   Referable& operator=(const Referable&) = delete;
 
- protected:
+ private:
+  friend class Lifetime;
+  friend class Scene;
+
   /// Empties every handle now, ahead of the destructors.
   void Expire();
 
- private:
-  friend class Lifetime;
   Lifetime lifetime_;
 };
 

@@ -57,6 +57,7 @@ class Scene {
 
   void Wake();
   const std::vector<Component*>& LiveComponents();
+  void Retire(Object& object);
   void Free(Object* object);
 
   std::vector<Object*> roots_;

@@ -1,0 +1,173 @@
+#include "engine/objects/scene.h"
+
+#include "engine/base/services.h"
+
+namespace tumbrelin {
+namespace {
+
+Object* FindActive(const std::vector<Object*>& objects, const std::function<bool(Object&)>& matches) {
+  for (Object* object : objects) {
+    if (!object->IsActive()) continue;
+    if (matches(*object)) return object;
+    if (Object* found = FindActive(object->Children(), matches)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Scene& Scene::Current() { return Services::Get<Scene>(); }
+
+Scene::~Scene() {
+  for (Object* root : roots_) Free(root);
+}
+
+Object& Scene::Add(std::string name, Vec2 position) { return *new Object(std::move(name), nullptr, position); }
+
+Object& Scene::Spawn(const Builder& build, Vec2 position, float rotation) {
+  Object& object = Add("Spawned", position).SetLocalRotation(rotation);
+  Build([&] { build(object); });
+  return object;
+}
+
+Object& Scene::Spawn(const Builder& build, Object& parent, Vec2 localPosition) {
+  Object& object = parent.AddChild("Spawned", localPosition);
+  Build([&] { build(object); });
+  return object;
+}
+
+Object* Scene::FindIf(const std::function<bool(Object&)>& matches) const { return FindActive(roots_, matches); }
+
+Object* Scene::Find(std::string_view name) const {
+  return FindIf([&](Object& object) { return object.Name() == name; });
+}
+
+Object* Scene::FindWithTag(std::string_view tag) const {
+  return FindIf([&](Object& object) { return object.HasTag(tag); });
+}
+
+std::vector<Ref<Object>> Scene::FindAllWithTag(std::string_view tag) const {
+  std::vector<Ref<Object>> found;
+  FindIf([&](Object& object) {
+    if (object.HasTag(tag)) found.push_back(object);
+    return false;
+  });
+  return found;
+}
+
+void Scene::Build(const std::function<void()>& build) {
+  if (build_depth_ > 0) return build();
+  // What the caller made before this is still being set up, and must sleep on.
+  std::vector<Ref<Component>> earlier = std::exchange(to_wake_, {});
+  ++build_depth_;
+  build();
+  --build_depth_;
+  Wake();
+  to_wake_ = std::move(earlier);
+}
+
+void Scene::Wake() {
+  while (!to_wake_.empty()) {
+    for (const Ref<Component>& component : std::exchange(to_wake_, {})) {
+      if (component) component->Sync();
+    }
+  }
+}
+
+void Scene::Settle() {
+  Wake();
+  while (!to_start_.empty()) {
+    for (const Ref<Component>& component : std::exchange(to_start_, {})) {
+      if (!component || !component->live_ || component->started_) continue;
+      component->started_ = true;
+      component->OnStart();
+      Wake();
+    }
+  }
+}
+
+const std::vector<Component*>& Scene::LiveComponents() {
+  if (std::exchange(live_stale_, false)) {
+    live_.clear();
+    FindIf([this](Object& object) {
+      for (const auto& component : object.components_) {
+        if (component->live_) live_.push_back(component.get());
+      }
+      return false;
+    });
+  }
+  return live_;
+}
+
+void Scene::Broadcast(void (Component::*callback)()) {
+  Settle();
+  for (Component* component : LiveComponents()) {
+    if (component->live_) (component->*callback)();
+  }
+  Settle();
+}
+
+void Scene::Broadcast(const std::function<void(Component&)>& call) {
+  Settle();
+  for (Component* component : LiveComponents()) {
+    if (component->live_) call(*component);
+  }
+  Settle();
+}
+
+void Scene::DestroyDoomed() {
+  while (!doomed_.empty()) {
+    for (const Ref<Object>& object : std::exchange(doomed_, {})) {
+      if (!object) continue;
+      Retire(*object);
+      std::erase(object->Siblings(), object.Get());
+      Free(object.Get());
+    }
+  }
+}
+
+void Scene::Unload(bool includingPersistent) {
+  unloading_ = true;
+  // Everything hears its last callbacks before anything is freed. Those may leave new roots behind, hence the loop.
+  for (;;) {
+    std::vector<Ref<Object>> leaving;
+    for (Object* root : roots_) {
+      if (includingPersistent || !root->persistent_) leaving.push_back(root);
+    }
+    if (leaving.empty()) break;
+    for (const Ref<Object>& root : leaving) Retire(*root);
+    for (const Ref<Object>& root : leaving) {
+      if (!root) continue;
+      std::erase(root->Siblings(), root.Get());
+      Free(root.Get());
+    }
+  }
+  unloading_ = false;
+}
+
+void Scene::Retire(Object& object) {
+  object.doomed_ = true;
+  object.SetActive(false);
+  std::vector<Component*> created;
+  object.Visit([&](Object& part) {
+    for (const auto& component : part.components_) {
+      if (component->created_) created.push_back(component.get());
+    }
+  });
+  for (Component* component : created) component->OnDestroyed();
+}
+
+void Scene::Free(Object* object) {
+  live_stale_ = true;
+  for (Object* child : std::exchange(object->children_, {})) Free(child);
+  object->Expire();
+  for (const auto& component : object->components_) component->Expire();
+  // One by one, so that a destructor that looks for its neighbours finds only whole ones.
+  while (!object->components_.empty()) {
+    const std::unique_ptr<Component> last = std::move(object->components_.back());
+    object->components_.pop_back();
+  }
+  delete object;
+}
+
+}  // namespace tumbrelin

@@ -1,0 +1,169 @@
+#include "engine/prefs/storage.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "engine/base/log.h"
+#include "engine/base/services.h"
+#include "engine/runtime.h"
+
+namespace tumbrelin {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WriteAll(int file, std::string_view contents) {
+  while (!contents.empty()) {
+    const ssize_t written = write(file, contents.data(), contents.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) contents.remove_prefix(written);
+  }
+  return true;
+}
+
+/// The data folder, with the thread that writes into it.
+class DataFolder {
+ public:
+  ~DataFolder() {
+    {
+      const std::lock_guard lock(mutex_);
+      closing_ = true;
+    }
+    changed_.notify_all();
+    if (writer_.joinable()) writer_.join();
+  }
+
+  std::optional<fs::path> PathOf(std::string_view name) const {
+    return folder_.empty() ? std::nullopt : std::optional(folder_ / name);
+  }
+
+  /// What has been handed over and is not on disk, be it still queued or refused.
+  std::optional<std::string> Unwritten(std::string_view name) {
+    const std::lock_guard lock(mutex_);
+    const auto found = unwritten_.find(name);
+    return found == unwritten_.end() ? std::nullopt : std::optional(found->second);
+  }
+
+  void Write(std::string name, std::string contents) {
+    const std::lock_guard lock(mutex_);
+    unwritten_[name] = std::move(contents);
+    if (folder_.empty()) return;
+    queue_.push_back(std::move(name));
+    if (!writer_.joinable()) writer_ = std::thread(&DataFolder::WriteQueued, this);
+    changed_.notify_all();
+  }
+
+  void Flush() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return queue_.empty(); });
+  }
+
+  void Forget(std::string_view name) {
+    Flush();
+    const std::lock_guard lock(mutex_);
+    unwritten_.erase(std::string(name));
+  }
+
+ private:
+  void WriteQueued() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+      if (queue_.empty()) return;
+      const std::string name = queue_.front();
+      // An earlier turn may have written this one's contents already.
+      if (unwritten_.contains(name)) {
+        const std::string contents = unwritten_[name];
+        lock.unlock();
+        const bool written = WriteFileSafely(folder_ / name, contents);
+        lock.lock();
+        if (written && unwritten_[name] == contents) unwritten_.erase(name);
+        if (!written && !std::exchange(reported_, true)) {
+          Log::Warning("Cannot write to {}: progress will not be kept", folder_.string());
+        }
+      }
+      queue_.pop_front();
+      changed_.notify_all();
+    }
+  }
+
+  const fs::path folder_ = Runtime::Current().Options().dataFolder;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::map<std::string, std::string, std::less<>> unwritten_;
+  std::deque<std::string> queue_;
+  bool closing_ = false;
+  bool reported_ = false;
+  std::thread writer_;
+};
+
+DataFolder& Folder() { return Services::Get<DataFolder>(); }
+
+}  // namespace
+
+bool WriteFileSafely(const fs::path& file, std::string_view contents) {
+  std::error_code error;
+  fs::create_directories(file.parent_path(), error);
+  // Named after the process, as two games may share a folder.
+  const std::string temporary = fmt::format("{}.{}.tmp", file.string(), getpid());
+  const int handle = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (handle < 0) return false;
+  const bool synced = WriteAll(handle, contents) && fsync(handle) == 0;
+  if (close(handle) != 0 || !synced || rename(temporary.c_str(), file.c_str()) != 0) {
+    unlink(temporary.c_str());
+    return false;
+  }
+  // The rename lasts through a power cut only once the folder is synced too.
+  if (const int folder = open(file.parent_path().c_str(), O_RDONLY | O_CLOEXEC); folder >= 0) {
+    fsync(folder);
+    close(folder);
+  }
+  return true;
+}
+
+bool Storage::Exists(std::string_view name) {
+  std::error_code error;
+  const auto path = Folder().PathOf(name);
+  return Folder().Unwritten(name) || (path && fs::exists(*path, error));
+}
+
+std::optional<std::string> Storage::Read(std::string_view name) {
+  if (auto contents = Folder().Unwritten(name)) return contents;
+  const auto path = Folder().PathOf(name);
+  if (!path) return std::nullopt;
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(*path, error);
+  std::ifstream file(*path, std::ios::binary);
+  if (error || !file) return std::nullopt;
+  std::string contents(std::min<std::uintmax_t>(size, kLargestFile), '\0');
+  file.read(contents.data(), std::ssize(contents));
+  contents.resize(file.gcount());
+  return contents;
+}
+
+void Storage::Write(std::string_view name, std::string contents) {
+  Folder().Write(std::string(name), std::move(contents));
+}
+
+void Storage::Flush() { Folder().Flush(); }
+
+void Storage::SetAside(std::string_view name) {
+  Folder().Forget(name);
+  std::error_code error;
+  if (const auto path = Folder().PathOf(name)) fs::rename(*path, path->string() + ".bad", error);
+  if (error) {
+    Log::Warning("{} is damaged, and cannot be set aside: {}", name, error.message());
+  } else {
+    Log::Warning("{0} is damaged, and was set aside as {0}.bad", name);
+  }
+}
+
+}  // namespace tumbrelin

@@ -1,0 +1,57 @@
+#include "engine/time/time.h"
+
+#include "engine/base/math.h"
+#include "engine/base/services.h"
+#include "engine/time/clock.h"
+#include "engine/time/timeline.h"
+
+namespace tumbrelin {
+namespace {
+
+Timeline& Line() { return Services::Get<Timeline>(); }
+
+}  // namespace
+
+void Timeline::BeginScene() {
+  sceneStart = now;
+  sceneStartFrame = frames;
+  unstepped = 0;
+}
+
+void Timeline::BeginFrame() {
+  ++frames;
+  delta = static_cast<float>(kFrame * scale);
+  now += kFrame * scale;
+  unstepped += kFrame * scale;
+}
+
+bool Timeline::TakeStep() {
+  inStep = scale > 0 && unstepped + kTolerance >= kStep;
+  if (inStep) {
+    unstepped -= kStep;
+    ++steps;
+  }
+  return inStep;
+}
+
+float Time::Delta() { return Line().inStep ? kStep : Line().delta; }
+double Time::Now() { return Line().now; }
+double Time::UnscaledNow() { return Line().frames * Timeline::kFrame; }
+float Time::SinceSceneStart() { return static_cast<float>(Line().now - Line().sceneStart); }
+double Time::UnscaledSinceSceneStart() { return (Line().frames - Line().sceneStartFrame) * Timeline::kFrame; }
+std::int64_t Time::FrameCount() { return Line().frames; }
+std::int64_t Time::StepCount() { return Line().steps; }
+float Time::StepFraction() { return Clamp01(static_cast<float>(Line().unstepped / Timeline::kStep)); }
+float Time::Scale() { return Line().scale; }
+void Time::SetScale(float scale) { Line().scale = std::max(scale, 0.f); }
+
+Clock& Clock::Current() {
+  Clock* clock = Services::Find<Clock>();
+  return clock ? *clock : Services::Provide<Clock>(std::make_shared<GameTimeClock>());
+}
+
+UtcTime GameTimeClock::UtcNow() const {
+  return start_ + std::chrono::milliseconds(std::llround(Time::UnscaledNow() * 1000));
+}
+
+}  // namespace tumbrelin

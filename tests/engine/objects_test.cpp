@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "engine/objects/scene.h"
+#include "engine/objects/scenes.h"
+#include "engine/runtime.h"
+#include "engine/time/time.h"
+#include "support/log_watch.h"
+
+namespace tumbrelin {
+namespace {
+
+using testing::ElementsAre;
+
+/// Writes down the callbacks it hears, as "Name.callback".
+class Diarist : public Component {
+ public:
+  explicit Diarist(std::vector<std::string>& diary) : diary_(diary) {}
+  std::function<void()> WhenDisabled;
+
+ private:
+  void Note(const char* what) { diary_.push_back(Self().Name() + '.' + what); }
+  void OnCreated() override { Note("created"); }
+  void OnEnabled() override { Note("enabled"); }
+  void OnStart() override { Note("start"); }
+  void OnDisabled() override {
+    Note("disabled");
+    if (WhenDisabled) WhenDisabled();
+  }
+  void OnDestroyed() override { Note("destroyed"); }
+
+  std::vector<std::string>& diary_;
+};
+
+class Objects : public testing::Test {
+ protected:
+  std::vector<std::string> Diary() { return std::exchange(diary, {}); }
+
+  std::vector<std::string> diary;
+  Runtime runtime;
+  Scene& scene = Scene::Current();
+};
+
+TEST_F(Objects, ALoadCreatesEverythingBeforeAnythingStartsAndKeepsPersistentRoots) {
+  Scenes::Register({"Yard", [&](Scene& scene) {
+                      scene.Add("A").With<Diarist>(diary).AddChild("B").With<Diarist>(diary);
+                      scene.Add("Asleep").With<Diarist>(diary).SetActive(false);
+                    }});
+  const Ref<Object> kept = scene.Add("Kept").KeepAcrossScenes();
+  Scenes::Load("Yard");
+  runtime.RunFrame();
+  EXPECT_THAT(Diary(), ElementsAre("A.created", "A.enabled", "B.created", "B.enabled", "A.start", "B.start"));
+
+  const Ref<Object> old = scene.Find("B");
+  Scenes::Reload();
+  EXPECT_TRUE(old);
+  runtime.RunFrame();
+  EXPECT_FALSE(old);
+  EXPECT_TRUE(kept);
+  EXPECT_THAT(std::span(diary).first(4), ElementsAre("A.disabled", "B.disabled", "A.destroyed", "B.destroyed"));
+
+  Scenes::Load("Nowhere");
+  EXPECT_TRUE(TakeError("Nowhere"));
+}
+
+TEST_F(Objects, ActivationCreatesAtOnceAndStartsLaterAndOnlyOnce) {
+  Object& object = scene.Add("A").SetActive(false).With<Diarist>(diary);
+  runtime.RunFrame();
+  object.SetActive(true).SetActive(true);
+  EXPECT_THAT(Diary(), ElementsAre("A.created", "A.enabled"));
+  runtime.RunFrame();
+  object.SetActive(false).SetActive(true);
+  runtime.RunFrame();
+  EXPECT_THAT(Diary(), ElementsAre("A.start", "A.disabled", "A.enabled"));
+}
+
+TEST_F(Objects, AChildCanLeaveItsParentWhileThatIsBeingSwitchedOff) {
+  Object& parent = scene.Add("Parent", {3, 0}).SetLocalRotation(90).SetScale(2);
+  Object& child = parent.AddChild("Child", {1, 0});
+  parent.Add<Diarist>(diary).WhenDisabled = [&] { child.SetParent(nullptr); };
+  runtime.RunFrame();
+  parent.Destroy();
+  runtime.RunFrame();
+  ASSERT_EQ(scene.Find("Child"), &child);
+  EXPECT_LT(Distance(child.Position(), {3, 2}), 1e-5);
+  EXPECT_EQ(child.Rotation(), 90);
+  EXPECT_EQ(child.Scale(), Vec2(2));
+}
+
+TEST_F(Objects, AnUprightChildIgnoresTurningAndMirroring) {
+  Object& child = scene.Add("Parent").SetLocalRotation(70).SetScale({-2, 2}).AddChild("Child", {1, 1}).SetUpright();
+  EXPECT_LT(Distance(child.Position(), {2, 2}), 1e-5);
+  EXPECT_EQ(child.Rotation(), 0);
+}
+
+class Timing : public Objects {
+ protected:
+  Routine Inner() {
+    co_await Wait(0.5f);
+    ++count;
+  }
+  Routine Outer() {
+    for (;;) co_await Inner();
+  }
+
+  Object& object = scene.Add("Timed");
+  Component& component = object.Add<Component>();
+  int count = 0;
+};
+
+TEST_F(Timing, DelayedCallsOutlastDeactivationButNotPauseOrDestruction) {
+  for (float delay : {1.f, 1.f, 3.f}) component.CallAfter(delay, [&] { ++count; });
+  object.SetActive(false);
+  Time::SetScale(0);
+  runtime.RunFor(5);
+  Time::SetScale(1);
+  runtime.RunFor(0.98f);
+  EXPECT_EQ(count, 0);
+  runtime.RunFrame();
+  EXPECT_EQ(count, 2);
+  object.Destroy();
+  runtime.RunFor(5);
+  EXPECT_EQ(count, 2);
+}
+
+TEST_F(Timing, ARepeatOfAboutAFrameNeverSkipsOneAndPhysicsStepsFiftyTimesASecond) {
+  component.CallEvery(0, 0.01667f, [&] { ++count; });
+  runtime.RunFor(200);
+  EXPECT_EQ(count, 12000);
+  EXPECT_EQ(Time::StepCount(), 10000);
+}
+
+TEST_F(Timing, NestedRoutinesStopForGoodOnDeactivation) {
+  runtime.RunFrame();
+  const Timer routine = component.StartRoutine(Outer());
+  runtime.RunFor(1);
+  EXPECT_EQ(count, 2);
+  object.SetActive(false).SetActive(true);
+  runtime.RunFor(2);
+  EXPECT_EQ(count, 2);
+  EXPECT_FALSE(routine.IsPending());
+}
+
+TEST_F(Timing, SubscriptionsEndWithTheirOwner) {
+  Event<int> event;
+  event.Subscribe(component, [&](int amount) { count += amount; });
+  event(2);
+  object.Destroy();
+  runtime.RunFrame();
+  event(5);
+  EXPECT_EQ(count, 2);
+}
+
+}  // namespace
+}  // namespace tumbrelin
