@@ -35,8 +35,9 @@ TEST(Prefs, ValuesKeepTheirTypesAcrossRunsAndAreWrittenSoonAfterAChange) {
 }
 
 TEST(Prefs, ADamagedFileIsSetAside) {
-  for (const std::string& contents : {std::string(), std::string("{\"Count\": 3, \"Na"), std::string("{\"Count\": [1]}"),
-                                      std::string("\xff\x01junk"), std::string(Storage::kLargestFile + 9, '[')}) {
+  for (const std::string& contents :
+       {std::string(), std::string("{\"Count\": 3, \"Na"), std::string("{\"Count\": [1]}"), std::string("\xff\x01junk"),
+        std::string(Storage::kLargestFile + 9, '[')}) {
     const TempFolder folder;
     folder.Write("prefs.json", contents);
     Runtime runtime({.dataFolder = folder.Path()});

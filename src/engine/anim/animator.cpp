@@ -10,26 +10,40 @@ using Channel = Clip::Channel;
 
 float Read(const Object& object, Channel channel) {
   switch (channel) {
-    case Channel::X: return object.LocalPosition().x;
-    case Channel::Y: return object.LocalPosition().y;
-    case Channel::Rotation: return object.LocalRotation();
-    case Channel::ScaleX: return object.Scale().x;
-    case Channel::ScaleY: return object.Scale().y;
-    case Channel::Opacity: return object.Opacity();
-    case Channel::Active: return object.IsActiveSelf();
+    case Channel::X:
+      return object.LocalPosition().x;
+    case Channel::Y:
+      return object.LocalPosition().y;
+    case Channel::Rotation:
+      return object.LocalRotation();
+    case Channel::ScaleX:
+      return object.Scale().x;
+    case Channel::ScaleY:
+      return object.Scale().y;
+    case Channel::Opacity:
+      return object.Opacity();
+    case Channel::Active:
+      return object.IsActiveSelf();
   }
   return 0;
 }
 
 Object& Write(Object& object, Channel channel, float value) {
   switch (channel) {
-    case Channel::X: return object.SetLocalPosition({value, object.LocalPosition().y});
-    case Channel::Y: return object.SetLocalPosition({object.LocalPosition().x, value});
-    case Channel::Rotation: return object.SetLocalRotation(value);
-    case Channel::ScaleX: return object.SetScale({value, object.Scale().y});
-    case Channel::ScaleY: return object.SetScale({object.Scale().x, value});
-    case Channel::Opacity: return object.SetOpacity(value);
-    case Channel::Active: return object.SetActive(value != 0);
+    case Channel::X:
+      return object.SetLocalPosition({value, object.LocalPosition().y});
+    case Channel::Y:
+      return object.SetLocalPosition({object.LocalPosition().x, value});
+    case Channel::Rotation:
+      return object.SetLocalRotation(value);
+    case Channel::ScaleX:
+      return object.SetScale({value, object.Scale().y});
+    case Channel::ScaleY:
+      return object.SetScale({object.Scale().x, value});
+    case Channel::Opacity:
+      return object.SetOpacity(value);
+    case Channel::Active:
+      return object.SetActive(value != 0);
   }
   return object;
 }
@@ -97,7 +111,8 @@ void Animator::Begin(const Clip* clip) {
     }
     auto binding = std::ranges::find_if(
         bindings_, [&](const Binding& b) { return b.target.Get() == target && b.channel == track.channel; });
-    if (binding == bindings_.end()) binding = bindings_.insert(binding, {target, track.channel, Read(*target, track.channel)});
+    if (binding == bindings_.end())
+      binding = bindings_.insert(binding, {target, track.channel, Read(*target, track.channel)});
     binding->curve = &track.curve;
     binding->resting = false;
   }

@@ -111,7 +111,8 @@ void RunTweens() {
     const float delta = tween.unscaled ? Time::UnscaledDelta() : Time::Delta();
     if (!tween.isMember && delta > 0) tween.Seek(tween.elapsed += delta);
   }
-  std::erase_if(tweens, [](const auto& tween) { return !tween->IsOn() || (tween->isMember && tween.use_count() == 1); });
+  std::erase_if(tweens,
+                [](const auto& tween) { return !tween->IsOn() || (tween->isMember && tween.use_count() == 1); });
 }
 
 Tween Tween::Value(Lifetime owner, float from, float to, float seconds, std::function<void(float)> set) {

@@ -9,7 +9,8 @@
 namespace tumbrelin {
 namespace {
 
-/// One generation counter for each referable. Slots are reused but never freed, so any old handle can still read its own.
+/// One generation counter for each referable. Slots are reused but never freed, so any old handle can still read its
+/// own.
 struct Slots {
   std::deque<std::uint32_t> generations;
   std::vector<std::uint32_t*> unused;
