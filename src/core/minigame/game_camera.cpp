@@ -1,0 +1,37 @@
+#include "core/minigame/game_camera.h"
+
+#include "engine/base/random.h"
+#include "engine/time/time.h"
+
+namespace tumbrelin {
+
+float CameraManager::GetSize(float halfHeight) {
+  const Vec2 screen = Screen::Size();
+  return halfHeight / std::min(screen.x / screen.y / kReferenceAspect, 1.f);
+}
+
+void CameraManager::SetCameraSize() { Self().Require<Camera>().HalfHeight = GetSize(m_Size); }
+void CameraManager::OnCreated() { Screen::Resized().Subscribe(*this, &CameraManager::SetCameraSize); }
+
+void CameraShake::OnFrame() {
+  if (shakeDuration <= 0) {
+    shakeDuration = 0;
+    Self().SetLocalPosition(originalPos);
+  } else if (Time::Delta() > 0) {
+    Self().SetLocalPosition(originalPos + RandomLook().InCircle(shakeAmount));
+    shakeDuration -= Time::Delta() * decreaseFactor;
+  }
+}
+
+Object& AddGameCamera(Scene& scene, float halfHeight) {
+  Object& camera = scene.Add("Main Camera").SetTag("MainCamera").With<Camera>().With<CameraShake>();
+  camera.Add<CameraManager>().m_Size = halfHeight;
+  return camera;
+}
+
+void ShakeCamera(float seconds) {
+  Camera* camera = Camera::Main();
+  if (CameraShake* shake = camera ? camera->Self().GetInParents<CameraShake>() : nullptr) shake->shakeDuration = seconds;
+}
+
+}  // namespace tumbrelin

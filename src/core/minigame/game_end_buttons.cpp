@@ -1,0 +1,112 @@
+#include "core/minigame/game_end_buttons.h"
+
+#include "core/session/achievement_gate.h"
+#include "core/session/match.h"
+#include "core/session/wallet.h"
+#include "engine/anim/tween.h"
+#include "engine/audio/audio.h"
+#include "engine/base/random.h"
+#include "engine/objects/scenes.h"
+#include "engine/time/time.h"
+
+namespace tumbrelin {
+namespace {
+
+constexpr std::string_view kGameKey = "X3CoinsGift";
+constexpr float kBarDelay = 1;      // seconds
+constexpr float kBarStep = 0.028f;  // seconds for each hundredth of the bar
+
+/// An achievement for playing alone, and the stretch of "GamesCount" that leads to it.
+struct Milestone {
+  int achievement, from, target;
+};
+constexpr Milestone kMilestones[] = {{1, 0, 3}, {12, 3, 100}, {16, 100, 500}};
+
+}  // namespace
+
+void GameEndButtons::OnEnabled() {
+  if (!LevelNameKey.name.empty()) Prefs::Add(LevelNameKey, 1);
+  if (IsTournament) CallAfter(kBarDelay, &GameEndButtons::SetTime);
+
+  CoinsValue = Random().Int(MinValue, MaxValue - 1);
+  CoinsText->Set("+" + std::to_string(CoinsValue));
+  Wallet::Earn(CoinsValue);
+  PlaySound("ui/coin");
+
+  if (Lineup::Current().IsSolo()) CountSoloRound();
+  Prefs::Add(Keys::kGamesPlayed, 1);
+}
+
+void GameEndButtons::CountSoloRound() {
+  const int before = Prefs::Get(Keys::kGamesCount);
+  for (const auto [achievement, from, target] : kMilestones) {
+    if (!Achievements::IsLocked(achievement) || before < from || before >= target) continue;
+    Prefs::Set(Keys::kGamesCount, before + 1);
+    if (before + 1 == target) Achievements::Unlock(achievement);
+  }
+}
+
+void GameEndButtons::ShowOffer(bool available) {
+  X3Button->SetActive(available);
+  DisableX3Button->SetActive(!available);
+}
+
+void GameEndButtons::SetTime() {
+  StartTimer = true;
+  NoButton->SetActive(true);
+}
+
+void GameEndButtons::OnFrame() {
+  if (!StartTimer) return;
+  if (steps_left_ <= 0) return LoadNextLevel();
+  Timer += Time::Delta();
+  if (Timer < kBarStep) return;
+  Timer = 0;
+  TimeLine->Fill = --steps_left_ / 100.f;
+}
+
+void GameEndButtons::BonusButton() {
+  Prefs::Set(Keys::kRewardName, Keys::Reward(kGameKey).name);
+  CheckBonus = true;
+  ShowOffer(false);
+  PlaySound("ui/button");
+}
+
+void GameEndButtons::OnStep() {
+  if (!CheckBonus || Prefs::Get(Keys::Reward(kGameKey)) != 1) return;
+  GetMoreCoins();
+  Prefs::Set(Keys::Reward(kGameKey), 0);
+}
+
+void GameEndButtons::GetMoreCoins() {
+  if (std::exchange(paid_, true)) return;
+  PlaySound("ui/cash");
+  Wallet::Earn(2 * CoinsValue);
+  CoinsText->Set("+" + std::to_string(3 * CoinsValue));
+  Tween::Punch(CoinsText->Self(), 0.5f, 0.5f);
+  if (IsTournament) LoadNextLevel();
+}
+
+void GameEndButtons::NoThanks() {
+  PlaySound("ui/button");
+  LoadNextLevel();
+}
+
+void GameEndButtons::LoadNextLevel() {
+  if (std::exchange(left_, true)) return;
+  if (CurrentMode() != MatchMode::Board) return Scenes::Load("TournamentScene");
+  const int map = Prefs::Get(Keys::kAdventureMap);
+  if (map == 1 || map == 2) Scenes::Load(map == 1 ? "BoardGame" : "BoardGame2");
+}
+
+void GameEndButtons::MainMenuButton() {
+  PlaySound("ui/button");
+  Scenes::Load(kMenuScene);
+}
+
+void GameEndButtons::RestartButton() {
+  PlaySound("ui/button");
+  Scenes::Reload();
+}
+
+}  // namespace tumbrelin

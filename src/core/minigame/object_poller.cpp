@@ -1,0 +1,58 @@
+#include "core/minigame/object_poller.h"
+
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/services.h"
+#include "engine/objects/scene.h"
+#include "engine/time/time.h"
+
+namespace tumbrelin {
+namespace {
+
+struct NewestPool {
+  Ref<ObjectPoller> pool;
+};
+
+}  // namespace
+
+ObjectPoller& ObjectPoller::Instance() { return *Services::Get<NewestPool>().pool; }
+
+void ObjectPoller::OnCreated() {
+  Services::Get<NewestPool>().pool = this;
+  for (const Pool& pool : pools) {
+    Ring& ring = poolDictionary[pool.tag];
+    const auto buildAsleep = [&](Object& copy) { pool.build(copy.SetName(pool.tag).SetActive(false)); };
+    for (int i = 0; i < pool.size; ++i) ring.copies.push_back(Scene::Current().Spawn(buildAsleep));
+  }
+}
+
+Object* ObjectPoller::SpawnFromPool(std::string_view tag, Vec2 position, float rotation) {
+  const auto found = poolDictionary.find(tag);
+  if (found == poolDictionary.end() || found->second.copies.empty()) {
+    Log::Error("Pool with tag: {} doesn't exist.", tag);
+    return nullptr;
+  }
+  Ring& ring = found->second;
+  Object& copy = *ring.copies[ring.next++ % ring.copies.size()];
+  // Placed first, so that what it emits or touches on waking is at the new place.
+  copy.SetPosition(position).SetRotation(rotation).SetActive(true);
+  if (auto* pooled = copy.Get<IPolledObject>()) pooled->OnObjectSpawn();
+  return &copy;
+}
+
+void SpawnerScript::OnFrame() {
+  if (spawnTimer >= Time::Now()) return;
+  spawnTimer = Time::Now() + Random().Float(MinValue, MaxValue);
+  ObjectPoller::Instance().SpawnFromPool(ObjectTag, Self().Position(), Self().Rotation());
+}
+
+Routine DestroyByTime::Expire() {
+  co_await Wait(LifeTime);
+  if (IsPool) {
+    Self().SetActive(false);
+  } else {
+    Self().Destroy();
+  }
+}
+
+}  // namespace tumbrelin

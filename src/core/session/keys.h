@@ -1,0 +1,119 @@
+#pragma once
+
+#include "core/session/seat.h"
+#include "engine/prefs/prefs.h"
+
+/// Every preference key. The spellings are in players' files and saves: never correct one.
+namespace tumbrelin::Keys {
+
+// The set-up of a match.
+inline const IntKey kPlayerNumers{"PlayerNumers"};
+inline const IntKey kNeedBot{"NeedBot"};
+inline const IntKey kTournament{"Tournament"};
+inline const IntKey kIsBigTournament{"IsBigTournament"};
+inline const IntKey kGameMode{"GameMode"};
+inline const IntKey kBigGamesCount{"BigGamesCount"};
+inline const IntKey kNeedCupCount{"NeedCupCount"};
+inline const IntKey kIsCups{"IsCups"};
+inline const IntKey kAdventureMap{"AdventureMap"};
+/// The scene of a series' game, from game 2.
+StringKey LevelName(int game);
+
+// Round results and standings.
+IntKey NewCount(Seat seat);
+IntKey PlayerCount(Seat seat);
+inline const IntKey kTournamentLevelCount{"TournamentLevelCount"};
+
+// The board game.
+inline constexpr int kBoardBonusKinds = 7;
+inline constexpr int kTrapGroups = 7;
+inline const IntKey kBoardGame{"BoardGame"};
+inline const IntKey kChestPos{"ChestPos"};
+IntKey CupCount(Seat seat);
+IntKey KeysCount(Seat seat);
+FloatKey PositionX(Seat seat);
+FloatKey PositionY(Seat seat);
+FloatKey Health(Seat seat);
+/// Kinds count from 0, trap groups from 1.
+IntKey BoardBonus(int kind, Seat seat);
+IntKey BoardHazard(int group);
+StringKey BoardHazardTrap(int group);
+
+// Wallet, level and statistics.
+inline const IntKey kCoins{"Coins"};
+inline const IntKey kEarnedCoins{"EarnedCoins"};
+inline const IntKey kSpentCoins{"SpentCoins"};
+inline const FloatKey kCurPoints{"CurPoints"};
+inline const IntKey kCurLevel{"CurLevel"};
+inline const IntKey kGamesPlayed{"GamesPlayed"};
+inline const IntKey kGamesCount{"GamesCount"};
+inline const IntKey kCompletedTournaments{"CompletedTournaments"};
+inline const IntKey kCompletedAdventure{"CompletedAdventure"};
+inline const IntKey kTimeInGame{"TimeInGame"};
+
+// Scores. Only Red has a weekly one.
+IntKey Score(Seat seat);
+inline const IntKey kRedWeekScore{"RedWeekScore"};
+inline const IntKey kLastNumberWeekScoreReset{"LastNumberWeekScoreReset"};
+
+// What a seat wears, by item number, and its name.
+IntKey SeatColor(Seat seat);
+IntKey SeatCar(Seat seat);
+IntKey SeatTank(Seat seat);
+IntKey SeatHat(Seat seat);
+IntKey SeatEffect(Seat seat);
+StringKey SeatName(Seat seat);
+
+// Achievements: 0 locked, 1 unlocked, 2 collected.
+inline constexpr int kAchievements = 45;
+IntKey Achive(int number);
+/// Whether a dance, 1 to 10, has been seen.
+IntKey DanceSeen(int dance);
+
+// Progress towards achievements.
+inline const IntKey kAchiveBuyNum{"AchiveBuyNum"};
+inline const IntKey kDanceAchieveCount{"DanceAchieveCount"};
+inline const IntKey kFrozenMapCount{"FrozenMapCount"};
+inline const IntKey kGhostAchieveCount{"GhostAchieveCount"};
+inline const IntKey kNinjaAchieveCount{"NinjaAchieveCount"};
+inline const IntKey kRocketAchieveWinCount{"RocketAchieveWinCount"};
+inline const IntKey kSeaAchieveCount{"SeaAchieveCount"};
+inline const IntKey kCarAchieveCount{"CarAchieveCount"};
+inline const IntKey kChicksAchieve{"ChicksAchieve"};
+inline const IntKey kMummyCount{"MummyCount"};
+inline const IntKey kPieHitCount{"PieHitCount"};
+inline const IntKey kWestAchieveNum{"WestAchieveNum"};
+inline const IntKey kWitchAchieve{"WitchAchieve"};
+inline const IntKey kZombieAchieve{"ZombieAchieve"};
+inline const IntKey kPoliceAchiv{"policeAchiv"};
+inline const IntKey kTreasureAchiv{"treasureAchiv"};
+inline const IntKey kNoobAchieve{"NoobAchieve"};
+inline const IntKey kIsPit{"IsPit"};
+inline const IntKey kIsWater{"IsWater"};
+inline const IntKey kOxideCount{"OxideCount"};
+
+// Rewards.
+inline const StringKey kNextSpin{"NextSpin"};
+inline const StringKey kNextFreeCoins{"NextFreeCoins"};
+inline const StringKey kNextRewardDay{"NextRewardDay"};
+inline const IntKey kRewardDay{"RewardDay"};
+inline const StringKey kRewardName{"RewardName"};
+/// 1 pays the bonus of a reward kind such as "X3CoinsGift".
+IntKey Reward(std::string_view kind);
+
+// Settings.
+inline const FloatKey kSoundV{"SoundV"};
+inline const FloatKey kMusicV{"MusicV"};
+inline const IntKey kAudioCheck{"AudioCheck"};
+inline const StringKey kLanguage{"Language"};
+inline const IntKey kUseRightSide{"UseRightSide"};
+
+// What has been shown already.
+inline const IntKey kNewGameTutorial{"NewGameTutorial"};
+inline const IntKey kNewSticker{"NewSticker"};
+inline const IntKey kHammerTutorial{"HammerTutorial"};
+inline const IntKey kRocketTutorial{"RocketTutorial"};
+inline const IntKey kBasketTutorial{"BasketTutorial"};
+inline const IntKey kLastMaze{"LastMaze"};
+
+}  // namespace tumbrelin::Keys
