@@ -16,9 +16,15 @@ class Button : public Widget {
   /// Enter does the same for these.
   bool IsDefault = false;
 
-  bool IsHeld() const;
+  bool IsHeld() const { return holds_ > 0; }
   /// The mouse rests on it.
   bool IsHovered() const;
+
+  void OnPointerDown(const Pointer& pointer) override;
+  void OnPointerUp(const Pointer& pointer, bool inside) override;
+
+ private:
+  int holds_ = 0;
 };
 
 }  // namespace tumbrelin

@@ -37,11 +37,31 @@ class UiRect : public Component {
   Bounds Local() const { return {-Pivot * Size(), (Vec2(1) - Pivot) * Size()}; }
   /// Places its lower left and upper right corners relative to the two anchors.
   void SetOffsets(Vec2 lowerLeft, Vec2 upperRight);
+  /// The rectangle that it hangs in. Without one it hangs at its parent's origin.
+  const UiRect* ParentRect() const;
+  /// Moves its object to its anchors now. Layout does that for every live rectangle before drawing and hit tests.
+  void Place();
+
+ private:
+  void OnAttached() override { Place(); }
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  mutable Ref<UiRect> parent_rect_;
+  // What the parent was like when its rectangle was last looked for.
+  mutable const Object* seen_parent_ = nullptr;
+  mutable std::size_t seen_components_ = 0;
 };
 
 /// The root of a tree that is drawn on the screen, above the world and whatever the camera does. Its rectangle is the
 /// whole window. Among canvases the object's order decides.
-class Canvas : public Component {};
+class Canvas : public Component {
+  void OnAttached() override;
+  void FitWindow();
+};
+
+/// Brings every layout group and live rectangle up to date, for code that measures what it has just built or resized.
+void UpdateLayout();
 
 /// Whether an object lies on a canvas, and not in the world.
 bool IsOnCanvas(const Object& object);
@@ -51,6 +71,8 @@ Object& AddCanvas(Scene& scene, std::string name, int order = 0);
 Object& AddRect(Object& parent, std::string name, Vec2 position, Vec2 size, Vec2 anchor = Anchor::kCentre);
 /// A child rectangle that fills its parent but for a margin on each side.
 Object& AddStretched(Object& parent, std::string name, Vec2 margin = Vec2(0));
+/// Makes an object fill its parent in that way, giving it a rectangle if it has none.
+UiRect& Stretch(Object& object, Vec2 margin = Vec2(0));
 
 /// Inside UI, a child whose own children are measured in world units: for sprites, figures and particles.
 Object& AddStage(Object& parent, std::string name, Vec2 position = Vec2(0), float zoom = 1);

@@ -24,6 +24,19 @@ class Widget : public Component {
   virtual void OnPointerMove(const Pointer&) {}
   /// `inside` is false if the finger has slid off, or was taken away.
   virtual void OnPointerUp(const Pointer&, bool /*inside*/) {}
+  /// Asked while a finger is on one of its descendants. On true that loses the finger, which goes down here instead.
+  virtual bool StealsPointer(const Pointer& /*start*/, const Pointer& /*now*/) const { return false; }
+  /// Whether it follows drags itself, so that nothing may steal its finger.
+  virtual bool KeepsPointer() const { return false; }
+  /// The wheel turned over it or a descendant. False passes that on to the widget around it.
+  virtual bool OnWheel(Vec2 /*notches*/) { return false; }
+
+  /// Live, interactable and not locked.
+  bool IsUsable() const;
+
+ protected:
+  /// Lets go of its fingers and keys.
+  void OnDisabled() override;
 };
 
 }  // namespace tumbrelin

@@ -1,0 +1,111 @@
+#include "engine/ui/hit_test.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/layout.h"
+
+namespace tumbrelin::HitTest {
+namespace {
+
+/// An object's place in the drawing order: the greater lies on top.
+struct Depth {
+  bool onCanvas = false;
+  int canvasOrder = 0;
+  int canvasIndex = 0;
+  int order = 0;
+  std::vector<int> treePath;
+
+  auto operator<=>(const Depth&) const = default;
+};
+
+Depth DepthOf(const Object& object) {
+  const Object* parent = object.Parent();
+  Depth depth = parent ? DepthOf(*parent) : Depth{};
+  const std::vector<Object*>& siblings = parent ? parent->Children() : Scene::Current().Roots();
+  const int index = static_cast<int>(std::ranges::find(siblings, &object) - siblings.begin());
+  depth.treePath.push_back(index);
+  depth.order = object.DrawOrder().value_or(depth.order);
+  if (!parent && object.Get<Canvas>()) {
+    depth.onCanvas = true;
+    depth.canvasOrder = depth.order;
+    depth.canvasIndex = index;
+  }
+  return depth;
+}
+
+bool Contains(const UiRect& rect, Vec2 pixel) {
+  const Affine& placement = rect.Self().World();
+  if (Cross(placement.x, placement.y) == 0) return false;
+  return rect.Local().Contains(Screen::LocalPointAt(rect.Self(), pixel));
+}
+
+std::vector<Widget*> FindWidgets(std::optional<int> pad) {
+  UpdateLayout();
+  std::vector<Widget*> widgets;
+  for (const UiRect* rect : Layout::Current().Rects) {
+    Widget* widget = WidgetOn(rect->Self());
+    if (widget && (!pad || widget->Pad == pad)) widgets.push_back(widget);
+  }
+  std::ranges::sort(widgets, std::greater(), [](const Widget* widget) { return DepthOf(widget->Self()); });
+  return widgets;
+}
+
+}  // namespace
+
+Widget* WidgetOn(const Object& object) {
+  for (const auto& component : object.Components()) {
+    auto* widget = dynamic_cast<Widget*>(component.get());
+    if (widget && widget->IsLive()) return widget;
+  }
+  return nullptr;
+}
+
+Vec2 CentreOf(const Object& object) {
+  const UiRect* rect = object.Get<UiRect>();
+  return Screen::PixelOf(object, rect ? rect->Local().Centre() : Vec2(0));
+}
+
+bool Touches(const Object& object, Vec2 pixel) {
+  const UiRect* own = object.Get<UiRect>();
+  if (!own || !Contains(*own, pixel)) return false;
+  for (const Object* above = object.Parent(); above; above = above->Parent()) {
+    const UiRect* rect = above->Get<UiRect>();
+    if (rect && rect->Clips && !Contains(*rect, pixel)) return false;
+  }
+  return true;
+}
+
+Object* TopAt(Vec2 pixel) {
+  UpdateLayout();
+  Object* top = nullptr;
+  for (const UiRect* rect : Layout::Current().Rects) {
+    Object& object = rect->Self();
+    if (!(rect->Blocks || WidgetOn(object)) || !Touches(object, pixel)) continue;
+    if (!top || DepthOf(object) > DepthOf(*top)) top = &object;
+  }
+  return top;
+}
+
+Widget* WidgetAt(Vec2 pixel) {
+  const Object* top = TopAt(pixel);
+  Widget* widget = top ? WidgetOn(*top) : nullptr;
+  return widget && widget->IsUsable() ? widget : nullptr;
+}
+
+std::vector<Widget*> LiveWidgets() { return FindWidgets(std::nullopt); }
+
+std::vector<Widget*> ControlsOf(int pad) { return FindWidgets(pad); }
+
+bool IsBlocked(const Widget& widget) {
+  const Vec2 centre = CentreOf(widget.Self());
+  return std::ranges::any_of(Layout::Current().Rects, [&](const UiRect* rect) {
+    return rect->Blocks && Touches(rect->Self(), centre) && DepthOf(rect->Self()) > DepthOf(widget.Self());
+  });
+}
+
+bool IsReachable(const Widget& widget) {
+  UpdateLayout();
+  const Vec2 centre = CentreOf(widget.Self());
+  return Bounds{Vec2(0), Screen::Size()}.Contains(centre) && WidgetAt(centre) == &widget;
+}
+
+}  // namespace tumbrelin::HitTest

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/services.h"
+
+namespace tumbrelin {
+
+class LayoutGroup;
+class UiRect;
+
+/// Knows the live rectangles and layout groups, and puts them in place at the end of every frame.
+class Layout : public System {
+ public:
+  static Layout& Current() { return Services::Get<Layout>(); }
+
+  std::vector<UiRect*> Rects;
+  std::vector<LayoutGroup*> Groups;
+
+  void Update();
+  void EndFrame() override { Update(); }
+};
+
+}  // namespace tumbrelin
