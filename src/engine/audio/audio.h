@@ -35,6 +35,9 @@ class AudioSource : public Component {
   bool IsPlaying() const;
   /// Plays a sound beside the clip, at this source's volume and pitch, to its end.
   void PlayOneShot(std::string_view sound, float volumeScale = 1);
+
+  void OnEnabled() override;
+  void OnDisabled() override { Stop(); }
 };
 
 /// Gives an object a tune that loops while the object is active.
