@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/time/time.h"
@@ -59,7 +60,8 @@ void Voices::EndFrame() {
     heard_.emplace_back(playing.voice).gain = GainOf(playing);
   }
   if (auto* device = Services::Find<AudioDevice>()) device->Mirror(heard_);
-  Advance();
+  // A scene load between two frames also ends up here, and takes no time.
+  if (std::exchange(frame_, Time::FrameCount()) != Time::FrameCount()) Advance();
 }
 
 const AudioClip* Voices::FindClip(std::string_view name) {
@@ -102,7 +104,6 @@ float Voices::GainOf(const Playing& playing) const {
 }
 
 void Voices::Advance() {
-  ++frame_;
   for (Playing& playing : playing_) {
     Voice& voice = playing.voice;
     voice.position += Time::kFrame * voice.pitch;

@@ -1,0 +1,50 @@
+#include "app/game.h"
+
+#include <utility>
+
+#include "app/scene_list.h"
+#include "engine/base/services.h"
+#include "engine/objects/scenes.h"
+#include "platform/fonts.h"
+#include "platform/system_clock.h"
+
+namespace tumbrelin {
+
+Game::Game(GameOptions options)
+    : options_(std::move(options)),
+      runtime_({.dataFolder = options_.dataFolder,
+                .seed = options_.seed,
+                .systemLanguage = options_.systemLanguage,
+                .debugKeys = options_.debugKeys}) {
+  InstallServices();
+  RegisterScenes();
+}
+
+void Game::Boot() {
+  started_ = true;
+  Scenes::Load(0);
+  runtime_.LoadPendingScene();
+}
+
+void Game::StartAt(std::string_view scene) {
+  SkipStartScene();
+  Scenes::Load(scene);
+  runtime_.LoadPendingScene();
+}
+
+void Game::SkipStartScene() {
+  if (std::exchange(started_, true)) return;
+  // Starting the services, settling consent and loading the save belong here.
+}
+
+void Game::InstallServices() {
+  InstallFonts();
+  if (options_.clockStart) {
+    Services::Provide<Clock>(std::make_shared<GameTimeClock>(*options_.clockStart));
+  } else {
+    Services::Provide<Clock>(std::make_shared<SystemClock>());
+  }
+  // Adverts, the cloud slot and network time belong here: the desktop's own, or fakes when `options_.offline`.
+}
+
+}  // namespace tumbrelin

@@ -1,0 +1,97 @@
+#include <cstdlib>
+#include <random>
+
+#include "app/command_line.h"
+#include "app/game.h"
+#include "engine/base/services.h"
+#include "engine/objects/scenes.h"
+#include "engine/prefs/prefs.h"
+#include "platform/audio/speakers.h"
+#include "platform/display.h"
+#include "platform/user_environment.h"
+#include "platform/window_loop.h"
+
+namespace tumbrelin {
+namespace {
+
+constexpr Vec2 kWindowSize{1280, 720};
+
+struct Arguments {
+  std::string scene;
+  int players = 1;
+  bool bots = false;
+  std::string data = DefaultDataFolder();
+  std::string cloud;
+  bool fullscreen = false;
+  bool debugKeys = false;
+};
+
+void Declare(CLI::App& app, Arguments& arguments) {
+  auto* scene = app.add_option("--scene", arguments.scene, "Go straight to this scene, such as Sumo")->type_name("NAME");
+  app.add_option("--players", arguments.players, "How many people play it (default 1)")
+      ->check(CLI::IsMember({"1", "2", "3", "4"}).description(""))
+      ->type_name("1-4")
+      ->needs(scene);
+  app.add_flag("--bots", arguments.bots, "Bots take the empty seats")->needs(scene);
+  app.add_option("--data", arguments.data, "Keep settings and the save here (default $XDG_DATA_HOME/tumbrelin)")
+      ->type_name("DIR");
+  app.add_option("--cloud", arguments.cloud, "Keep the cloud save in this folder, one that you sync")->type_name("DIR");
+  app.add_flag("--fullscreen", arguments.fullscreen, "Start in full screen (F11 switches)");
+  app.add_flag("--debug-keys", arguments.debugKeys, "Let A, Space and Q work as the developers' shortcuts");
+  app.set_version_flag("--version", "Tumbrelin " TUMBRELIN_VERSION);
+}
+
+/// Leaves the session as the menu does for a quick game.
+void SetUpQuickGame(int players, bool bots) {
+  Prefs::Put("PlayerNumers", players);
+  Prefs::Put("NeedBot", bots);
+  Prefs::Put("IsCups", 0);
+}
+
+int Play(const Arguments& arguments) {
+  WindowLoop::QuitOnSignals();
+  Game game({.dataFolder = arguments.data,
+             .cloudFolder = arguments.cloud,
+             .seed = std::random_device()(),
+             .systemLanguage = SystemLanguage(),
+             .debugKeys = arguments.debugKeys});
+  if (!arguments.scene.empty() && !Scenes::Exists(arguments.scene)) {
+    std::string known;
+    for (const SceneEntry& entry : Scenes::All()) known += " " + entry.name;
+    Log::Error("There is no scene named \"{}\". The scenes are:{}", arguments.scene, known);
+    return kBadUsageStatus;
+  }
+
+  std::string error;
+  const auto display = Display::OpenWindow(kWindowSize, arguments.fullscreen, error);
+  if (!display) {
+    Log::Error("{}", error);
+    return EXIT_FAILURE;
+  }
+  const auto speakers = std::make_shared<Speakers>();
+  Services::Provide<AudioDevice>(speakers);
+
+  if (arguments.scene.empty()) {
+    game.Boot();
+  } else {
+    SetUpQuickGame(arguments.players, arguments.bots);
+    game.StartAt(arguments.scene);
+  }
+
+  WindowLoop loop(*display, speakers.get());
+  bool running = loop.Turn();
+  Log::Info("Tumbrelin {} is running, with its data in {}", TUMBRELIN_VERSION, arguments.data);
+  while (running) running = loop.Turn();
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace tumbrelin
+
+int main(int argc, char** argv) {
+  CLI::App app("Tumbrelin: party games for one to four people on one screen.", "tumbrelin");
+  tumbrelin::Arguments arguments;
+  tumbrelin::Declare(app, arguments);
+  if (const auto status = tumbrelin::ParseCommandLine(app, argc, argv)) return *status;
+  return tumbrelin::Play(arguments);
+}
