@@ -27,7 +27,8 @@ struct Arguments {
 };
 
 void Declare(CLI::App& app, Arguments& arguments) {
-  auto* scene = app.add_option("--scene", arguments.scene, "Go straight to this scene, such as Sumo")->type_name("NAME");
+  auto* scene =
+      app.add_option("--scene", arguments.scene, "Go straight to this scene, such as Sumo")->type_name("NAME");
   app.add_option("--players", arguments.players, "How many people play it (default 1)")
       ->check(CLI::IsMember({"1", "2", "3", "4"}).description(""))
       ->type_name("1-4")

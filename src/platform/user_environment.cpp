@@ -9,11 +9,21 @@ namespace {
 
 /// The first match wins.
 constexpr std::pair<std::string_view, const char*> kLanguages[] = {
-    {"zh_TW", "ChineseTraditional"}, {"zh_HK", "ChineseTraditional"}, {"zh_MO", "ChineseTraditional"},
-    {"zh", "ChineseSimplified"},     {"be", "Belarusian"},            {"de", "German"},
-    {"es", "Spanish"},               {"fr", "French"},                {"id", "Indonesian"},
-    {"ja", "Japanese"},              {"ko", "Korean"},                {"pt", "Portuguese"},
-    {"ru", "Russian"},               {"tr", "Turkish"},               {"uk", "Ukrainian"},
+    {"zh_TW", "ChineseTraditional"},
+    {"zh_HK", "ChineseTraditional"},
+    {"zh_MO", "ChineseTraditional"},
+    {"zh", "ChineseSimplified"},
+    {"be", "Belarusian"},
+    {"de", "German"},
+    {"es", "Spanish"},
+    {"fr", "French"},
+    {"id", "Indonesian"},
+    {"ja", "Japanese"},
+    {"ko", "Korean"},
+    {"pt", "Portuguese"},
+    {"ru", "Russian"},
+    {"tr", "Turkish"},
+    {"uk", "Ukrainian"},
 };
 
 std::string_view Variable(const char* name) {

@@ -19,7 +19,8 @@ constexpr float kTypeOdds = 0.6f;
 constexpr float kStrayTouchOdds = 0.1f;
 constexpr float kDragOdds = 0.2f;
 
-constexpr const char* kTexts[] = {"a", "Sam", " ", "42", "Ёжик", "ゆき", "{0}%s", "\"<b>\\", "A name far too long to fit"};
+constexpr const char* kTexts[] = {
+    "a", "Sam", " ", "42", "Ёжик", "ゆき", "{0}%s", "\"<b>\\", "A name far too long to fit"};
 
 /// The widgets that a finger could work, of those that `wanted` accepts.
 std::vector<Widget*> Reachable(const auto& wanted) {

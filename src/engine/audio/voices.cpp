@@ -77,7 +77,8 @@ void Voices::MakeRoomForOneShot(const AudioClip* clip) {
   const auto keepFewerThan = [&](int most, const auto& counts) {
     if (std::ranges::count_if(playing_, counts) >= most) playing_.erase(std::ranges::find_if(playing_, counts));
   };
-  keepFewerThan(kMostOneShotsOfAClip, [&](const Playing& other) { return other.isOneShot && other.voice.clip == clip; });
+  keepFewerThan(kMostOneShotsOfAClip,
+                [&](const Playing& other) { return other.isOneShot && other.voice.clip == clip; });
   keepFewerThan(kMostOneShots, [](const Playing& other) { return other.isOneShot; });
 }
 

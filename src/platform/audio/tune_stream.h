@@ -9,8 +9,8 @@ struct stb_vorbis;
 
 namespace tumbrelin {
 
-/// Decodes an Ogg file piece by piece into the queue of an OpenAL source. A loop's end runs into its start in one queue,
-/// so there is no gap.
+/// Decodes an Ogg file piece by piece into the queue of an OpenAL source. A loop's end runs into its start in one
+/// queue, so there is no gap.
 class TuneStream {
  public:
   TuneStream(const Voice& voice, unsigned source);
