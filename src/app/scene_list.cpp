@@ -1,0 +1,20 @@
+#include "app/scene_list.h"
+
+namespace tumbrelin {
+
+std::vector<SceneEntry> MiniGameScenes() {
+  const std::vector<std::vector<SceneEntry>> games{};
+  std::vector<SceneEntry> scenes;
+  for (const auto& game : games) scenes.insert(scenes.end(), game.begin(), game.end());
+  return scenes;
+}
+
+void RegisterScenes() {
+  Scenes::Register({"StartScene", [](Scene&) {}});
+
+  Scenes::Register({"MenuScene", [](Scene&) {}});
+
+  for (SceneEntry& entry : MiniGameScenes()) Scenes::Register(std::move(entry));
+}
+
+}  // namespace tumbrelin
