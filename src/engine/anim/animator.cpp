@@ -92,6 +92,11 @@ void Animator::Restart(std::string_view name) {
 
 void Animator::Stop() { Begin(nullptr); }
 
+void Animator::Seek(float seconds) {
+  time_ = seconds;
+  Pose();
+}
+
 void Animator::Begin(const Clip* clip) {
   // The first pose has nothing to blend from.
   blend_ = bindings_.empty() || BlendTime <= 0 ? 1 : 0;

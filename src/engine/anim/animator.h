@@ -33,7 +33,8 @@ class Animator : public Component {
   bool IsPlaying() const { return playing_; }
   /// Seconds into the clip.
   float Position() const { return time_; }
-  void Seek(float seconds) { time_ = seconds; }
+  /// Takes the pose of that moment at once, calling no cues.
+  void Seek(float seconds);
 
  private:
   /// One animated property of one object.

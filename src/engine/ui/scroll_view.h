@@ -62,6 +62,8 @@ class ScrollView : public Widget {
   Vec2 Forward() const { return axis_ == ScrollAxis::Horizontal ? Vec2(1, 0) : Vec2(0, -1); }
   /// Hangs a child at the start of its parent, as wide as that and `length` long.
   UiRect& HangAtStart(Object& child, float length) const;
+  /// Goes there, even past an end, and leaves any drag or fling going.
+  void MoveTo(float position);
 
  private:
   struct Drag {
@@ -78,7 +80,6 @@ class ScrollView : public Widget {
   bool CanScroll() const { return IsEndless() || Range() > 0; }
   float Clamped(float position) const { return IsEndless() ? position : std::clamp(position, 0.f, Range()); }
   void Coast(float seconds);
-  void MoveTo(float position);
 
   ScrollAxis axis_;
   Ref<UiRect> rect_;

@@ -1,0 +1,17 @@
+#include "foundation/ui/text/text_counter.h"
+
+namespace tumbrelin {
+
+void TextCounter::OnEnabled() {
+  StopRoutines();
+  StartRoutine(Cycle());
+}
+
+Routine TextCounter::Cycle() {
+  for (std::size_t step = 0; !Texts.empty(); ++step) {
+    Self().Require<Text>().Set(Texts[step % Texts.size()]);
+    co_await Wait(Delay);
+  }
+}
+
+}  // namespace tumbrelin
