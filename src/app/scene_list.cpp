@@ -1,9 +1,13 @@
 #include "app/scene_list.h"
 
+#include "minigames/elimination/sumo/sumo_scene.h"
+
 namespace tumbrelin {
 
 std::vector<SceneEntry> MiniGameScenes() {
-  const std::vector<std::vector<SceneEntry>> games{};
+  const std::vector<std::vector<SceneEntry>> games{
+      SumoScenes(),
+  };
   std::vector<SceneEntry> scenes;
   for (const auto& game : games) scenes.insert(scenes.end(), game.begin(), game.end());
   return scenes;

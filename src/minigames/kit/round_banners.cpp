@@ -1,0 +1,60 @@
+#include "minigames/kit/round_banners.h"
+
+#include "core/minigame/object_poller.h"
+#include "core/widgets/widgets.h"
+
+namespace tumbrelin {
+
+Object& AddCountdown(Object& hud, float seconds) {
+  constexpr float kGoShown = 0.7f;  // seconds
+  const float go = seconds, end = seconds + kGoShown;
+  Object& countdown = AddRect(hud, "TimerAnimation", {{0, 40}}).SetActive(false).With<DestroyByTime>(end, true);
+  AddLabel(countdown, "Ready", {{}, {1100, 240}}, "round.ready", {.size = 170});
+  AddLabel(countdown, "Go", {{}, {1200, 340}}, "round.go", {.size = 260, .color = Theme::kGold});
+  return countdown.With<Animator>(
+      Clip("Countdown", end)
+          .Scale("Ready", {{0, 0}, {0.22f, 1, Ease::OutBack}, {go - 0.1f, 1.08f}, {go, 0, Ease::InQuad}})
+          .Scale("Go", {{go - 0.02f, 0}, {go + 0.2f, 1, Ease::OutBack}, {end - 0.2f, 1.05f}, {end, 1.5f, Ease::InQuad}})
+          .Rotation("Go", {{go, 14}, {go + 0.25f, -3, Ease::OutBack}})
+          .Opacity("Go", {{end - 0.2f, 1}, {end, 0}}));
+}
+
+Object& AddGoalLine(Object& hud, std::string term) {
+  constexpr float kShown = 3.6f, kFade = 0.3f;  // seconds
+  Object& line = AddImage(hud, "GoalLine", {{0, -170}, {1160, 100}}, "ui/pill", Theme::kNight).Self().SetActive(false);
+  AddLabel(line, "Text", {{0, 2}, {1070, 76}}, std::move(term), {.size = 50});
+  return line.With<DestroyByTime>(kShown, true)
+      .With<Animator>(Clip("Show", kShown)
+                          .Scale("", {{0, 0}, {0.3f, 1, Ease::OutBack}})
+                          .Y("", {{1.2f, 0}, {1.6f, -190}})
+                          .Opacity("", {{1.2f, 1}, {1.6f, 0.85f}, {kShown - kFade, 0.85f}, {kShown, 0}}));
+}
+
+Object& AddEndRoundOffer(Object& hud, Callback<> end) {
+  Object& offer = AddRect(hud, "EndGameCanvas", {{0, 200}, {}, Anchor::kBottom}).SetActive(false).With<PopIn>();
+  Button& button = AddButton(offer, "EndGameRound", {{}, {540, 132}}, {Theme::kOrange, "ui/icon_flag", "round.end"});
+  button.IsDefault = true;
+  button.Clicked.Subscribe(std::move(end));
+  return offer;
+}
+
+Object& AddTutorialPanel(Object& canvas, const Builder& fill, Callback<> close) {
+  Object& backdrop = AddBackdrop(canvas, "TutorialPanel").SetActive(false);
+  Object& panel = AddPanel(backdrop, "Panel", {{0, -20}, {1360, 840}}).With<PopIn>();
+  AddRibbon(panel, "Ribbon", {0, 400}, 900, "round.how-to-play");
+  fill(AddRect(panel, "Page", {{0, 60}, {1240, 500}}));
+  Button& button =
+      AddButton(panel, "CloseTutorial", {{0, -290}, {480, 136}}, {Theme::kGreen, "ui/icon_check", "round.got-it"});
+  button.IsBack = button.IsDefault = true;
+  button.Clicked.Subscribe(std::move(close));
+  return backdrop;
+}
+
+void AddCurtain(Scene& scene) {
+  constexpr int kAboveAll = 60;
+  Object& curtain = AddCanvas(scene, "Curtain", kAboveAll);
+  AddStretched(curtain, "Dark").With<Image>("", kInk);
+  Tween::Fade(curtain, 0, 0.25f).Unscaled().Then([&curtain] { curtain.Destroy(); });
+}
+
+}  // namespace tumbrelin

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/minigame/show_ads.h"
+#include "core/session/match.h"
+#include "minigames/kit/round_result.h"
+#include "minigames/kit/seat_player.h"
+
+namespace tumbrelin {
+
+/// What every round does: it seats the players (after the tutorial, the first time), counts down, lets them play, and
+/// on `Finish` shows the result, writes the points and opens the end panel. A subclass decides when the round is over.
+/// There is one in a scene, on the main camera, and `RoundKit` wires it.
+class RoundController : public Component {
+ public:
+  static constexpr float kCountdownDelay = 0.5f;  // seconds from seating
+  float StartDelay = 1.2f;                        // seconds from seating to play; set it in a constructor
+  bool KeepsControlsAtGameOver = false;
+
+  PerSeat<Ref<SeatPlayer>> Player;
+  PerSeat<Ref<Object>> Buttons;                  ///< Each seat's stick or button; shown for humans.
+  PerSeat<std::vector<Ref<Object>>> UIelements;  ///< Shown for the seats in play.
+  PerSeat<Ref<Object>> WinObject;
+  Ref<Object> TimerAnimation, GoalLine, GameOverPanel, GameOverTie, BGMusic;
+  std::array<Ref<Object>, 2> EndGame;  ///< The end panels of a quick game and of a series.
+  Ref<ShowAds> SA;
+  Ref<Object> TutorialPanel;  ///< Optional; shown until `TutorialKey` is set.
+  IntKey TutorialKey;
+
+  /// The scene's controller.
+  template <class T = RoundController>
+  static T& Current() {
+    return Camera::Main()->Self().Require<T>();
+  }
+
+  const Lineup& Seating() const { return seating_; }
+  /// The seats that began the round, in seat order.
+  const std::vector<Seat>& ActivePlayers() const { return active_players_; }
+  int SeatCount() const { return static_cast<int>(active_players_.size()); }
+  /// Play is running.
+  bool IsStart() const { return phase_ == Phase::Playing; }
+  bool IsGameOver() const { return phase_ == Phase::Over; }
+
+  void CloseTutorial();
+
+ protected:
+  /// Ends the round. Only the first call counts.
+  void Finish(const RoundResult& result);
+
+  // A game's departures, in the order in which they are called.
+  virtual void OnSeated() {}
+  virtual void OnCountdown() {}
+  virtual void OnPlayStarted() {}
+  virtual void OnGameOver(const RoundResult&) {}
+  /// Whether the result's points are written in this mode. A tie's zeros always are.
+  virtual bool WritesPoints(MatchMode mode) const { return mode != MatchMode::Quick; }
+
+  void OnStart() final;
+
+ private:
+  enum class Phase { Waiting, Countdown, Playing, Over };
+
+  void PreStart();
+  void StartAnimation();
+  void StartGame();
+  void ShowResult(const RoundResult& result);
+
+  Lineup seating_ = Lineup::Current();
+  std::vector<Seat> active_players_ = seating_.SeatsInPlay();
+  Phase phase_ = Phase::Waiting;
+};
+
+}  // namespace tumbrelin

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/session/seat.h"
+#include "engine/engine.h"
+
+namespace tumbrelin {
+
+/// The corner of the screen at which each seat sits, as the signs of x and y.
+inline constexpr PerSeat<Vec2> kSeatCorners{{Vec2(-1, -1), Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1)}};
+
+/// The four places at `offset` from a centre, each towards its seat's corner.
+PerSeat<Vec2> CornerPlaces(Vec2 offset, Vec2 centre = Vec2(0));
+
+// A seat's control, in its corner and its colour. It shows the seat's keys unless the last input was a touch.
+Stick& AddSeatStick(Object& hud, Seat seat);
+Button& AddSeatButton(Object& hud, Seat seat, std::string_view icon);
+
+}  // namespace tumbrelin
