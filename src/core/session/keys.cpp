@@ -29,6 +29,7 @@ StringKey SeatName(Seat seat) { return {"NameColor" + NameOf(seat)}; }
 
 IntKey Achive(int number) { return {fmt::format("Achive{}", number)}; }
 IntKey DanceSeen(int dance) { return {fmt::format("DAnceAchieve{}", dance)}; }
+IntKey FrozenMap(std::string_view scene) { return {fmt::format("FrozenMap{}", scene)}; }
 
 IntKey Reward(std::string_view kind) { return {fmt::format("{}Reward", kind)}; }
 

@@ -4,6 +4,7 @@
 #include "engine/prefs/prefs.h"
 
 /// Every preference key. The spellings are in players' files and saves: never correct one.
+/// One that holds progress also belongs in `SavedKeys`.
 namespace tumbrelin::Keys {
 
 // The set-up of a match.
@@ -67,8 +68,11 @@ StringKey SeatName(Seat seat);
 // Achievements: 0 locked, 1 unlocked, 2 collected.
 inline constexpr int kAchievements = 45;
 IntKey Achive(int number);
-/// Whether a dance, 1 to 10, has been seen.
+/// Whether a dance, counted from 1, has been seen.
+inline constexpr int kDances = 10;
 IntKey DanceSeen(int dance);
+/// Whether a frozen level, by its scene's name, has been played alone.
+IntKey FrozenMap(std::string_view scene);
 
 // Progress towards achievements.
 inline const IntKey kAchiveBuyNum{"AchiveBuyNum"};

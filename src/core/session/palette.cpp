@@ -23,8 +23,8 @@ int ItemNumber(const IntKey& key, int count, int fallback) {
 int ColorNumberOf(Seat seat) { return ItemNumber(Keys::SeatColor(seat), kColors, Index(seat) + 1); }
 
 std::string DisplayNameOf(Seat seat) {
-  const StringKey key = Keys::SeatName(seat);
-  return Prefs::Has(key) ? Prefs::Get(key) : Translate("round.player", {std::to_string(Index(seat) + 1)});
+  const std::string name = Prefs::Get(Keys::SeatName(seat));
+  return name.empty() ? Translate("round.player", {std::to_string(Index(seat) + 1)}) : name;
 }
 
 }  // namespace tumbrelin

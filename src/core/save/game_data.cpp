@@ -1,0 +1,141 @@
+#include "core/save/game_data.h"
+
+#include <climits>
+
+#include "core/save/save_system.h"
+#include "core/save/seat_defaults.h"
+#include "core/session/keys.h"
+#include "engine/base/log.h"
+#include "engine/time/time.h"
+#include "foundation/social/mobile_social_platform.h"
+
+namespace tumbrelin {
+namespace {
+
+// Seconds of game time, in which the sign-in can finish.
+constexpr float kFileDelay = 3.2f;
+constexpr float kCloudDelay = 0.5f;
+
+const char* Word(bool ok) { return ok ? "True" : "False"; }
+
+}  // namespace
+
+void GameData::OnCreated() {
+  SingletonPersistent::OnCreated();
+  if (Instance() != this) return;
+  MobileSocialPlatform::Activate();
+  MobileSocialPlatform::Authenticate({*this, [](bool ok) { Log::Info("Authenticate is {}.", Word(ok)); }});
+}
+
+void GameData::OnStart() {
+  if (Instance() == this && !file_read_) StartRoutine(Load());
+}
+
+Routine GameData::Load() {
+  co_await Wait(kFileDelay);
+  LoadFile();
+  co_await Wait(kCloudDelay);
+  LoadCloud();
+}
+
+void GameData::LoadAtOnce() {
+  StopRoutines();
+  if (!file_read_) LoadFile();
+  MobileSocialPlatform::FinishRequests();
+  LoadCloud();
+  MobileSocialPlatform::FinishRequests();
+}
+
+void GameData::LoadFile() {
+  file_read_ = true;
+  if (const std::optional<SaveObject> record = SaveSystem::Load()) return Restore(*record);
+  if (!Prefs::Has(Keys::SeatColor(Seat::Red))) {
+    SetDefaultLooks();
+    SetDefaultNames();
+  }
+  CarryOnFrom(0);
+}
+
+void GameData::LoadCloud() {
+  if (!MobileSocialPlatform::CloudSaveAvailable()) {
+    initialized_ = true;
+    return;
+  }
+  const auto onRead = [this](bool ok, const std::string& text) {
+    initialized_ = true;
+    if (!ok) return;
+    if (text.empty()) Log::Info("The cloud slot is empty");
+    const std::optional<SaveObject> record = SaveObject::Parse(text);
+    // Whichever copy is behind catches up now. Otherwise a launch without the cloud would bring the older file back,
+    // and a save that missed its upload would never reach the player's other machines.
+    if (record && record->JsonSaveNum > SaveNum()) {
+      Restore(*record);
+      SaveSystem::Save(*record);
+    } else {
+      UploadOver(text);
+    }
+  };
+  MobileSocialPlatform::LoadGame({*this, onRead});
+}
+
+void GameData::Restore(const SaveObject& record) {
+  record.ToPrefs();
+  if (!Prefs::IsSet(Keys::SeatColor(Seat::Red))) SetDefaultLooks();
+  CarryOnFrom(record.JsonSaveNum);
+}
+
+void GameData::CarryOnFrom(int saveNum) {
+  saved_ = SaveObject::FromPrefs(saveNum);
+  elapsed_time_ = std::max(0, Prefs::Get(Keys::kTimeInGame));
+}
+
+void GameData::OnFrame() {
+  if (file_read_) elapsed_time_ += Time::Delta();
+}
+
+void GameData::Save() {
+  if (Instance() && Instance()->initialized_) Instance()->Write();
+}
+
+void GameData::SaveData() {
+  if (Instance() && Instance()->file_read_) Instance()->Write();
+}
+
+void GameData::OnApplicationPause(bool paused) {
+  if (paused) SaveIfChanged();
+}
+
+void GameData::OnApplicationQuit() {
+  SaveIfChanged();
+  MobileSocialPlatform::FinishRequests();
+}
+
+// Time played is no reason to save: merely opening the game must not make a stale machine's record the newest.
+void GameData::SaveIfChanged() {
+  if (file_read_ && SaveObject::FromPrefs(SaveNum()) != saved_) Write();
+}
+
+void GameData::Write() {
+  Prefs::Set(Keys::kTimeInGame, static_cast<int>(std::min<double>(elapsed_time_, INT_MAX)));
+  saved_ = SaveObject::FromPrefs(std::min(SaveNum(), INT_MAX - 1) + 1);
+  SaveSystem::Save(saved_);
+  Upload();
+}
+
+void GameData::Upload() {
+  if (!MobileSocialPlatform::CloudSaveAvailable()) return;
+  const auto onRead = [this](bool ok, const std::string& text) {
+    if (ok) UploadOver(text);
+  };
+  MobileSocialPlatform::LoadGame({*this, onRead});
+}
+
+void GameData::UploadOver(const std::string& cloudText) {
+  const std::optional<SaveObject> cloud = cloudText.empty() ? SaveObject() : SaveObject::Parse(cloudText);
+  // It may be half synced, or come from a later version of the game.
+  if (!cloud) return Log::Warning("The cloud save is damaged, and is left alone");
+  if (cloud->JsonSaveNum >= SaveNum()) return;
+  MobileSocialPlatform::SaveGame(saved_.ToText(), {*this, [](bool ok) { Log::Info("SaveGame is {}.", Word(ok)); }});
+}
+
+}  // namespace tumbrelin

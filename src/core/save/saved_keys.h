@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "core/catalogue/script_object_singleton.h"
+#include "engine/prefs/prefs.h"
+
+namespace tumbrelin {
+
+/// The preferences that a save copies, beside the profile points: all that a player would miss. A record holds a value
+/// for every one of them, so a key whose absence means something (a reward timer, say) cannot be among them.
+struct SavedKeys : ScriptObjectSingleton<SavedKeys> {
+  SavedKeys();
+
+  std::vector<IntKey> Keys;
+  std::vector<StringKey> KeysName;
+};
+
+}  // namespace tumbrelin
