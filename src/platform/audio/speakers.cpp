@@ -9,13 +9,14 @@
 namespace tumbrelin {
 namespace {
 
+void Ignore(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/, ...) {}
+
 /// Without a sound card ALSA, which OpenAL loads by itself, prints a dozen lines of complaints.
 void SilenceAlsa() {
-  using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
   static void* const alsa = dlopen("libasound.so.2", RTLD_NOW);
   if (!alsa) return;
-  const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
-  if (setHandler) setHandler([](const char*, int, const char*, int, const char*, ...) {});
+  const auto setHandler = reinterpret_cast<int (*)(decltype(&Ignore))>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(Ignore);
 }
 
 }  // namespace
