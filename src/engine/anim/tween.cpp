@@ -36,6 +36,7 @@ struct Tween::State {
   bool over = false;
 
   bool IsOn() const { return !over && owner.IsAlive(); }
+  bool GoesBack() const { return yoyo && run % 2 == 1; }
   float Total() const { return delay + length * std::max(loops, 1); }
 
   /// Brings it to `time` seconds after it was started.
@@ -45,13 +46,13 @@ struct Tween::State {
     if (!IsOn() || time < 0) return;
     const bool ends = length <= 0 || (loops >= 0 && time >= length * loops);
     const int dueRun = ends ? std::max(loops - 1, 0) : static_cast<int>(time / length);
-    if (dueRun > run && !yoyo && !members.empty()) {
-      Show(length);
+    if (dueRun > run && !members.empty()) {
+      GoesBack() ? Retrace(0) : Show(length);
       Rewind();
     }
     run = dueRun;
     const float within = ends ? length : time - run * length;
-    Show(yoyo && run % 2 == 1 ? length - within : within);
+    GoesBack() ? Retrace(length - within) : Show(within);
     if (!ends || over) return;
     over = true;
     if (done) done();
@@ -61,6 +62,16 @@ struct Tween::State {
     if (begin && !apply) apply = begin();
     if (apply) apply(tumbrelin::Eased(ease, length > 0 ? time / length : 1));
     for (std::size_t i = 0; i < members.size() && !over; ++i) members[i].tween->Seek(time - members[i].start);
+  }
+
+  /// Shows a moment on the way back: members are undone from the last, and call nothing.
+  void Retrace(float time) {
+    if (members.empty()) return Show(time);
+    for (auto member = members.rbegin(); member != members.rend(); ++member) {
+      State& tween = *member->tween;
+      const float within = time - member->start - tween.delay;
+      if (tween.owner.IsAlive() && within < tween.length) tween.Retrace(std::max(within, 0.f));
+    }
   }
 
   void Rewind() {
