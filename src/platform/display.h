@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/render/bitmap.h"
 
 namespace tumbrelin {
 
@@ -21,6 +22,8 @@ class Display {
 
   /// Draws the current scene and presents it. Offscreen it waits until the picture is finished, so timings are true.
   void Draw();
+  /// Draws the current scene and reads it back.
+  Bitmap Capture();
   /// Draws the current scene into a PNG file; false if that cannot be written.
   bool SaveScreenshot(const std::filesystem::path& file);
   void ToggleFullscreen();

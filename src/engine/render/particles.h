@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/drawable.h"
+#include "engine/render/picture.h"
 
 namespace tumbrelin {
 
@@ -59,6 +60,36 @@ class Particles : public Drawable {
   int Count() const;
 
   void Draw(Painter& painter) const override;
+
+ private:
+  /// A particle as it was born. Where it is by now is worked out only for drawing, so unseen ones cost next to nothing.
+  struct Particle {
+    double birth;
+    float life;
+    Vec2 position;
+    Vec2 velocity;
+    float scale;  ///< The emitter's.
+    float size;
+    float rotation;
+    float spin;
+    Color color;
+  };
+
+  void OnEnabled() override;
+  void OnLateFrame() override;
+  void OnDisabled() override { Clear(); }
+  void Stream(float seconds);
+  void Add(const Affine& emitter, float age);
+  void RemoveDead();
+
+  std::vector<Particle> particles_;
+  mutable Picture picture_;
+  double clock_ = 0;
+  double next_death_ = INFINITY;
+  float owed_ = 0;  // The part of a particle that the rates have not yet paid out.
+  std::optional<Vec2> last_position_;
+  bool just_enabled_ = false;
+  bool burst_due_ = false;
 };
 
 /// One burst in the world, on an object of its own that goes when it is over.

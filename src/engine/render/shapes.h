@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/drawable.h"
+#include "engine/render/mesh.h"
 
 namespace tumbrelin {
 
@@ -22,6 +23,17 @@ class Shapes : public Drawable {
   Shapes& Clear();
 
   void Draw(Painter& painter) const override;
+
+ private:
+  struct Shape {
+    std::vector<Vec2> points;
+    Color color;
+    std::optional<float> lineWidth;  ///< Absent for a filled shape.
+    bool closed = true;
+  };
+
+  std::vector<Shape> shapes_;
+  mutable std::vector<Mesh> meshes_;  // Each is made when its shape is first drawn.
 };
 
 // Outlines, for shapes and colliders alike.

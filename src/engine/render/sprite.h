@@ -3,21 +3,9 @@
 #include <string_view>
 
 #include "engine/render/drawable.h"
+#include "engine/render/picture.h"
 
 namespace tumbrelin {
-
-/// A cheap handle on a baked picture. An unknown name is a logged error, and gives an empty handle.
-class Picture {
- public:
-  Picture() = default;
-  explicit Picture(std::string_view name);
-  static bool Exists(std::string_view name);
-
-  explicit operator bool() const;
-  const std::string& Name() const;
-  /// Its extent around its pivot, in design pixels.
-  Bounds Box() const;
-};
 
 /// Shows a picture with its pivot on the object, 108 pixels to the unit. If the picture has a "_paint" companion, that
 /// is drawn under it in the `Paint` colour.
@@ -31,21 +19,28 @@ class SpriteRenderer : public Drawable {
 
   /// An empty name shows nothing.
   void SetPicture(std::string_view name);
-  void SetPicture(Picture picture);
-  Picture GetPicture() const;
+  void SetPicture(Picture picture) { picture_ = picture; }
+  Picture GetPicture() const { return picture_; }
 
   void Draw(Painter& painter) const override;
+
+ private:
+  Picture picture_;
 };
 
 /// Repeats a picture over an area centred on the object, or over the whole view, whatever its shape.
 class TiledSprite : public Drawable {
  public:
-  Vec2 Offset{0};  ///< In tiles.
+  Vec2 Offset{0};  ///< How far the pattern is moved, in tiles.
 
   /// A size of zero fills the view.
   explicit TiledSprite(std::string_view picture, Vec2 size = Vec2(0));
 
   void Draw(Painter& painter) const override;
+
+ private:
+  Picture picture_;
+  Vec2 size_;
 };
 
 }  // namespace tumbrelin

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/drawable.h"
+#include "engine/render/fonts.h"
 
 namespace tumbrelin {
 
@@ -24,18 +25,33 @@ class Text : public Drawable {
   TextStyle Style;
 
   explicit Text(std::string value = {}, TextStyle style = {});
+  ~Text() override;
 
-  const std::string& Value() const;
+  const std::string& Value() const { return value_; }
   void Set(std::string value);
   void Set(int number) { Set(std::to_string(number)); }
 
   /// The size it would like, before any shrinking.
   Vec2 PreferredSize() const;
+  /// The size of its type after shrinking.
+  float ShownSize() const;
 
   void Draw(Painter& painter) const override;
+
+ private:
+  struct Fitted;
+
+  const Fitted& Fit() const;
+
+  std::string value_;
+  mutable std::unique_ptr<Fitted> fitted_;
 };
 
 /// Whether some font has a glyph for every character of a UTF-8 text.
 bool CanDrawText(std::string_view text);
+
+/// The script of every text, which follows the language.
+Script TextScript();
+void SetTextScript(Script script);
 
 }  // namespace tumbrelin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "engine/render/drawable.h"
@@ -27,6 +28,20 @@ class Trail : public Drawable {
   void Shift(Vec2 by);
 
   void Draw(Painter& painter) const override;
+
+ private:
+  struct Point {
+    Vec2 position;
+    double time;
+    bool starts;  ///< A gap lies before it.
+  };
+
+  void OnLateFrame() override;
+  void OnDisabled() override { Clear(); }
+
+  std::deque<Point> points_;  // The oldest first.
+  double clock_ = 0;
+  bool laying_ = false;
 };
 
 }  // namespace tumbrelin

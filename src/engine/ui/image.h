@@ -18,9 +18,12 @@ class Image : public Drawable {
   explicit Image(std::string_view picture = {}, Color tint = kWhite);
 
   void SetPicture(std::string_view name);
-  Picture GetPicture() const;
+  Picture GetPicture() const { return picture_; }
 
   void Draw(Painter& painter) const override;
+
+ private:
+  Picture picture_;
 };
 
 }  // namespace tumbrelin

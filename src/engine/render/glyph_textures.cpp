@@ -1,0 +1,53 @@
+#include "engine/render/glyph_textures.h"
+
+#include "engine/base/services.h"
+#include "engine/render/distance_field.h"
+
+namespace tumbrelin {
+namespace {
+
+constexpr float kOutlineWidth = 0.105f;  // ems
+constexpr float kOutlineDrop = 0.045f;   // ems
+constexpr int kMostPages = 6;
+
+/// Small type is rasterized larger than it is shown, which keeps it sharp wherever it falls between pixels.
+int RasterSize(float pixelsPerEm) {
+  constexpr int kLadder[] = {16, 22, 30, 42, 58, 80, 112, 160, 240, 360};
+  constexpr float kOversampling = 1.3f, kMostExtra = 16;
+  const float wanted = std::min(pixelsPerEm * kOversampling, pixelsPerEm + kMostExtra);
+  return *std::lower_bound(std::begin(kLadder), std::end(kLadder) - 1, wanted);
+}
+
+}  // namespace
+
+const LoadedGlyph& GlyphTextures::Get(char32_t character, Script script, float pixelsPerEm) {
+  const int size = RasterSize(pixelsPerEm);
+  const auto [found, isNew] = glyphs_.try_emplace({character, script, size});
+  if (isNew) found->second = Load(character, script, size);
+  return found->second;
+}
+
+void GlyphTextures::Trim() {
+  if (atlas_.PageCount() <= kMostPages) return;
+  glyphs_.clear();
+  atlas_.Clear();
+}
+
+LoadedGlyph GlyphTextures::Load(char32_t character, Script script, int size) {
+  Fonts* fonts = Services::Find<Fonts>();
+  const GlyphShape shape = fonts ? fonts->Rasterize(character, script, size) : GlyphShape{};
+  const float radius = (kOutlineWidth + shape.thicken) * size;
+  const int drop = std::lround(kOutlineDrop * size);
+  const int margin = static_cast<int>(radius) + drop + 2;
+  const Vec2 extent = Vec2(shape.bitmap.width, shape.bitmap.height) + 2.f * margin;
+  if (shape.bitmap.IsEmpty() || std::max(extent.x, extent.y) > Atlas::kPageSide - 2) return {};
+
+  const DistanceField field(shape.bitmap, margin);
+  const Vec2 lowerLeft(shape.left - margin, shape.top + margin - extent.y);
+  const float em = size;
+  return {atlas_.Add(field.Grown(shape.thicken * size)),
+          atlas_.Add(field.Grown(radius, drop)),
+          {lowerLeft / em, (lowerLeft + extent) / em}};
+}
+
+}  // namespace tumbrelin

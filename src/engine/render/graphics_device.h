@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/bitmap.h"
+
+namespace tumbrelin {
+
+/// Pixels that the device holds. They are sampled with linear filtering.
+class Texture {
+ public:
+  virtual ~Texture() = default;
+  virtual void Write(int x, int y, const Bitmap& bitmap) = 0;
+};
+
+struct Vertex {
+  Vec2 pixel{0};
+  Pixel color;  ///< Multiplies the texture. With an alpha of 0 it adds light.
+  Vec2 uv{0};
+};
+
+/// A run of triangles that are drawn alike.
+struct Batch {
+  const Texture* texture = nullptr;  ///< Null for flat colour.
+  bool blends = true;
+  std::optional<Bounds> clip;
+  int first = 0;
+  int count = 0;
+};
+
+/// One frame, from back to front.
+struct DrawList {
+  std::optional<Color> background;  ///< Absent where the triangles cover everything.
+  std::vector<Vertex> vertices;     ///< Three to a triangle.
+  std::vector<Batch> batches;
+};
+
+/// All that drawing asks of the platform.
+class GraphicsDevice {
+ public:
+  virtual ~GraphicsDevice() = default;
+  /// Empty, with a logged error, when the file cannot be read.
+  virtual Bitmap ReadImage(const std::filesystem::path& file) = 0;
+  virtual std::unique_ptr<Texture> MakeTexture(int width, int height) = 0;
+  virtual void Draw(const DrawList& list) = 0;
+};
+
+}  // namespace tumbrelin

@@ -1,0 +1,124 @@
+#include "engine/render/painter.h"
+
+namespace tumbrelin {
+namespace {
+
+bool SameClip(const std::optional<Bounds>& a, const std::optional<Bounds>& b) {
+  return a && b ? a->min == b->min && a->max == b->max : !a && !b;
+}
+
+/// How much a placement enlarges, along whichever axis it does so more.
+float ZoomOf(Vec2 x, Vec2 y) { return std::sqrt(std::max(Dot(x, x), Dot(y, y))); }
+
+}  // namespace
+
+Bounds BoundsOf(const Affine& placement, const Bounds& box) {
+  const Vec2 size = glm::abs(placement.x * box.Size().x) + glm::abs(placement.y * box.Size().y);
+  return Bounds::Around(placement.Point(box.Centre()), size);
+}
+
+void Painter::BeginFrame(Vec2 windowSize, Color background) {
+  window_ = {Vec2(0), windowSize};
+  DropAllBelow();
+  list_.background = background;
+}
+
+void Painter::Begin(const Setting& setting) {
+  setting_ = setting;
+  visible_ = setting.clip ? Bounds{window_.Clamp(setting.clip->min), window_.Clamp(setting.clip->max)} : window_;
+}
+
+bool Painter::Shows(const Affine& placement, const Bounds& box) const {
+  const Bounds seen = BoundsOf(placement, box);
+  const Vec2 overlap = glm::min(seen.max, visible_.max) - glm::max(seen.min, visible_.min);
+  return overlap.x > 0 && overlap.y > 0;
+}
+
+void Painter::DrawPicture(Picture picture, const Affine& placement, Color color, bool additive) {
+  Pixel shade = Shade(color);
+  if (additive) {
+    shade.a = 0;
+  } else {
+    WillCover(picture, placement, picture.Box(), color);
+  }
+  AddPart(picture, picture.Box(), placement, picture.Box(), shade);
+}
+
+void Painter::DrawPart(Picture picture, const Bounds& source, const Affine& placement, const Bounds& target,
+                       Color color) {
+  AddPart(picture, source, placement, target, Shade(color));
+}
+
+void Painter::WillCover(Picture picture, const Affine& placement, const Bounds& area, Color color) {
+  if (picture && FillsWindow(placement, area) && Shade(color).a == 255 && pictures_.Get(picture).opaque) DropAllBelow();
+}
+
+void Painter::DrawBox(const Affine& placement, const Bounds& box, Color color) {
+  const Pixel shade = Shade(color);
+  if (shade.a == 0 || !Shows(placement, box)) return;
+  if (shade.a == 255 && FillsWindow(placement, box)) DropAllBelow();
+  AddQuad({}, placement, box, shade, shade.a < 255);
+}
+
+void Painter::DrawGlyph(char32_t character, Script script, TextureRegion LoadedGlyph::*part, const Affine& pen,
+                        Color color) {
+  const LoadedGlyph& glyph = glyphs_.Get(character, script, ZoomOf(pen.x, pen.y));
+  if ((glyph.*part).texture && Shows(pen, glyph.box)) AddQuad(glyph.*part, pen, glyph.box, Shade(color), true);
+}
+
+void Painter::DrawTriangles(std::span<const Vertex> corners, std::span<const int> indices) {
+  if (indices.empty()) return;
+  Vertex* out = Extend(nullptr, true, static_cast<int>(indices.size()));
+  for (int index : indices) *out++ = corners[index];
+}
+
+void Painter::AddPart(Picture picture, const Bounds& source, const Affine& placement, const Bounds& target,
+                      Pixel color) {
+  if (!picture || color == Pixel{} || !Shows(placement, target)) return;
+  const LoadedPicture& loaded = pictures_.Get(picture);
+  if (loaded.levels.empty()) return;
+  // The lesser stretch decides, so that a sliced picture's edges match its corners.
+  const Vec2 stretch = target.Size() / glm::max(source.Size(), Vec2(1e-3f));
+  TextureRegion region = loaded.LevelFor(ZoomOf(placement.x, placement.y) * std::min(stretch.x, stretch.y));
+  const Bounds box = picture.Box();
+  region.topLeft += region.size * Vec2(source.min.x - box.min.x, box.max.y - source.max.y) / box.Size();
+  region.size *= source.Size() / box.Size();
+  AddQuad(region, placement, target, color, !loaded.opaque || color.a < 255);
+}
+
+void Painter::AddQuad(const TextureRegion& region, const Affine& placement, const Bounds& box, Pixel color,
+                      bool blends) {
+  const Vec2 from = glm::clamp(region.topLeft, 0.f, 1.f), to = glm::clamp(region.topLeft + region.size, 0.f, 1.f);
+  Vertex* out = Extend(region.texture, blends, 6);
+  out[0] = out[3] = {placement.Point({box.min.x, box.max.y}), color, from};
+  out[1] = {placement.Point(box.max), color, {to.x, from.y}};
+  out[2] = out[4] = {placement.Point({box.max.x, box.min.y}), color, to};
+  out[5] = {placement.Point(box.min), color, {from.x, to.y}};
+}
+
+Vertex* Painter::Extend(const Texture* texture, bool blends, int count) {
+  const int first = static_cast<int>(list_.vertices.size());
+  const Batch* last = list_.batches.empty() ? nullptr : &list_.batches.back();
+  if (!last || last->texture != texture || last->blends != blends || !SameClip(last->clip, setting_.clip)) {
+    list_.batches.push_back({texture, blends, setting_.clip, first});
+  }
+  list_.batches.back().count += count;
+  list_.vertices.resize(first + count);
+  return &list_.vertices[first];
+}
+
+bool Painter::FillsWindow(const Affine& placement, const Bounds& box) const {
+  if (setting_.clip || placement.x.y != 0 || placement.y.x != 0) return false;
+  // A pixel is covered when its centre is.
+  constexpr float kSlack = 0.25f;
+  const Bounds seen = BoundsOf(placement, box);
+  return seen.Contains(window_.min + kSlack) && seen.Contains(window_.max - kSlack);
+}
+
+void Painter::DropAllBelow() {
+  list_.background.reset();
+  list_.vertices.clear();
+  list_.batches.clear();
+}
+
+}  // namespace tumbrelin

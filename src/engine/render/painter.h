@@ -1,0 +1,69 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/glyph_textures.h"
+#include "engine/render/picture_textures.h"
+
+namespace tumbrelin {
+
+/// The upright rectangle around a placed one.
+Bounds BoundsOf(const Affine& placement, const Bounds& box);
+
+/// What a `Drawable` draws with. It applies the drawable's tint, opacity and clipping, drops what is out of sight, and
+/// gathers the rest into as few batches as the order allows. Every placement that it takes leads to window pixels.
+class Painter {
+ public:
+  /// What holds for one drawable.
+  struct Setting {
+    Affine view;
+    Affine placement;
+    Color tint;
+    std::optional<Bounds> clip;
+  };
+
+  Painter(PictureTextures& pictures, GlyphTextures& glyphs) : pictures_(pictures), glyphs_(glyphs) {}
+
+  void BeginFrame(Vec2 windowSize, Color background);
+  void Begin(const Setting& setting);
+  const DrawList& List() const { return list_; }
+
+  /// From the world, or the canvas, to pixels.
+  const Affine& View() const { return setting_.view; }
+  /// From the object's own space to pixels.
+  const Affine& Placement() const { return setting_.placement; }
+  /// The pixels that can be drawn on.
+  const Bounds& Visible() const { return visible_; }
+  bool Shows(const Affine& placement, const Bounds& box) const;
+
+  /// A whole picture, in a space of design pixels around its pivot.
+  void DrawPicture(Picture picture, const Affine& placement, Color color, bool additive = false);
+  /// The `source` part of a picture's box, stretched over `target`.
+  void DrawPart(Picture picture, const Bounds& source, const Affine& placement, const Bounds& target, Color color);
+  /// Announces that the next parts of a picture leave no gap in `area`, so that what they hide need not be drawn.
+  void WillCover(Picture picture, const Affine& placement, const Bounds& area, Color color);
+  void DrawBox(const Affine& placement, const Bounds& box, Color color);
+  /// One of a character's two shapes, in a space of ems around the pen.
+  void DrawGlyph(char32_t character, Script script, TextureRegion LoadedGlyph::*part, const Affine& pen, Color color);
+
+  /// A colour as `DrawTriangles` wants it.
+  Pixel Shade(Color color) const { return Pixel::From(color * setting_.tint); }
+  void DrawTriangles(std::span<const Vertex> corners, std::span<const int> indices);
+
+ private:
+  void AddPart(Picture picture, const Bounds& source, const Affine& placement, const Bounds& target, Pixel color);
+  void AddQuad(const TextureRegion& region, const Affine& placement, const Bounds& box, Pixel color, bool blends);
+  /// Room for more vertices, in the last batch if it is of the same kind.
+  Vertex* Extend(const Texture* texture, bool blends, int count);
+  bool FillsWindow(const Affine& placement, const Bounds& box) const;
+  void DropAllBelow();
+
+  PictureTextures& pictures_;
+  GlyphTextures& glyphs_;
+  DrawList list_;
+  Setting setting_;
+  Bounds window_;
+  Bounds visible_;
+};
+
+}  // namespace tumbrelin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/fonts.h"
+
+namespace tumbrelin {
+
+/// Whatever is not valid UTF-8 becomes the replacement character.
+std::u32string DecodeUtf8(std::string_view text);
+
+/// A text set in lines. Lengths are in ems.
+struct TextLayout {
+  static constexpr float kLineSpacing = 1.22f;
+
+  struct Letter {
+    char32_t character;
+    float x;
+  };
+  struct Line {
+    std::vector<Letter> letters;
+    float width = 0;
+  };
+
+  std::vector<Line> lines;
+  Script script = Script::Default;
+
+  /// Breaks at newlines, and between words where a line would pass `wrapWidth`. A longer word sticks out.
+  static TextLayout Set(std::u32string_view text, Script script, float wrapWidth = INFINITY);
+
+  Vec2 Size() const;
+};
+
+}  // namespace tumbrelin

@@ -1,0 +1,153 @@
+#include "platform/display.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include "engine/base/assets.h"
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "platform/sdl_graphics.h"
+#include "platform/sdl_handles.h"
+
+namespace tumbrelin {
+namespace {
+
+constexpr glm::ivec2 kSmallestWindow{480, 270};
+
+/// SDL's video system, for as long as this lives.
+struct Video {
+  bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+
+  ~Video() {
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+/// With no display SDL falls back on a driver that shows nothing, which is right only when it was asked for.
+bool IsBlindFallback() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
+// In the order they are made, since each needs the one before until it is gone.
+struct Display::Parts {
+  Video video;
+  SdlHandle<SDL_Window> window;
+  SdlHandle<SDL_Renderer> sdl;
+  std::optional<SdlGraphics> graphics;
+  std::optional<Renderer> renderer;
+  bool offscreen = false;
+  SdlHandle<SDL_Texture> target;  // Where an offscreen display draws.
+  glm::ivec2 targetSize{0};
+
+  bool Open(glm::ivec2 size, Uint32 windowFlags, Uint32 rendererFlags, std::string& error) {
+    if (video.started) {
+      window.reset(
+          SDL_CreateWindow("Tumbrelin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, windowFlags));
+    }
+    // SDL's own software renderer cannot blend premultiplied colours.
+    if (window) sdl.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | rendererFlags));
+    if (!sdl) {
+      error = fmt::format("Cannot draw with OpenGL on this display: {}", SDL_GetError());
+      return false;
+    }
+    renderer.emplace(graphics.emplace(sdl.get()));
+    return true;
+  }
+
+  void FitTarget() {
+    const glm::ivec2 size = Screen::Size();
+    if (std::exchange(targetSize, size) == size) return;
+    target.reset(SDL_CreateTexture(sdl.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!target) Log::Error("Cannot draw at {}x{}: {}", size.x, size.y, SDL_GetError());
+    SDL_SetRenderTarget(sdl.get(), target.get());
+  }
+
+  Bitmap ReadPixels(glm::ivec2 size) {
+    Bitmap bitmap(size.x, size.y);
+    const SDL_Rect area{0, 0, size.x, size.y};
+    SDL_RenderReadPixels(sdl.get(), &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), size.x * sizeof(Pixel));
+    return bitmap;
+  }
+};
+
+std::unique_ptr<Display> Display::OpenWindow(Vec2 size, bool fullscreen, std::string& error) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  auto parts = std::make_unique<Parts>();
+  if (!parts->video.started || IsBlindFallback()) {
+    error = "There is no display to open a window on";
+    return nullptr;
+  }
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!parts->Open(size, flags, SDL_RENDERER_PRESENTVSYNC, error)) return nullptr;
+  SDL_SetWindowMinimumSize(parts->window.get(), kSmallestWindow.x, kSmallestWindow.y);
+  if (const SdlHandle<SDL_Surface> icon{IMG_Load(Assets::Path("art/ui/app_icon.png").c_str())}) {
+    SDL_SetWindowIcon(parts->window.get(), icon.get());
+  }
+  std::unique_ptr<Display> display(new Display(std::move(parts)));
+  display->SyncSize();
+  return display;
+}
+
+std::unique_ptr<Display> Display::OpenOffscreen(Vec2 size, std::string& error) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  auto parts = std::make_unique<Parts>();
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  parts->offscreen = true;
+  if (!parts->Open({16, 16}, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN, SDL_RENDERER_TARGETTEXTURE, error)) return nullptr;
+  Screen::SetSize(size);
+  return std::unique_ptr<Display>(new Display(std::move(parts)));
+}
+
+Display::Display(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+
+Display::~Display() = default;
+
+void Display::Draw() {
+  SyncSize();
+  parts_->renderer->Draw();
+  if (parts_->offscreen) {
+    parts_->ReadPixels({1, 1});
+  } else {
+    SDL_RenderPresent(parts_->sdl.get());
+  }
+}
+
+Bitmap Display::Capture() {
+  SyncSize();
+  parts_->renderer->Draw();
+  return parts_->ReadPixels(Screen::Size());
+}
+
+bool Display::SaveScreenshot(const std::filesystem::path& file) {
+  Bitmap bitmap = Capture();
+  for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
+  const SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      bitmap.pixels.data(), bitmap.width, bitmap.height, 32, bitmap.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+  return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+void Display::ToggleFullscreen() {
+  SDL_Window* window = parts_->window.get();
+  SDL_SetWindowFullscreen(window, SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Display::SyncSize() {
+  if (parts_->offscreen) return parts_->FitTarget();
+  glm::ivec2 pixels;
+  if (SDL_GetRendererOutputSize(parts_->sdl.get(), &pixels.x, &pixels.y) == 0) Screen::SetSize(pixels);
+}
+
+Vec2 Display::PixelsPerPoint() const {
+  if (parts_->offscreen) return Vec2(1);
+  glm::ivec2 points;
+  SDL_GetWindowSize(parts_->window.get(), &points.x, &points.y);
+  return Screen::Size() / Vec2(glm::max(points, 1));
+}
+
+}  // namespace tumbrelin

@@ -1,0 +1,94 @@
+#include "platform/sdl_graphics.h"
+
+#include <SDL2/SDL_image.h>
+
+#include "engine/base/log.h"
+#include "platform/sdl_handles.h"
+
+namespace tumbrelin {
+namespace {
+
+class SdlTexture : public Texture {
+ public:
+  explicit SdlTexture(SDL_Texture* texture) : texture_(texture) {}
+
+  SDL_Texture* Handle() const { return texture_.get(); }
+
+  void Write(int x, int y, const Bitmap& bitmap) override {
+    const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+    SDL_UpdateTexture(Handle(), &area, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
+  }
+
+ private:
+  SdlHandle<SDL_Texture> texture_;
+};
+
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect WholePixels(const Bounds& area) {
+  const glm::ivec2 from = glm::round(area.min), to = glm::round(area.max);
+  return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+Pixel Premultiplied(Pixel pixel) {
+  if (pixel.a == 255) return pixel;
+  const auto scaled = [&](int part) { return static_cast<std::uint8_t>((part * pixel.a + 127) / 255); };
+  return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
+}  // namespace
+
+Bitmap SdlGraphics::ReadImage(const std::filesystem::path& file) {
+  SdlHandle<SDL_Surface> image(IMG_Load(file.c_str()));
+  if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
+    image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!image) {
+    Log::Error("Cannot read {}: {}", file.string(), SDL_GetError());
+    return {};
+  }
+  Bitmap bitmap(image->w, image->h);
+  for (int y = 0; y < bitmap.height; ++y) {
+    const Pixel* row = static_cast<const Pixel*>(image->pixels) + y * image->pitch / sizeof(Pixel);
+    std::transform(row, row + bitmap.width, &bitmap.At(0, y), Premultiplied);
+  }
+  return bitmap;
+}
+
+std::unique_ptr<Texture> SdlGraphics::MakeTexture(int width, int height) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!texture) Log::Error("Cannot make a texture of {}x{}: {}", width, height, SDL_GetError());
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return std::make_unique<SdlTexture>(texture);
+}
+
+void SdlGraphics::Draw(const DrawList& list) {
+  if (list.background) {
+    const Pixel color = Pixel::From(list.background->WithAlpha(1));
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_);
+  }
+  for (const Batch& batch : list.batches) {
+    const SDL_Rect clip = WholePixels(batch.clip.value_or(Bounds{}));
+    if (batch.clip && SDL_RectEmpty(&clip)) continue;
+    SDL_RenderSetClipRect(renderer_, batch.clip ? &clip : nullptr);
+
+    SDL_Texture* texture = batch.texture ? static_cast<const SdlTexture*>(batch.texture)->Handle() : nullptr;
+    const SDL_BlendMode blend = batch.blends ? PremultipliedBlend() : SDL_BLENDMODE_NONE;
+    if (texture) {
+      SDL_SetTextureBlendMode(texture, blend);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, blend);
+    }
+    const Vertex& first = list.vertices[batch.first];
+    constexpr int kStride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(renderer_, texture, &first.pixel.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
+                          kStride, &first.uv.x, kStride, batch.count, nullptr, 0, 0);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+}  // namespace tumbrelin
