@@ -134,7 +134,8 @@ bool Display::SaveScreenshot(const std::filesystem::path& file) {
 
 void Display::ToggleFullscreen() {
   SDL_Window* window = parts_->window.get();
-  SDL_SetWindowFullscreen(window, SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_SetWindowFullscreen(window,
+                          SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void Display::SyncSize() {

@@ -12,6 +12,12 @@ struct LanguageWatchers {
   Event<std::string> changed;
 };
 
+void FollowScript(std::string_view language) {
+  SetTextScript(language == "ChinaS"   ? Script::SimplifiedChinese
+                : language == "ChinaT" ? Script::TraditionalChinese
+                                       : Script::Default);
+}
+
 void Step(int by) {
   const int id = InTextLanguageBase::LanguageGlobalId();
   if (id >= 0) InTextLanguageBase::ChangeGlobalID((id + by + kLanguages) % kLanguages);
@@ -26,10 +32,12 @@ std::string InTextLanguageBase::LanguageGlobal() {
 
 std::string InTextLanguageBase::DetectDefaultLanguage() {
   static const std::map<std::string_view, std::string_view> kByDevice{
-      {"Russian", "Russian"},       {"Belarusian", "Russian"},       {"Ukrainian", "Russian"},
-      {"French", "French"},         {"German", "Deutsch"},           {"Indonesian", "Indonesia"},
-      {"Japanese", "Japan"},        {"Korean", "Korean"},            {"Portuguese", "Portuguese"},
-      {"Spanish", "Spanish"},       {"Turkish", "Turkish"},          {"ChineseSimplified", "ChinaS"},
+      {"Russian", "Russian"},          {"Belarusian", "Russian"},
+      {"Ukrainian", "Russian"},        {"French", "French"},
+      {"German", "Deutsch"},           {"Indonesian", "Indonesia"},
+      {"Japanese", "Japan"},           {"Korean", "Korean"},
+      {"Portuguese", "Portuguese"},    {"Spanish", "Spanish"},
+      {"Turkish", "Turkish"},          {"ChineseSimplified", "ChinaS"},
       {"ChineseTraditional", "ChinaT"}};
   const auto found = kByDevice.find(Runtime::Current().Options().systemLanguage);
   const std::string language(found == kByDevice.end() ? LanguagesArray[kEnglish] : found->second);
@@ -41,6 +49,7 @@ void InTextLanguageBase::ChangeGlobalID(int languageId) {
   if (languageId < 0 || languageId >= kLanguages) return;
   const std::string language(LanguagesArray[languageId]);
   Prefs::Set(Keys::kLanguage, language);
+  FollowScript(language);
   OnLanguageChange()(language);
 }
 
@@ -87,7 +96,10 @@ void InTextLanguageBase::ModificationApply() { LangText->Set(Modified(LangText->
 void InTextLanguageBase::OnAttached() { LangText = Self().Get<Text>(); }
 
 void InTextLanguageBase::OnEnabled() {
-  LanguageApply(LanguageGlobal());
+  const std::string language = LanguageGlobal();
+  // The stored language may have come from a save or the device, with no change announced.
+  FollowScript(language);
+  LanguageApply(language);
   OnLanguageChange().Subscribe(*this, &InTextLanguageBase::LanguageApply);
 }
 

@@ -118,7 +118,8 @@ void Particles::Draw(Painter& painter) const {
     const float age = clock_ - particle.birth, spent = age / particle.life;
     const Flight flight = Flight::After(age, Style.drag);
     const Vec2 gravity = Style.gravity * particle.scale, drift = Style.drift * particle.scale;
-    const Vec2 position = particle.position + particle.velocity * flight.coasted + gravity * flight.fallen + drift * age;
+    const Vec2 position =
+        particle.position + particle.velocity * flight.coasted + gravity * flight.fallen + drift * age;
     float rotation = particle.rotation + particle.spin * age;
     if (Style.alongVelocity) rotation += AngleOf(particle.velocity * flight.kept + gravity * flight.coasted + drift);
     const float size = particle.size * particle.scale * Lerp(1.f, Style.endSize, spent) / kPixelsPerUnit;

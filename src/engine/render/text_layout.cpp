@@ -14,7 +14,8 @@ constexpr float kAdvanceWithoutFonts = 0.6f;  // ems
 bool IsIdeographic(char32_t c) { return (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xff00 && c <= 0xff9f); }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
-  constexpr std::u32string_view kNeverFirst = U" !?:;,.)%»…、。，．！？：；）」』】》〉・ー〜～々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+  constexpr std::u32string_view kNeverFirst =
+      U" !?:;,.)%»…、。，．！？：；）」』】》〉・ー〜～々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
   constexpr std::u32string_view kNeverLast = U"(«（「『【《〈";
   if (before != ' ' && before != '-' && !IsIdeographic(before) && !IsIdeographic(after)) return false;
   if (before == '-' && after <= '9') return false;

@@ -51,7 +51,8 @@ void Trail::Draw(Painter& painter) const {
   if (laying_ && drawn.origin != points.back().position) points.push_back({drawn.origin, clock_, false});
   if (points.size() < 2) return;
   if (Point& tail = points[0]; !points[1].starts && points[1].time > tail.time) {
-    tail.position = Lerp(tail.position, points[1].position, (clock_ - Style.time - tail.time) / (points[1].time - tail.time));
+    tail.position =
+        Lerp(tail.position, points[1].position, (clock_ - Style.time - tail.time) / (points[1].time - tail.time));
   }
 
   Mesh mesh;
