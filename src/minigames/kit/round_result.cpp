@@ -51,4 +51,15 @@ RoundResult ScoreResult(const PerSeat<int>& scores, const std::vector<Seat>& sea
   return result;
 }
 
+RoundResult TeamResult(int redGoals, int blueGoals, const std::vector<Seat>& seatsInPlay) {
+  if (redGoals == blueGoals) return {};
+  RoundResult result;
+  for (Seat seat : seatsInPlay) {
+    if (TeamOf(seat) != (redGoals > blueGoals ? Team::Red : Team::Blue)) continue;
+    result.winners.push_back(seat);
+    result.points[seat] = kWinnerPoints;
+  }
+  return result;
+}
+
 }  // namespace tumbrelin

@@ -31,4 +31,7 @@ RoundResult FinishingResult(const std::vector<Seat>& firstInFirst, int seatCount
 /// nobody is paid more than a seat that outscored them. All at 0 is a tie.
 RoundResult ScoreResult(const PerSeat<int>& scores, const std::vector<Seat>& seatsInPlay);
 
+/// The team with more goals wins, and each of its seats in play gets 3, even one that played alone. Level is a tie.
+RoundResult TeamResult(int redGoals, int blueGoals, const std::vector<Seat>& seatsInPlay);
+
 }  // namespace tumbrelin
