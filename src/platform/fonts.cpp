@@ -8,12 +8,14 @@
 namespace tumbrelin {
 namespace {
 
-constexpr char kMainFile[] = "/usr/share/fonts/opentype/mplus/Mplus1-ExtraBold.otf";
+constexpr char kMainFile[] = "/usr/share/fonts/opentype/mplus/Mplus1-Black.otf";
+// In the heaviest weight the strokes of a kanji run together.
+constexpr char kJapaneseFile[] = "/usr/share/fonts/opentype/mplus/Mplus1-ExtraBold.otf";
 constexpr char kEuropeanFile[] = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
 constexpr char kAsianFile[] = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 constexpr int kSimplifiedIndex = 2, kTraditionalIndex = 3;
 // Ems by which the bold faces grow, to stand beside the main one.
-constexpr float kEuropeanThickening = 0.012f, kAsianThickening = 0.005f;
+constexpr float kEuropeanThickening = 0.016f, kAsianThickening = 0.005f;
 constexpr char32_t kFirstAsian = 0x2e80;
 
 /// SDL's font system, for as long as this lives.
@@ -53,7 +55,7 @@ class SystemFonts : public Fonts {
   const Choice& Choose(char32_t character, Script script) {
     if (const auto known = choices_.find({character, script}); known != choices_.end()) return known->second;
     FontFace* asian = script == Script::TraditionalChinese ? &traditional_ : &simplified_;
-    std::array faces{&main_, &european_, asian};
+    std::array faces{character >= kFirstAsian ? &japanese_ : &main_, &european_, asian};
     if (script != Script::Default && character >= kFirstAsian) std::ranges::rotate(faces, faces.end() - 1);
     const auto found = std::ranges::find_if(faces, [&](FontFace* face) { return face->Has(character); });
     FontFace* face = found == faces.end() ? &main_ : *found;
@@ -62,6 +64,7 @@ class SystemFonts : public Fonts {
 
   FontSystem system_;
   FontFace main_{kMainFile, 0, 0};
+  FontFace japanese_{kJapaneseFile, 0, 0};
   FontFace european_{kEuropeanFile, 0, kEuropeanThickening};
   FontFace simplified_{kAsianFile, kSimplifiedIndex, kAsianThickening};
   FontFace traditional_{kAsianFile, kTraditionalIndex, kAsianThickening};

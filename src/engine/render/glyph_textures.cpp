@@ -6,13 +6,12 @@
 namespace tumbrelin {
 namespace {
 
-constexpr float kOutlineWidth = 0.105f;  // ems
-constexpr float kOutlineDrop = 0.045f;   // ems
+constexpr float kOutlineDrop = 0.45f;  // of its width
 constexpr int kMostPages = 6;
 
 /// Small type is rasterized larger than it is shown, which keeps it sharp wherever it falls between pixels.
 int RasterSize(float pixelsPerEm) {
-  constexpr int kLadder[] = {16, 22, 30, 42, 58, 80, 112, 160, 240, 360};
+  constexpr int kLadder[] = {16, 22, 30, 42, 58, 80, 112, 160, 240, 360, 520};
   constexpr float kOversampling = 1.3f, kMostExtra = 16;
   const float wanted = std::min(pixelsPerEm * kOversampling, pixelsPerEm + kMostExtra);
   return *std::lower_bound(std::begin(kLadder), std::end(kLadder) - 1, wanted);
@@ -20,10 +19,10 @@ int RasterSize(float pixelsPerEm) {
 
 }  // namespace
 
-const LoadedGlyph& GlyphTextures::Get(char32_t character, Script script, float pixelsPerEm) {
+const LoadedGlyph& GlyphTextures::Get(Glyph glyph, float pixelsPerEm) {
   const int size = RasterSize(pixelsPerEm);
-  const auto [found, isNew] = glyphs_.try_emplace({character, script, size});
-  if (isNew) found->second = Load(character, script, size);
+  const auto [found, isNew] = glyphs_.try_emplace({glyph, size});
+  if (isNew) found->second = Load(glyph, size);
   return found->second;
 }
 
@@ -33,11 +32,12 @@ void GlyphTextures::Trim() {
   atlas_.Clear();
 }
 
-LoadedGlyph GlyphTextures::Load(char32_t character, Script script, int size) {
+LoadedGlyph GlyphTextures::Load(Glyph glyph, int size) {
   Fonts* fonts = Services::Find<Fonts>();
-  const GlyphShape shape = fonts ? fonts->Rasterize(character, script, size) : GlyphShape{};
-  const float radius = (kOutlineWidth + shape.thicken) * size;
-  const int drop = std::lround(kOutlineDrop * size);
+  const GlyphShape shape = fonts ? fonts->Rasterize(glyph.character, glyph.script, size) : GlyphShape{};
+  const float outline = glyph.outlineWidth * size / 100.f;
+  const float radius = outline + shape.thicken * size;
+  const int drop = std::lround(kOutlineDrop * outline);
   const int margin = static_cast<int>(radius) + drop + 2;
   const Vec2 extent = Vec2(shape.bitmap.width, shape.bitmap.height) + 2.f * margin;
   if (shape.bitmap.IsEmpty() || std::max(extent.x, extent.y) > Atlas::kPageSide - 2) return {};

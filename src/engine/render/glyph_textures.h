@@ -1,12 +1,21 @@
 #pragma once
 
 #include <map>
-#include <tuple>
+#include <utility>
 
 #include "engine/render/atlas.h"
 #include "engine/render/fonts.h"
 
 namespace tumbrelin {
+
+/// A character as a text wants it.
+struct Glyph {
+  char32_t character;
+  Script script;
+  int outlineWidth;  ///< Hundredths of an em.
+
+  auto operator<=>(const Glyph&) const = default;
+};
 
 /// A character on the device, in white. One with no ink has no textures.
 struct LoadedGlyph {
@@ -20,15 +29,15 @@ class GlyphTextures {
  public:
   explicit GlyphTextures(GraphicsDevice& device) : atlas_(device) {}
 
-  const LoadedGlyph& Get(char32_t character, Script script, float pixelsPerEm);
+  const LoadedGlyph& Get(Glyph glyph, float pixelsPerEm);
   /// To be called between frames: starts afresh if much has piled up.
   void Trim();
 
  private:
-  LoadedGlyph Load(char32_t character, Script script, int size);
+  LoadedGlyph Load(Glyph glyph, int size);
 
   Atlas atlas_;
-  std::map<std::tuple<char32_t, Script, int>, LoadedGlyph> glyphs_;
+  std::map<std::pair<Glyph, int>, LoadedGlyph> glyphs_;
 };
 
 }  // namespace tumbrelin

@@ -50,16 +50,6 @@ std::vector<int> Triangulate(const std::vector<Vec2>& points) {
   return triangles;
 }
 
-/// Half a disc that starts a line heading along `way`, or ends it.
-void AddCap(Mesh& mesh, Vec2 point, Vec2 way, float radius, Color color, bool starts) {
-  constexpr int kSteps = 90 / kArcStep + 1;
-  for (int i = 0; i <= kSteps; ++i) {
-    const float angle = (starts ? 180 : 90) - 90.f * i / kSteps;
-    const Vec2 left = Rotated(way, angle), right = Rotated(way, -angle);
-    mesh.AddRib({point + left * radius, left}, {point + right * radius, right}, color, starts && i == 0);
-  }
-}
-
 /// The bend at `point` between two stretches of a line.
 void AddJoin(Mesh& mesh, Vec2 before, Vec2 point, Vec2 after, float radius, Color color, bool starts) {
   const Vec2 from = LeftOf(Normalized(point - before)), to = LeftOf(Normalized(after - point));
@@ -113,9 +103,9 @@ Mesh Mesh::Line(std::span<const Vec2> given, float width, Color color, bool clos
     return mesh;
   }
   const auto way = [&](int from) { return count > 1 ? Normalized(points[from + 1] - points[from]) : Vec2(1, 0); };
-  AddCap(mesh, points.front(), way(0), radius, color, true);
+  mesh.AddCap(points.front(), way(0), radius, color, true);
   for (int i = 1; i + 1 < count; ++i) AddJoin(mesh, points[i - 1], points[i], points[i + 1], radius, color, false);
-  AddCap(mesh, points.back(), way(count - 2), radius, color, false);
+  mesh.AddCap(points.back(), way(count - 2), radius, color, false);
   return mesh;
 }
 
@@ -127,6 +117,15 @@ void Mesh::AddRib(Edge left, Edge right, Color color, bool starts) {
   AddQuad(2 * (first - 2), 2 * (first - 1), 2 * (first + 1), 2 * first);
   AddFringe(first - 2, first);
   AddFringe(first - 1, first + 1);
+}
+
+void Mesh::AddCap(Vec2 point, Vec2 way, float radius, Color color, bool starts) {
+  constexpr int kSteps = 90 / kArcStep + 1;
+  for (int i = 0; i <= kSteps; ++i) {
+    const float angle = (starts ? 180 : 90) - 90.f * i / kSteps;
+    const Vec2 left = Rotated(way, angle), right = Rotated(way, -angle);
+    AddRib({point + left * radius, left}, {point + right * radius, right}, color, starts && i == 0);
+  }
 }
 
 void Mesh::Draw(Painter& painter, const Affine& placement) const {

@@ -24,6 +24,8 @@ class Mesh {
 
   /// Adds a cross-section to a ribbon. Unless it starts one, it is joined to the last.
   void AddRib(Edge left, Edge right, Color color, bool starts);
+  /// Adds half a disc that starts a ribbon heading along `way`, or ends it.
+  void AddCap(Vec2 point, Vec2 way, float radius, Color color, bool starts);
   void Draw(Painter& painter, const Affine& placement) const;
 
  private:

@@ -7,6 +7,8 @@ bool SameClip(const std::optional<Bounds>& a, const std::optional<Bounds>& b) {
   return a && b ? a->min == b->min && a->max == b->max : !a && !b;
 }
 
+bool IsUpright(const Affine& placement) { return placement.x.y == 0 && placement.y.x == 0; }
+
 /// How much a placement enlarges, along whichever axis it does so more.
 float ZoomOf(Vec2 x, Vec2 y) { return std::sqrt(std::max(Dot(x, x), Dot(y, y))); }
 
@@ -41,7 +43,7 @@ void Painter::DrawPicture(Picture picture, const Affine& placement, Color color,
   } else {
     WillCover(picture, placement, picture.Box(), color);
   }
-  AddPart(picture, picture.Box(), placement, picture.Box(), shade);
+  AddInkedParts(picture, placement, shade);
 }
 
 void Painter::DrawPart(Picture picture, const Bounds& source, const Affine& placement, const Bounds& target,
@@ -60,16 +62,25 @@ void Painter::DrawBox(const Affine& placement, const Bounds& box, Color color) {
   AddQuad({}, placement, box, shade, shade.a < 255);
 }
 
-void Painter::DrawGlyph(char32_t character, Script script, TextureRegion LoadedGlyph::*part, const Affine& pen,
+void Painter::DrawGlyph(Glyph glyph, TextureRegion LoadedGlyph::*part, const Affine& pen,
                         Color color) {
-  const LoadedGlyph& glyph = glyphs_.Get(character, script, ZoomOf(pen.x, pen.y));
-  if ((glyph.*part).texture && Shows(pen, glyph.box)) AddQuad(glyph.*part, pen, glyph.box, Shade(color), true);
+  const LoadedGlyph& loaded = glyphs_.Get(glyph, ZoomOf(pen.x, pen.y));
+  if ((loaded.*part).texture && Shows(pen, loaded.box)) AddQuad(loaded.*part, pen, loaded.box, Shade(color), true);
 }
 
 void Painter::DrawTriangles(std::span<const Vertex> corners, std::span<const int> indices) {
   if (indices.empty()) return;
   Vertex* out = Extend(nullptr, true, static_cast<int>(indices.size()));
   for (int index : indices) *out++ = corners[index];
+}
+
+void Painter::AddInkedParts(Picture picture, const Affine& placement, Pixel color) {
+  const Bounds box = picture.Box();
+  if (!Shows(placement, box)) return;
+  const std::vector<Bounds>& parts = pictures_.Get(picture).inkedParts;
+  // On a slant, cracks could open where one part's corner meets another's side.
+  if (parts.empty() || !IsUpright(placement)) return AddPart(picture, box, placement, box, color);
+  for (const Bounds& part : parts) AddPart(picture, part, placement, part, color);
 }
 
 void Painter::AddPart(Picture picture, const Bounds& source, const Affine& placement, const Bounds& target,
@@ -108,7 +119,7 @@ Vertex* Painter::Extend(const Texture* texture, bool blends, int count) {
 }
 
 bool Painter::FillsWindow(const Affine& placement, const Bounds& box) const {
-  if (setting_.clip || placement.x.y != 0 || placement.y.x != 0) return false;
+  if (setting_.clip || !IsUpright(placement)) return false;
   // A pixel is covered when its centre is.
   constexpr float kSlack = 0.25f;
   const Bounds seen = BoundsOf(placement, box);

@@ -44,13 +44,14 @@ class Painter {
   void WillCover(Picture picture, const Affine& placement, const Bounds& area, Color color);
   void DrawBox(const Affine& placement, const Bounds& box, Color color);
   /// One of a character's two shapes, in a space of ems around the pen.
-  void DrawGlyph(char32_t character, Script script, TextureRegion LoadedGlyph::*part, const Affine& pen, Color color);
+  void DrawGlyph(Glyph glyph, TextureRegion LoadedGlyph::*part, const Affine& pen, Color color);
 
   /// A colour as `DrawTriangles` wants it.
   Pixel Shade(Color color) const { return Pixel::From(color * setting_.tint); }
   void DrawTriangles(std::span<const Vertex> corners, std::span<const int> indices);
 
  private:
+  void AddInkedParts(Picture picture, const Affine& placement, Pixel color);
   void AddPart(Picture picture, const Bounds& source, const Affine& placement, const Bounds& target, Pixel color);
   void AddQuad(const TextureRegion& region, const Affine& placement, const Bounds& box, Pixel color, bool blends);
   /// Room for more vertices, in the last batch if it is of the same kind.

@@ -11,6 +11,40 @@ constexpr int kMostAtlasPages = 5;
 /// Linear filtering reads two texels each way: at more than about this many to a pixel, edges begin to crawl.
 constexpr float kMostTexelsPerPixel = 1.8f;
 
+bool HasInk(const Bitmap& bitmap, glm::ivec2 from, glm::ivec2 to) {
+  from = glm::max(from, 0);
+  to = glm::min(to, {bitmap.width, bitmap.height});
+  for (int y = from.y; y < to.y; ++y) {
+    for (int x = from.x; x < to.x; ++x) {
+      if (bitmap.At(x, y).a > 0) return true;
+    }
+  }
+  return false;
+}
+
+/// Runs of grid cells that hold ink, as parts of `box`; none where that would save little.
+std::vector<Bounds> FindInkedParts(const Bitmap& bitmap, const Bounds& box) {
+  constexpr int kCell = 48, kBleed = 8;  // pixels; the smaller levels spread ink beyond where it was
+  constexpr float kMostInked = 0.85f;
+  const Vec2 size(bitmap.width, bitmap.height);
+  const auto inBox = [&](Vec2 pixel) {
+    return Vec2(box.min.x, box.max.y) + glm::min(pixel, size) / size * box.Size() * Vec2(1, -1);
+  };
+  std::vector<Bounds> parts;
+  float inked = 0;
+  for (int y = 0; y < bitmap.height; y += kCell) {
+    bool inRun = false;
+    for (int x = 0; x < bitmap.width; x += kCell) {
+      const bool continues = std::exchange(inRun, HasInk(bitmap, glm::ivec2(x, y) - kBleed, glm::ivec2(x, y) + kCell + kBleed));
+      if (!inRun) continue;
+      const Bounds cell{inBox({x, y + kCell}), inBox({x + kCell, y})};
+      (continues ? parts.back() : parts.emplace_back(cell)).max = cell.max;
+      inked += cell.Size().x * cell.Size().y;
+    }
+  }
+  return inked <= kMostInked * box.Size().x * box.Size().y ? parts : std::vector<Bounds>();
+}
+
 }  // namespace
 
 const TextureRegion& LoadedPicture::LevelFor(float zoom) const {
@@ -44,6 +78,7 @@ PictureTextures::Entry PictureTextures::Load(Picture picture) {
   entry.picture.density = bitmap.width / picture.Box().Size().x;
   entry.picture.opaque = bitmap.IsOpaque();
   const bool small = std::max(bitmap.width, bitmap.height) <= kLargestInAtlas;
+  if (!small) entry.picture.inkedParts = FindInkedParts(bitmap, picture.Box());
 
   // Halving rounds up, so the picture may end part of the way through a level's last texel.
   for (Vec2 extent(bitmap.width, bitmap.height);; extent /= 2, bitmap = bitmap.Halved()) {

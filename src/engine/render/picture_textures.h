@@ -12,6 +12,8 @@ struct LoadedPicture {
   std::vector<TextureRegion> levels;  ///< Empty if its file could not be read.
   float density = 1;                  ///< Texels to a design pixel, at the full size.
   bool opaque = false;
+  /// For a big picture that is largely clear: the parts of its box that are not. Clear pixels cost as much as any.
+  std::vector<Bounds> inkedParts;
 
   /// The level that suits so many window pixels to a design pixel.
   const TextureRegion& LevelFor(float zoom) const;

@@ -16,6 +16,9 @@ struct ScriptChoice {
   Script script = Script::Default;
 };
 
+/// In hundredths of an em. Headlines get a thinner one for their size, or they would drown in ink.
+int OutlineWidth(float size) { return size < 100 ? 11 : size < 180 ? 9 : size < 280 ? 7 : 5; }
+
 /// The room in an object's rectangle. A side of no length sets no limit.
 Vec2 RoomIn(const UiRect* rect) {
   const Vec2 size = rect ? rect->Size() : Vec2(0);
@@ -83,12 +86,13 @@ void Text::Draw(Painter& painter) const {
   const Vec2 size = fitted.layout.Size();
   if (!painter.Shows(ems, Bounds::Around({size.x * (0.5f - side), 0}, size + 1.f))) return;
 
+  const int outlineWidth = OutlineWidth(Style.size);
   const auto drawLetters = [&](TextureRegion LoadedGlyph::*part, Color color) {
     float baseline = (size.y - 1) / 2 - kMiddleAboveBaseline;
     for (const TextLayout::Line& line : fitted.layout.lines) {
       for (const TextLayout::Letter& letter : line.letters) {
         const Affine pen{ems.x, ems.y, ems.Point({letter.x - line.width * side, baseline})};
-        painter.DrawGlyph(letter.character, fitted.layout.script, part, pen, color);
+        painter.DrawGlyph({letter.character, fitted.layout.script, outlineWidth}, part, pen, color);
       }
       baseline -= TextLayout::kLineSpacing;
     }

@@ -62,8 +62,14 @@ void Trail::Draw(Painter& painter) const {
     const Vec2 way = Normalized(points[ends ? i : i + 1].position - points[starts ? i : i - 1].position);
     const Vec2 left(-way.y, way.x);
     const float age = Clamp01((clock_ - point.time) / Style.time);
-    const Vec2 reach = left * (Lerp(Style.width, Style.endWidth, age) * Length(drawn.y) / 2);
-    mesh.AddRib({point.position + reach, left}, {point.position - reach, -left}, ColorAlong(Style.colors, age), starts);
+    const float radius = Lerp(Style.width, Style.endWidth, age) * Length(drawn.y) / 2;
+    const Color color = ColorAlong(Style.colors, age);
+    if (starts && ends) continue;
+    if (starts || ends) {
+      mesh.AddCap(point.position, way, radius, color, starts);
+    } else {
+      mesh.AddRib({point.position + left * radius, left}, {point.position - left * radius, -left}, color, false);
+    }
   }
   mesh.Draw(painter, painter.View());
 }

@@ -15,7 +15,7 @@ void DrawCropped(Painter& painter, Picture picture, Bounds source, Bounds target
   painter.DrawPart(picture, part, painter.Placement(), kept, color);
 }
 
-void DrawSliced(Painter& painter, Picture picture, Bounds middle, Bounds rect, Bounds shown, Color color) {
+void DrawSliced(Painter& painter, Picture picture, Bounds middle, Bounds rect, Color color) {
   const Bounds box = picture.Box();
   const Vec2 lower = middle.min - box.min, upper = box.max - middle.max;
   const Vec2 room = rect.Size() / (lower + upper);
@@ -27,7 +27,7 @@ void DrawSliced(Painter& painter, Picture picture, Bounds middle, Bounds rect, B
       const auto cell = [&](const Vec2* lines) {
         return Bounds{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
       };
-      DrawCropped(painter, picture, cell(from), cell(to), shown, color);
+      DrawCropped(painter, picture, cell(from), cell(to), rect, color);
     }
   }
 }
@@ -61,7 +61,7 @@ void Image::Draw(Painter& painter) const {
   for (const auto& [layer, color] : {std::pair(picture_.Paint(), Paint), std::pair(picture_, kWhite)}) {
     if (!layer) continue;
     if (const auto middle = picture_.Middle()) {
-      DrawSliced(painter, layer, layer.Middle().value_or(*middle), rect, shown, color);
+      DrawSliced(painter, layer, layer.Middle().value_or(*middle), shown, color);
     } else {
       DrawCropped(painter, layer, layer.Box(), fitted(layer.Box()), shown, color);
     }

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text_layout.h"
+#include "engine/runtime.h"
+#include "support/log_watch.h"
+
+namespace tumbrelin {
+namespace {
+
+Bitmap OpaqueSquare(int side) {
+  Bitmap bitmap(side, side);
+  std::ranges::fill(bitmap.pixels, Pixel::From(kWhite));
+  return bitmap;
+}
+
+/// Keeps the last frame and counts textures. Every file holds the same image.
+class FakeDevice : public GraphicsDevice {
+ public:
+  DrawList frame;
+  Bitmap image = OpaqueSquare(64);
+  int reads = 0;
+  int textures = 0;
+
+  Bitmap ReadImage(const std::filesystem::path&) override {
+    ++reads;
+    return image;
+  }
+  std::unique_ptr<Texture> MakeTexture(int, int) override { return std::make_unique<Counted>(textures); }
+  void Draw(const DrawList& list) override { frame = list; }
+
+ private:
+  struct Counted : Texture {
+    int& count;
+    explicit Counted(int& count) : count(count) { ++count; }
+    ~Counted() override { --count; }
+    void Write(int, int, const Bitmap&) override {}
+  };
+};
+
+class Rendering : public testing::Test {
+ protected:
+  const DrawList& Draw() {
+    runtime.RunFrame();
+    renderer.Draw();
+    return device.frame;
+  }
+
+  /// Square units under the next frame's triangles, edge fringes aside. What is covered twice counts twice.
+  float DrawnArea() {
+    const std::vector<Vertex>& all = Draw().vertices;
+    float area = 0;
+    for (std::size_t i = 0; i < all.size(); i += 3) {
+      if (!all[i].color.a || !all[i + 1].color.a || !all[i + 2].color.a) continue;
+      area += std::abs(Cross(all[i + 1].pixel - all[i].pixel, all[i + 2].pixel - all[i].pixel)) / 2;
+    }
+    return area / (kPixelsPerUnit * kPixelsPerUnit);
+  }
+
+  Runtime runtime;
+  Scene& scene = Scene::Current();
+  FakeDevice device;
+  Renderer renderer{device};
+};
+
+TEST_F(Rendering, SmallPicturesShareABatchAndWhatCannotBeSeenIsNotDrawn) {
+  scene.Add("Far", {40, 0}).Sprite("ui/trophy");
+  for (int i = 0; i < 50; ++i) scene.Add("Near").Sprite(i % 2 ? "ui/coin" : "fx/star");
+  EXPECT_EQ(Draw().batches.size(), 1u);
+  EXPECT_EQ(device.reads, 2);
+  EXPECT_TRUE(device.frame.background);
+
+  Object& cover = scene.Add("Cover").Sprite("ui/coin").SetScale(100);
+  EXPECT_EQ(Draw().vertices.size(), 6u);
+  EXPECT_FALSE(device.frame.background);
+  cover.SetOpacity(0.9f);
+  EXPECT_EQ(Draw().vertices.size(), 51 * 6u);
+}
+
+TEST_F(Rendering, BigPicturesOutliveAReloadButNotASceneThatDoesWithoutThem) {
+  device.image = OpaqueSquare(512);
+  Scenes::Register({"Full", [](Scene& made) { made.Add("Big").Sprite("ui/rays"); }});
+  Scenes::Register({"Empty", [](Scene&) {}});
+  for (const char* name : {"Full", "Full", "Empty"}) {
+    Scenes::Load(name);
+    Draw();
+    EXPECT_GT(device.textures, 0);
+  }
+  EXPECT_EQ(device.reads, 1);
+  Scenes::Reload();
+  Draw();
+  EXPECT_EQ(device.textures, 0);
+}
+
+TEST_F(Rendering, OnlyTheInkedPartOfABigPictureIsDrawn) {
+  device.image = Bitmap(960, 960);
+  device.image.At(888, 72) = Pixel::From(kWhite);
+  scene.Add("Rim").Sprite("ui/rays");
+  const std::vector<Vertex>& corners = Draw().vertices;
+  ASSERT_EQ(corners.size(), 6u);
+  const Bounds box = Picture("ui/rays").Box();
+  const Vec2 ink = (box.min + box.Size() * 888.f / 960.f) / kPixelsPerUnit;
+  EXPECT_LT(Distance((corners[0].pixel + corners[2].pixel) / 2.f, Screen::WorldToPixels().Point(ink)), 0.1);
+  EXPECT_LT(Distance((corners[0].uv + corners[2].uv) / 2.f, Vec2(888, 72) / 960.f), 1e-3);
+}
+
+TEST_F(Rendering, AnUnknownPictureIsReportedAndShowsNothing) {
+  scene.Add("Thing").Sprite("no/such");
+  EXPECT_TRUE(TakeError("no/such"));
+  EXPECT_TRUE(Draw().vertices.empty());
+}
+
+TEST_F(Rendering, ShapesCoverTheirAreaExactlyOnce) {
+  Shapes& shapes = scene.Add("Shapes").Add<Shapes>();
+  std::vector<Vec2> notched{{0, 0}, {1, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}, {0, 0}};
+  for (int winding = 0; winding < 2; ++winding) {
+    shapes.Clear().Fill(notched, kWhite);
+    EXPECT_NEAR(DrawnArea(), 7, 0.01);
+    std::ranges::reverse(notched);
+  }
+  shapes.Clear().Stroke({{0, 0}, {3, 0}, {3, 3}, {0, 3}}, 1, kWhite, true);
+  EXPECT_NEAR(DrawnArea(), 11 + kPi / 4, 0.02);
+  shapes.Clear().Stroke({{0, 0}, {2, 0}}, 1, kWhite).Fill({}, kWhite).Stroke({}, 1, kWhite);
+  EXPECT_NEAR(DrawnArea(), 2 + kPi / 4, 0.02);
+}
+
+TEST_F(Rendering, ATrailLeavesAGapWhileOffAndFadesAway) {
+  Object& object = scene.Add("Runner");
+  Trail& trail = object.Add<Trail>(TrailStyle{.time = 1, .width = 0.1f, .endWidth = 0.1f, .colors = {kWhite}});
+  for (int i = 0; i < 30; ++i) {
+    trail.Emitting = i <= 10 || i >= 19;
+    object.SetPosition({i * 0.1f, 0});
+    runtime.RunFrame();
+  }
+  EXPECT_NEAR(DrawnArea(), 0.215, 0.01);
+  runtime.RunFor(1.1f);
+  EXPECT_LT(DrawnArea(), 0.01);
+}
+
+TEST_F(Rendering, ParticlesKeepTheirRateEndTheirBurstAndLeavePlayAlone) {
+  RandomStream untouched = Random();
+  Particles& stream = scene.Add("Stream").Add<Particles>(ParticleStyle{.rate = 100, .life = {0.5f}, .prewarm = 2});
+  const Ref<Object> burst = SpawnParticles({.burst = 12, .life = {0.2f, 0.4f}}, {1, 1});
+  runtime.RunFrame();
+  EXPECT_NEAR(stream.Count(), 50, 1);
+  EXPECT_EQ(burst->Require<Particles>().Count(), 12);
+  runtime.RunFor(0.7f);
+  EXPECT_NEAR(stream.Count(), 50, 1);
+  EXPECT_FALSE(burst);
+  EXPECT_EQ(Random().Int(0, 1 << 30), untouched.Int(0, 1 << 30));
+}
+
+TEST_F(Rendering, LinesBreakBetweenWordsAndIdeographsButNotBeforePunctuation) {
+  // Without fonts every character is 0.6 ems wide, so five fit on a line.
+  const std::pair<std::string, std::u32string> cases[] = {
+      {"ab cd ef\n\ngh", U"ab cd |ef||gh|"},   {"unbreakable is", U"unbreakable |is|"},
+      {"a bcd !", U"a |bcd !|"},               {"一二三四五。六", U"一二三四|五。六|"},
+      {"가나 다라마바", U"가나 |다라마바|"}, {"a\xff\xe4\xb8", U"a\ufffd\ufffd|"}};
+  for (const auto& [text, expected] : cases) {
+    std::u32string lines;
+    for (const TextLayout::Line& line : TextLayout::Set(DecodeUtf8(text), Script::Default, 3.1f).lines) {
+      for (const TextLayout::Letter& letter : line.letters) lines += letter.character;
+      lines += '|';
+    }
+    EXPECT_TRUE(lines == expected) << text;
+  }
+}
+
+}  // namespace
+}  // namespace tumbrelin
