@@ -152,3 +152,8 @@ Vec2 Display::PixelsPerPoint() const {
 }
 
 }  // namespace tumbrelin
+
+#ifdef __SANITIZE_ADDRESS__
+// Once the graphics driver is unloaded, the leak checker takes its global tables for leaks that it cannot name.
+extern "C" int dlclose(void*) { return 0; }
+#endif

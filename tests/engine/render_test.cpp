@@ -153,10 +153,12 @@ TEST_F(Rendering, ParticlesKeepTheirRateEndTheirBurstAndLeavePlayAlone) {
 
 TEST_F(Rendering, LinesBreakBetweenWordsAndIdeographsButNotBeforePunctuation) {
   // Without fonts every character is 0.6 ems wide, so five fit on a line.
-  const std::pair<std::string, std::u32string> cases[] = {
-      {"ab cd ef\n\ngh", U"ab cd |ef||gh|"},   {"unbreakable is", U"unbreakable |is|"},
-      {"a bcd !", U"a |bcd !|"},               {"一二三四五。六", U"一二三四|五。六|"},
-      {"가나 다라마바", U"가나 |다라마바|"}, {"a\xff\xe4\xb8", U"a\ufffd\ufffd|"}};
+  const std::pair<std::string, std::u32string> cases[] = {{"ab cd ef\n\ngh", U"ab cd |ef||gh|"},
+                                                          {"unbreakable is", U"unbreakable |is|"},
+                                                          {"a bcd !", U"a |bcd !|"},
+                                                          {"一二三四五。六", U"一二三四|五。六|"},
+                                                          {"가나 다라마바", U"가나 |다라마바|"},
+                                                          {"a\xff\xe4\xb8", U"a\ufffd\ufffd|"}};
   for (const auto& [text, expected] : cases) {
     std::u32string lines;
     for (const TextLayout::Line& line : TextLayout::Set(DecodeUtf8(text), Script::Default, 3.1f).lines) {

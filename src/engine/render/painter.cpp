@@ -62,8 +62,7 @@ void Painter::DrawBox(const Affine& placement, const Bounds& box, Color color) {
   AddQuad({}, placement, box, shade, shade.a < 255);
 }
 
-void Painter::DrawGlyph(Glyph glyph, TextureRegion LoadedGlyph::*part, const Affine& pen,
-                        Color color) {
+void Painter::DrawGlyph(Glyph glyph, TextureRegion LoadedGlyph::*part, const Affine& pen, Color color) {
   const LoadedGlyph& loaded = glyphs_.Get(glyph, ZoomOf(pen.x, pen.y));
   if ((loaded.*part).texture && Shows(pen, loaded.box)) AddQuad(loaded.*part, pen, loaded.box, Shade(color), true);
 }

@@ -35,7 +35,8 @@ std::vector<Bounds> FindInkedParts(const Bitmap& bitmap, const Bounds& box) {
   for (int y = 0; y < bitmap.height; y += kCell) {
     bool inRun = false;
     for (int x = 0; x < bitmap.width; x += kCell) {
-      const bool continues = std::exchange(inRun, HasInk(bitmap, glm::ivec2(x, y) - kBleed, glm::ivec2(x, y) + kCell + kBleed));
+      const bool continues =
+          std::exchange(inRun, HasInk(bitmap, glm::ivec2(x, y) - kBleed, glm::ivec2(x, y) + kCell + kBleed));
       if (!inRun) continue;
       const Bounds cell{inBox({x, y + kCell}), inBox({x + kCell, y})};
       (continues ? parts.back() : parts.emplace_back(cell)).max = cell.max;

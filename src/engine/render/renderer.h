@@ -6,8 +6,8 @@
 namespace tumbrelin {
 
 /// Draws the current scene on a device: the world, then each canvas, and within each by order and then by the tree.
-/// `HitTest` goes by the same order. Objects given `Order::kActors` are sorted by height, each with its children, and lie
-/// over those that were given no order at all.
+/// `HitTest` goes by the same order. Objects given `Order::kActors` are sorted by height, each with its children, and
+/// lie over those that were given no order at all.
 class Renderer {
  public:
   explicit Renderer(GraphicsDevice& device) : device_(device), pictures_(device), glyphs_(device) {}
