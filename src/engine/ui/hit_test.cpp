@@ -10,7 +10,7 @@ namespace {
 struct Depth {
   bool onCanvas = false;
   int canvasOrder = 0;
-  int canvasIndex = 0;
+  std::vector<int> canvasPath;
   int order = 0;
   std::vector<int> treePath;
 
@@ -24,10 +24,10 @@ Depth DepthOf(const Object& object) {
   const int index = static_cast<int>(std::ranges::find(siblings, &object) - siblings.begin());
   depth.treePath.push_back(index);
   depth.order = object.DrawOrder().value_or(depth.order);
-  if (!parent && object.Get<Canvas>()) {
+  if (!depth.onCanvas && object.Get<Canvas>()) {
     depth.onCanvas = true;
     depth.canvasOrder = depth.order;
-    depth.canvasIndex = index;
+    depth.canvasPath = depth.treePath;
   }
   return depth;
 }

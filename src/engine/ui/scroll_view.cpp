@@ -2,6 +2,7 @@
 
 #include "engine/anim/ease.h"
 #include "engine/time/time.h"
+#include "engine/ui/layout_group.h"
 
 namespace tumbrelin {
 namespace {
@@ -23,6 +24,9 @@ void ScrollView::OnAttached() {
   rect_ = Self().Require<UiRect>();
   rect_->Clips = true;
   content_ = HangAtStart(Self().AddChild("Content"), 0);
+  // Hung by its start, it stays put while a layout group changes its length.
+  content_->Pivot = Anchor::kCentre - Forward() / 2.f;
+  content_->Place();
 }
 
 UiRect& ScrollView::HangAtStart(Object& child, float length) const {
@@ -38,7 +42,7 @@ UiRect& ScrollView::HangAtStart(Object& child, float length) const {
 void ScrollView::MoveTo(float position) {
   position_ = position;
   const float spare = CentreShortContent && !CanScroll() ? ViewLength() - ContentLength() : 0;
-  Content().SetLocalPosition(Forward() * (ContentLength() / 2 + spare / 2 - position_));
+  Content().SetLocalPosition(Forward() * (spare / 2 - position_));
   OnScrolled();
 }
 
@@ -87,6 +91,7 @@ bool ScrollView::OnWheel(Vec2 notches) {
 }
 
 void ScrollView::OnLateFrame() {
+  if (auto* group = Content().Get<LayoutGroup>(); group && group->IsLive()) group->Apply();
   const float seconds = Time::UnscaledDelta();
   if (drag_) {
     velocity_ = Lerp(velocity_, (position_ - std::exchange(drag_->lastPosition, position_)) / seconds, 0.4f);

@@ -45,12 +45,11 @@ void Stick::SetKeyTilt(Vec2 tilt) {
   if (std::exchange(key_tilt_, tilt) != tilt && !finger_) Tilt(tilt);
 }
 
-void Stick::OnPointerDown(const Pointer& pointer) {
-  if (!finger_) finger_ = pointer.id;
-  OnPointerMove(pointer);
-}
+void Stick::OnPointerDown(const Pointer& pointer) { OnPointerMove(pointer); }
 
 void Stick::OnPointerMove(const Pointer& pointer) {
+  // A thumb that landed before the last one had lifted takes over as it moves.
+  if (!finger_) finger_ = pointer.id;
   if (finger_ != pointer.id) return;
   const float reach = Distance(pointer.local, Self().Require<UiRect>().Local().Centre());
   Tilt(Normalized(FlipY(pointer.pixel - HitTest::CentreOf(Self()))) * reach / Travel);

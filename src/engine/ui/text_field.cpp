@@ -135,7 +135,7 @@ void TextField::ShowValue() {
   const Align align = Label->Style.align;
   const float side = align == Align::Left ? 0 : align == Align::Centre ? 0.5f : 1;
   const float start = (room - whole * shrink) * side - room / 2;
-  caret_mark_->SetLocalPosition({start + toCaret * shrink, 0});
+  caret_mark_->SetLocalPosition({start + toCaret * shrink + kCaretWidth / 2, 0});
 }
 
 }  // namespace tumbrelin
