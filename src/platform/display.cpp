@@ -65,13 +65,6 @@ struct Display::Parts {
     if (!target) Log::Error("Cannot draw at {}x{}: {}", size.x, size.y, SDL_GetError());
     SDL_SetRenderTarget(sdl.get(), target.get());
   }
-
-  Bitmap ReadPixels(glm::ivec2 size) {
-    Bitmap bitmap(size.x, size.y);
-    const SDL_Rect area{0, 0, size.x, size.y};
-    SDL_RenderReadPixels(sdl.get(), &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), size.x * sizeof(Pixel));
-    return bitmap;
-  }
 };
 
 std::unique_ptr<Display> Display::OpenWindow(Vec2 size, bool fullscreen, std::string& error) {
@@ -112,7 +105,7 @@ void Display::Draw() {
   SyncSize();
   parts_->renderer->Draw();
   if (parts_->offscreen) {
-    parts_->ReadPixels({1, 1});
+    parts_->graphics->ReadPixels(1, 1);
   } else {
     SDL_RenderPresent(parts_->sdl.get());
   }
@@ -121,7 +114,7 @@ void Display::Draw() {
 Bitmap Display::Capture() {
   SyncSize();
   parts_->renderer->Draw();
-  return parts_->ReadPixels(Screen::Size());
+  return parts_->graphics->ReadPixels(Screen::Size().x, Screen::Size().y);
 }
 
 bool Display::SaveScreenshot(const std::filesystem::path& file) {

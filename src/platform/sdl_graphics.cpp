@@ -91,4 +91,11 @@ void SdlGraphics::Draw(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+Bitmap SdlGraphics::ReadPixels(int width, int height) {
+  Bitmap bitmap(width, height);
+  const SDL_Rect area{0, 0, width, height};
+  SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), width * sizeof(Pixel));
+  return bitmap;
+}
+
 }  // namespace tumbrelin

@@ -14,6 +14,7 @@ class SdlGraphics : public GraphicsDevice {
   Bitmap ReadImage(const std::filesystem::path& file) override;
   std::unique_ptr<Texture> MakeTexture(int width, int height) override;
   void Draw(const DrawList& list) override;
+  Bitmap ReadPixels(int width, int height) override;
 
  private:
   SDL_Renderer* renderer_;

@@ -47,6 +47,8 @@ class GraphicsDevice {
   virtual Bitmap ReadImage(const std::filesystem::path& file) = 0;
   virtual std::unique_ptr<Texture> MakeTexture(int width, int height) = 0;
   virtual void Draw(const DrawList& list) = 0;
+  /// What has been drawn in the top left corner, if the device can tell.
+  virtual Bitmap ReadPixels(int /*width*/, int /*height*/) { return {}; }
 };
 
 }  // namespace tumbrelin

@@ -23,6 +23,7 @@ void Painter::BeginFrame(Vec2 windowSize, Color background) {
   window_ = {Vec2(0), windowSize};
   DropAllBelow();
   list_.background = background;
+  std::erase_if(snapshots_, [](const auto& snapshot) { return snapshot.first.expired(); });
 }
 
 void Painter::Begin(const Setting& setting) {
@@ -57,7 +58,7 @@ void Painter::WillCover(Picture picture, const Affine& placement, const Bounds& 
 
 void Painter::DrawBox(const Affine& placement, const Bounds& box, Color color) {
   const Pixel shade = Shade(color);
-  if (shade.a == 0 || !Shows(placement, box)) return;
+  if (shade == Pixel{} || !Shows(placement, box)) return;
   if (shade.a == 255 && FillsWindow(placement, box)) DropAllBelow();
   AddQuad({}, placement, box, shade, shade.a < 255);
 }
@@ -65,6 +66,27 @@ void Painter::DrawBox(const Affine& placement, const Bounds& box, Color color) {
 void Painter::DrawGlyph(Glyph glyph, TextureRegion LoadedGlyph::*part, const Affine& pen, Color color) {
   const LoadedGlyph& loaded = glyphs_.Get(glyph, ZoomOf(pen.x, pen.y));
   if ((loaded.*part).texture && Shows(pen, loaded.box)) AddQuad(loaded.*part, pen, loaded.box, Shade(color), true);
+}
+
+void Painter::DrawSnapshot(const std::shared_ptr<void>& owner, const std::function<Bitmap(Bitmap)>& develop) {
+  std::unique_ptr<Texture>& texture = snapshots_[owner];
+  if (!texture) {
+    device_.Draw(list_);
+    const Bitmap bitmap = develop(device_.ReadPixels(window_.max.x, window_.max.y));
+    if (bitmap.IsEmpty()) return;
+    texture = device_.MakeTexture(bitmap.width, bitmap.height);
+    texture->Write(0, 0, bitmap);
+  }
+  const Pixel shade = Shade(kWhite);
+  if (shade.a == 255 && !setting_.clip) DropAllBelow();
+  const Affine upright{{1, 0}, {0, -1}, {0, window_.max.y}};
+  AddQuad({texture.get(), Vec2(0), Vec2(1)}, upright, window_, shade, shade.a < 255);
+}
+
+Pixel Painter::Shade(Color color) const {
+  Pixel shade = Pixel::From(color * setting_.tint);
+  if (setting_.additive) shade.a = 0;
+  return shade;
 }
 
 void Painter::DrawTriangles(std::span<const Vertex> corners, std::span<const int> indices) {

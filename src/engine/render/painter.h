@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <span>
 
 #include "engine/render/glyph_textures.h"
@@ -20,9 +22,10 @@ class Painter {
     Affine placement;
     Color tint;
     std::optional<Bounds> clip;
+    bool additive = false;
   };
 
-  Painter(PictureTextures& pictures, GlyphTextures& glyphs) : pictures_(pictures), glyphs_(glyphs) {}
+  Painter(GraphicsDevice& device, PictureTextures& pictures, GlyphTextures& glyphs) : device_(device), pictures_(pictures), glyphs_(glyphs) {}
 
   void BeginFrame(Vec2 windowSize, Color background);
   void Begin(const Setting& setting);
@@ -46,8 +49,14 @@ class Painter {
   /// One of a character's two shapes, in a space of ems around the pen.
   void DrawGlyph(Glyph glyph, TextureRegion LoadedGlyph::*part, const Affine& pen, Color color);
 
+  /// Fills the window with a picture of what has been drawn so far. It is taken, and put through `develop`, only once,
+  /// and kept for as long as `owner` lives.
+  void DrawSnapshot(const std::shared_ptr<void>& owner, const std::function<Bitmap(Bitmap)>& develop);
+  /// Whatever else this drawable draws adds light to what is under it.
+  void AddLight() { setting_.additive = true; }
+
   /// A colour as `DrawTriangles` wants it.
-  Pixel Shade(Color color) const { return Pixel::From(color * setting_.tint); }
+  Pixel Shade(Color color) const;
   void DrawTriangles(std::span<const Vertex> corners, std::span<const int> indices);
 
  private:
@@ -59,12 +68,14 @@ class Painter {
   bool FillsWindow(const Affine& placement, const Bounds& box) const;
   void DropAllBelow();
 
+  GraphicsDevice& device_;
   PictureTextures& pictures_;
   GlyphTextures& glyphs_;
   DrawList list_;
   Setting setting_;
   Bounds window_;
   Bounds visible_;
+  std::map<std::weak_ptr<void>, std::unique_ptr<Texture>, std::owner_less<>> snapshots_;
 };
 
 }  // namespace tumbrelin

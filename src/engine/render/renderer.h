@@ -46,7 +46,7 @@ class Renderer {
   GraphicsDevice& device_;
   PictureTextures pictures_;
   GlyphTextures glyphs_;
-  Painter painter_{pictures_, glyphs_};
+  Painter painter_{device_, pictures_, glyphs_};
   std::vector<Item> items_;
   int canvases_ = 0;
   int scenes_seen_ = 0;

@@ -25,6 +25,15 @@ Vec2 RoomIn(const UiRect* rect) {
   return {size.x > 0 ? size.x : INFINITY, size.y > 0 ? size.y : INFINITY};
 }
 
+float SideOf(Align align) { return align == Align::Left ? 0 : align == Align::Centre ? 0.5f : 1; }
+
+/// From ems around the point that a text is aligned on to its object's space.
+Affine EmSpace(const Text& text) {
+  const UiRect* rect = text.Self().Get<UiRect>();
+  const Bounds box = rect ? rect->Local() : Bounds{};
+  return Affine::From({Lerp(box.min.x, box.max.x, SideOf(text.Style.align)), box.Centre().y}, 0, Vec2(text.ShownSize()));
+}
+
 }  // namespace
 
 /// The text as it was last set, with what that depended on.
@@ -53,6 +62,23 @@ Vec2 Text::PreferredSize() const {
 
 float Text::ShownSize() const { return Fit().size; }
 
+std::vector<Bounds> Text::CharacterBoxes() const {
+  const Affine ems = EmSpace(*this);
+  const TextLayout& layout = Fit().layout;
+  std::vector<Bounds> boxes;
+  float top = layout.Size().y / 2;
+  for (const TextLayout::Line& line : layout.lines) {
+    const float start = -line.width * SideOf(Style.align);
+    for (std::size_t i = 0; i < line.letters.size(); ++i) {
+      const float left = line.letters[i].x;
+      const float right = i + 1 < line.letters.size() ? line.letters[i + 1].x : std::max(line.width, left);
+      boxes.push_back({ems.Point({start + left, top - 1}), ems.Point({start + right, top})});
+    }
+    top -= TextLayout::kLineSpacing;
+  }
+  return boxes;
+}
+
 const Text::Fitted& Text::Fit() const {
   const Vec2 room = RoomIn(Self().Get<UiRect>());
   const Script script = TextScript();
@@ -78,11 +104,8 @@ const Text::Fitted& Text::Fit() const {
 void Text::Draw(Painter& painter) const {
   if (value_.empty()) return;
   const Fitted& fitted = Fit();
-  const UiRect* rect = Self().Get<UiRect>();
-  const Bounds box = rect ? rect->Local() : Bounds{};
-  const float side = Style.align == Align::Left ? 0 : Style.align == Align::Centre ? 0.5f : 1;
-  const Vec2 anchor(Lerp(box.min.x, box.max.x, side), box.Centre().y);
-  const Affine ems = painter.Placement() * Affine::From(anchor, 0, Vec2(fitted.size));
+  const float side = SideOf(Style.align);
+  const Affine ems = painter.Placement() * EmSpace(*this);
   const Vec2 size = fitted.layout.Size();
   if (!painter.Shows(ems, Bounds::Around({size.x * (0.5f - side), 0}, size + 1.f))) return;
 

@@ -35,6 +35,8 @@ class Text : public Drawable {
   Vec2 PreferredSize() const;
   /// The size of its type after shrinking.
   float ShownSize() const;
+  /// Where each character but a newline stands, in its object's space: as high as the type, and as wide as its step.
+  std::vector<Bounds> CharacterBoxes() const;
 
   void Draw(Painter& painter) const override;
 

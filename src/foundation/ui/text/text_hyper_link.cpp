@@ -1,0 +1,62 @@
+#include "foundation/ui/text/text_hyper_link.h"
+
+#include <regex>
+
+#include "engine/base/log.h"
+#include "engine/render/painter.h"
+#include "engine/render/text_layout.h"
+#include "foundation/tools/links.h"
+
+namespace tumbrelin {
+namespace {
+
+class Underlines : public Drawable {
+  void Draw(Painter& painter) const override {
+    const Text& text = Self().Require<Text>();
+    const TextHyperLink& links = Self().Require<TextHyperLink>();
+    const std::vector<Bounds> boxes = text.CharacterBoxes();
+    for (const TextHyperLink::Anchor& anchor : links.Anchors()) {
+      for (std::size_t i = anchor.first; i < std::min(anchor.last, boxes.size()); ++i) {
+        const Bounds line{boxes[i].min - Vec2(0, boxes[i].Size().y / 12), {boxes[i].max.x, boxes[i].min.y}};
+        painter.DrawBox(painter.Placement(), line, text.Style.color);
+      }
+    }
+  }
+};
+
+std::size_t CountCharacters(std::string_view text) { return DecodeUtf8(text).size() - std::ranges::count(text, '\n'); }
+
+}  // namespace
+
+void TextHyperLink::OnAttached() { Self().Add<Underlines>(); }
+
+void TextHyperLink::TakeMarkup() {
+  static const std::regex kLink(R"(<a[^>]*?href\s*=\s*["']?([^"'>\s]*)[^>]*>([^<]*)</a>)", std::regex::icase);
+  Text& text = Self().Require<Text>();
+  if (text.Value() == plain_) return;
+  plain_.clear();
+  anchors_.clear();
+  std::string rest = text.Value();
+  for (std::smatch match; std::regex_search(rest, match, kLink); rest = match.suffix()) {
+    plain_ += match.prefix();
+    const std::size_t first = CountCharacters(plain_);
+    plain_ += match[2];
+    anchors_.push_back({first, CountCharacters(plain_), match[1]});
+  }
+  text.Set(plain_ += rest);
+}
+
+void TextHyperLink::OnPointerUp(const Pointer& pointer, bool inside) {
+  constexpr Vec2 kSlack{4, 12};  // pixels, as a line of type is thinner than a finger
+  if (!inside) return;
+  const std::vector<Bounds> boxes = Self().Require<Text>().CharacterBoxes();
+  for (const Anchor& anchor : anchors_) {
+    for (std::size_t i = anchor.first; i < std::min(anchor.last, boxes.size()); ++i) {
+      if (!Bounds{boxes[i].min - kSlack, boxes[i].max + kSlack}.Contains(pointer.local)) continue;
+      Log::Info("Opening: {}", anchor.address);
+      return OpenLink(Link::PrivacyPolicy);
+    }
+  }
+}
+
+}  // namespace tumbrelin
