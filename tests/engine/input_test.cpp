@@ -112,7 +112,7 @@ TEST_F(Touch, KeysTiltOnlyTheirOwnSeatsStickAndNeverExactlyAlongAnAxis) {
     std::vector<KeyCode> keys;
     int pad;
     Vec2 tilt;
-  } cases[] = {{{W}, 0, {0, 1}},  {{A, D}, 0, {1, 0}},     {{Left}, 1, {-1, 0}}, {{K, L}, 2, {0.707f, -0.707f}},
+  } cases[] = {{{W}, 0, {0, 1}},  {{A, D}, 0, {1, 0}},   {{Left}, 1, {-1, 0}}, {{K, L}, 2, {0.707f, -0.707f}},
                {{G}, 3, {0, -1}}, {{Numpad6}, 3, {1, 0}}};
   for (const auto& c : cases) {
     for (KeyCode key : c.keys) Hold(key);

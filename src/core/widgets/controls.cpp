@@ -55,23 +55,25 @@ void AddScrollBar(Object& frame, ScrollView& view) {
 template <class Scroller>
 Scroller& AddScroller(Object& parent, std::string name, const Place& place, const ScrollStyle& style) {
   constexpr float kSideMargin = 18, kBarRoom = 36;
+  const float end = style.well ? 5 : 0;  // rows pass out of sight under the rim
   Object& frame = style.well ? AddWell(parent, std::move(name), place) : AddRect(parent, std::move(name), place);
   Object& viewport = AddStretched(frame, "Viewport");
   const float barSide = kSideMargin + (style.bar ? kBarRoom : 0);
   if (style.axis == ScrollAxis::Vertical) {
-    viewport.Require<UiRect>().SetOffsets({kSideMargin, 0}, {-barSide, 0});
+    viewport.Require<UiRect>().SetOffsets({kSideMargin, end}, {-barSide, -end});
   } else {
-    viewport.Require<UiRect>().SetOffsets({0, barSide}, {0, -kSideMargin});
+    viewport.Require<UiRect>().SetOffsets({end, barSide}, {-end, -kSideMargin});
   }
   Scroller& scroller = viewport.Add<Scroller>(style.axis);
   if (style.bar) AddScrollBar(frame, scroller);
+  if (style.well) AddStretched(frame, "Rim", Vec2(-2)).Add<Image>("ui/frame");
   return scroller;
 }
 
 }  // namespace
 
 Object& AddWell(Object& parent, std::string name, const Place& place) {
-  return AddImage(parent, std::move(name), place, "ui/plate", kWellColor).Self();
+  return AddImage(parent, std::move(name), place, "ui/slab", kWellColor).Self();
 }
 
 Slider& AddSlider(Object& parent, std::string name, const Place& place, float min, float max, Color color) {
@@ -91,7 +93,7 @@ TextField& AddTextField(Object& parent, std::string name, const Place& place, st
   constexpr Vec2 kTextMargin{34, 14};
   constexpr TextStyle kStyle{.size = 60, .color = kInk, .outline = kClear};
   Object& object = AddRect(parent, std::move(name), place);
-  AddStretched(object, "Halo", Vec2(-7)).With<Image>("ui/halo", Theme::kGold).SetOpacity(0);
+  AddStretched(object, "Halo", Vec2(-7)).With<Image>("ui/slab", Theme::kGold).SetOpacity(0);
   AddStretched(object, "Paper").With<Image>("ui/field");
   TextField& field = object.Add<TextField>();
   field.Label = AddStretched(object, "Text", kTextMargin).Add<Text>("", kStyle);

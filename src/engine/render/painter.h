@@ -25,7 +25,8 @@ class Painter {
     bool additive = false;
   };
 
-  Painter(GraphicsDevice& device, PictureTextures& pictures, GlyphTextures& glyphs) : device_(device), pictures_(pictures), glyphs_(glyphs) {}
+  Painter(GraphicsDevice& device, PictureTextures& pictures, GlyphTextures& glyphs)
+      : device_(device), pictures_(pictures), glyphs_(glyphs) {}
 
   void BeginFrame(Vec2 windowSize, Color background);
   void Begin(const Setting& setting);

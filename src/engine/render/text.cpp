@@ -31,7 +31,8 @@ float SideOf(Align align) { return align == Align::Left ? 0 : align == Align::Ce
 Affine EmSpace(const Text& text) {
   const UiRect* rect = text.Self().Get<UiRect>();
   const Bounds box = rect ? rect->Local() : Bounds{};
-  return Affine::From({Lerp(box.min.x, box.max.x, SideOf(text.Style.align)), box.Centre().y}, 0, Vec2(text.ShownSize()));
+  return Affine::From({Lerp(box.min.x, box.max.x, SideOf(text.Style.align)), box.Centre().y}, 0,
+                      Vec2(text.ShownSize()));
 }
 
 }  // namespace

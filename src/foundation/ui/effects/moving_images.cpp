@@ -23,7 +23,8 @@ void ScrollingImage::OnCreated() {
   Object& window = AddStretched(Self(), "Window").SetSiblingIndex(0);
   window.Require<UiRect>().Clips = true;
   Object& stage = AddStage(window, "Pattern").SetLocalRotation(Degrees(Rotation));
-  pattern_ = BlendMode == Blend::Additive ? stage.Add<Glowing<TiledSprite>>(picture_) : stage.Add<TiledSprite>(picture_);
+  pattern_ =
+      BlendMode == Blend::Additive ? stage.Add<Glowing<TiledSprite>>(picture_) : stage.Add<TiledSprite>(picture_);
   pattern_->Tint = tint_;
 }
 
