@@ -1,0 +1,24 @@
+#include "core/startup/lasting_objects.h"
+
+#include "core/save/game_data.h"
+#include "core/settings/volumes.h"
+#include "foundation/ads/mobile_ads_manager.h"
+#include "foundation/service_objects.h"
+
+namespace tumbrelin {
+
+void AddLastingObjects(Scene& scene) {
+  AddServiceObjects(scene);
+  if (!GameData::Instance()) scene.Add("GameData").With<GameData>();
+}
+
+void StartWithoutIntro(Scene& scene) {
+  scene.Build([&] { AddLastingObjects(scene); });
+  Volumes::ApplyStored();
+  // Nobody was asked, so this is the cautious answer and is not stored: the start scene will still ask.
+  ConsentType& consent = MobileAdsManager::Instance()->ConsentStatus;
+  if (consent == ConsentType::Unknown) consent = ConsentType::NonPersonalized;
+  GameData::Instance()->LoadAtOnce();
+}
+
+}  // namespace tumbrelin

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tumbrelin {
+
+class Scene;
+
+void BuildStartScene(Scene& scene);
+
+}  // namespace tumbrelin
