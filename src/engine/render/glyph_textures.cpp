@@ -8,10 +8,11 @@ namespace {
 
 constexpr float kOutlineDrop = 0.45f;  // of its width
 constexpr int kMostPages = 6;
+constexpr int kFrameBudget = 240 * 240;  // pixels of em squares: a few milliseconds of work
 
 /// Small type is rasterized larger than it is shown, which keeps it sharp wherever it falls between pixels.
 int RasterSize(float pixelsPerEm) {
-  constexpr int kLadder[] = {16, 22, 30, 42, 58, 80, 112, 160, 240, 360, 520};
+  constexpr int kLadder[] = {16, 22, 30, 42, 58, 80, 112, 160, 240, 360};
   constexpr float kOversampling = 1.3f, kMostExtra = 16;
   const float wanted = std::min(pixelsPerEm * kOversampling, pixelsPerEm + kMostExtra);
   return *std::lower_bound(std::begin(kLadder), std::end(kLadder) - 1, wanted);
@@ -21,12 +22,19 @@ int RasterSize(float pixelsPerEm) {
 
 const LoadedGlyph& GlyphTextures::Get(Glyph glyph, float pixelsPerEm) {
   const int size = RasterSize(pixelsPerEm);
-  const auto [found, isNew] = glyphs_.try_emplace({glyph, size});
-  if (isNew) found->second = Load(glyph, size);
-  return found->second;
+  const auto next = glyphs_.lower_bound({glyph, size});
+  if (next != glyphs_.end() && next->first == std::pair(glyph, size)) return next->second;
+  // A headline that swells would stall a frame at every rung, so a letter may make do with the rung below for a while.
+  if (spent_ >= kFrameBudget && next != glyphs_.begin()) {
+    const auto& [below, loaded] = *std::prev(next);
+    if (below.first == glyph && 3 * below.second >= 2 * size) return loaded;
+  }
+  spent_ += size * size;
+  return glyphs_.emplace_hint(next, std::pair(glyph, size), Load(glyph, size))->second;
 }
 
-void GlyphTextures::Trim() {
+void GlyphTextures::BeginFrame() {
+  spent_ = 0;
   if (atlas_.PageCount() <= kMostPages) return;
   glyphs_.clear();
   atlas_.Clear();

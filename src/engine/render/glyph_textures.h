@@ -30,14 +30,15 @@ class GlyphTextures {
   explicit GlyphTextures(GraphicsDevice& device) : atlas_(device) {}
 
   const LoadedGlyph& Get(Glyph glyph, float pixelsPerEm);
-  /// To be called between frames: starts afresh if much has piled up.
-  void Trim();
+  /// Starts afresh if much has piled up.
+  void BeginFrame();
 
  private:
   LoadedGlyph Load(Glyph glyph, int size);
 
   Atlas atlas_;
   std::map<std::pair<Glyph, int>, LoadedGlyph> glyphs_;
+  int spent_ = 0;  // of this frame's budget
 };
 
 }  // namespace tumbrelin

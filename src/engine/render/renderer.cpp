@@ -17,7 +17,7 @@ struct SceneCounter : System {
 void Renderer::Draw() {
   const int scenes = Services::Get<SceneCounter>().unloaded;
   if (std::exchange(scenes_seen_, scenes) != scenes) pictures_.SceneChanged();
-  glyphs_.Trim();
+  glyphs_.BeginFrame();
 
   items_.clear();
   canvases_ = 0;
