@@ -83,6 +83,8 @@ class Component : public Referable {
   virtual void OnDisabled() {}
   /// Only for a component that was created.
   virtual void OnDestroyed() {}
+  /// Its object's world placement, parent or layer is changing. Heard in any state, mid-change: only take note.
+  virtual void OnPlacementChanged() {}
 
  private:
   friend class Object;

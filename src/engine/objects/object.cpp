@@ -33,7 +33,7 @@ Object& Object::SetTag(std::string tag) {
 
 Object& Object::SetLayer(int layer) {
   if (layer < 0 || layer > 31) Log::Fatal(fmt::format("{} cannot have layer {}", Path(), layer));
-  layer_ = layer;
+  if (std::exchange(layer_, layer) != layer) Moved();
   return *this;
 }
 
@@ -163,6 +163,7 @@ void Object::Visit(const std::function<void(Object&)>& visit) {
 void Object::Moved() {
   world_stale_ = true;
   ++placement_version_;
+  for (const auto& component : components_) component->OnPlacementChanged();
   for (Object* child : children_) child->Moved();
 }
 

@@ -4,6 +4,8 @@
 
 namespace tumbrelin {
 
+struct BodyState;
+
 enum class BodyType { Dynamic, Kinematic, Static };
 
 struct BodySettings {
@@ -17,8 +19,8 @@ struct BodySettings {
 };
 
 /// Makes an object, with the colliders on it and below it, a rigid body. Moving the object by its placement is fine
-/// too: walls still stop a dynamic body, and contacts still fire. All of this works while the object is inactive or
-/// asleep.
+/// too: walls still stop a dynamic body, and contacts still fire; a move of more than a unit at once is a `Teleport`.
+/// All of this works while the object is inactive or asleep. Deactivating a body halts it.
 class Body : public Component {
  public:
   explicit Body(BodySettings settings = {});
@@ -50,6 +52,17 @@ class Body : public Component {
   void SetFreezeRotation(bool frozen);
   /// Nothing pushes a body whose position is frozen, though code can still place it.
   void SetFreezePosition(bool frozen);
+
+  /// For the engine's own systems.
+  BodyState& State() const { return *state_; }
+
+ private:
+  void OnAttached() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnPlacementChanged() override;
+
+  std::unique_ptr<BodyState> state_;
 };
 
 }  // namespace tumbrelin

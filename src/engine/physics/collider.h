@@ -1,25 +1,16 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/objects/object.h"
+#include "engine/physics/collider_shape.h"
 
 namespace tumbrelin {
 
-/// An outline in its object's own space.
-struct ColliderShape {
-  static ColliderShape Circle(float radius, Vec2 offset = Vec2(0));
-  static ColliderShape Box(Vec2 size, Vec2 offset = Vec2(0));
-  /// Round at both ends of its longer side.
-  static ColliderShape Capsule(Vec2 size, Vec2 offset = Vec2(0));
-  /// Filled; it may be concave, and wound either way.
-  static ColliderShape Polygon(std::vector<Vec2> points);
-  /// A line that is solid from both sides, such as the fence of an arena.
-  static ColliderShape Line(std::vector<Vec2> points, bool closed);
-};
+struct ColliderState;
 
 /// A solid or a trigger area. It joins the nearest `Body` on or above its object, and without one is scenery. Its
 /// events go to the components of its own object and of that body's object. `SetEnabled` is its switch.
+///
+/// Two solids meet if one of them is on a dynamic body. A trigger meets anything, if one of the two is on any body.
 class Collider : public Component {
  public:
   explicit Collider(ColliderShape shape, bool isTrigger = false);
@@ -35,6 +26,18 @@ class Collider : public Component {
   Bounds WorldBounds() const;
   bool Contains(Vec2 worldPoint) const;
   bool IsTouching(const Collider& other) const;
+
+  /// For the engine's own systems.
+  ColliderState& State() const { return *state_; }
+
+ private:
+  void OnAttached() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnDestroyed() override;
+  void OnPlacementChanged() override;
+
+  std::unique_ptr<ColliderState> state_;
 };
 
 }  // namespace tumbrelin

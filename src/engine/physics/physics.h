@@ -6,6 +6,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/hinge.h"
 
 namespace tumbrelin {
 

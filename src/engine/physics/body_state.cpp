@@ -1,0 +1,135 @@
+#include "engine/physics/body_state.h"
+
+#include "engine/physics/physics_world.h"
+
+namespace tumbrelin {
+namespace {
+
+/// Code that moves a body further than this at once is putting it somewhere else.
+constexpr float kLongestWalk = 1;
+/// Box2D cannot lock a position, so a frozen body is too heavy to push, and is put back after every step.
+constexpr float kFrozenMass = 1e7f;
+/// Rotational inertia for each unit of mass, of a body without solid colliders.
+constexpr float kBareInertia = 1;
+
+}  // namespace
+
+BodyState::BodyState(Body& owner, BodySettings settings) : owner(owner), settings(settings) {
+  b2BodyDef definition;
+  definition.enabled = false;
+  definition.bullet = settings.fast;
+  twin = PhysicsWorld::Current().solver.CreateBody(&definition);
+  PhysicsWorld::Current().bodies.push_back(this);
+}
+
+BodyState::~BodyState() {
+  PhysicsWorld& world = PhysicsWorld::Current();
+  while (!colliders.empty()) {
+    colliders.back()->MarkStale();
+    colliders.back()->Join(nullptr);
+  }
+  world.solver.DestroyBody(twin);
+  std::erase(world.bodies, this);
+  if (stale) std::erase(world.staleBodies, this);
+}
+
+void BodyState::MarkStale() {
+  if (!std::exchange(stale, true)) PhysicsWorld::Current().staleBodies.push_back(this);
+}
+
+bool BodyState::Read() {
+  depth = 0;
+  for (const Object* above = owner.Self().Parent(); above; above = above->Parent()) ++depth;
+
+  const bool present = owner.IsEnabled() && owner.Self().IsActive();
+  const Pose pose = ObjectPose();
+  const bool jumps = std::exchange(jumped, false) || !present || !twin->IsEnabled() ||
+                     Distance(pose.position, objectPose.position) > kLongestWalk;
+  const bool moved = pose != objectPose;
+  if (moved) {
+    walkedFrom = FromSolver(twin->GetWorldCenter());
+    // By the shortest turn: hinges count whole turns.
+    const float turn = DeltaAngle(SolverPose().degrees, pose.degrees);
+    twin->SetTransform(ToSolver(pose.position), twin->GetAngle() + Radians(turn));
+    twin->SetAwake(true);
+    objectPose = pose;
+    solverPose = SolverPose();
+  }
+  if (jumps) {
+    stepStart = SolverPose();
+    stepMotion = {};
+    owner.Self().SetDrawLag(Vec2(0), 0);
+  }
+  if (present != twin->IsEnabled()) {
+    twin->SetEnabled(present);
+    twin->SetAwake(true);
+    for (ColliderState* collider : colliders) collider->MarkStale();
+  }
+  return moved && !jumps && IsDynamic() && !frozen;
+}
+
+void BodyState::Write() {
+  solverPose = SolverPose();
+  Object& object = owner.Self();
+  object.SetPosition(solverPose.position);
+  if (std::abs(DeltaAngle(object.Rotation(), solverPose.degrees)) > 1e-3f) object.SetRotation(solverPose.degrees);
+  objectPose = ObjectPose();
+}
+
+void BodyState::ApplyMass() {
+  massStale = false;
+  float area = 0;
+  float inertia = 0;
+  Vec2 moment(0);
+  for (const b2Fixture* fixture = twin->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    if (fixture->IsSensor()) continue;
+    b2MassData piece;
+    fixture->GetShape()->ComputeMass(&piece, 1);
+    area += piece.mass;
+    inertia += piece.I;
+    moment += FromSolver(piece.center) * piece.mass;
+  }
+  const Vec2 centre = area > 0 && !frozen ? moment / area : Vec2(0);
+  // Kept clear of zero about the centre, where rounding could otherwise take a tiny, far collider.
+  const float spread = area > 0 ? std::max(inertia / area, Dot(centre, centre) * 1.001f + 1e-4f) : kBareInertia;
+  const b2MassData mass{frozen ? kFrozenMass : settings.mass, ToSolver(centre), settings.mass * spread};
+  twin->SetMassData(&mass);
+}
+
+bool BodyState::IsHingedTo(const b2Body& other) const {
+  for (const b2JointEdge* edge = twin->GetJointList(); edge; edge = edge->next) {
+    if (edge->other == &other && !edge->joint->GetCollideConnected()) return true;
+  }
+  return false;
+}
+
+void BodyState::EndStep() {
+  if (frozen) {
+    twin->SetLinearVelocity({0, 0});
+    if (SolverPose().position != solverPose.position) {
+      twin->SetTransform(ToSolver(solverPose.position), twin->GetAngle());
+    }
+  }
+  // A dynamic body also stays put when a body above it in the tree has carried its object off.
+  if (SolverPose() != solverPose || (stale && IsDynamic())) Write();
+  stepMotion = {solverPose.position - stepStart.position, DeltaAngle(stepStart.degrees, solverPose.degrees)};
+}
+
+void BodyState::Interpolate(float behind) {
+  Object& object = owner.Self();
+  Pose lag{-stepMotion.position * behind, -stepMotion.degrees * behind};
+  if (object.Parent()) {
+    // Whatever lag it inherits from a body above it must not count twice.
+    object.SetDrawLag(Vec2(0), 0);
+    const Affine drawn = object.Drawn();
+    const Affine& actual = object.World();
+    if (drawn.origin != actual.origin || drawn.x != actual.x) {
+      if (!IsDynamic()) return;
+      lag.position -= drawn.origin - actual.origin;
+      lag.degrees -= DeltaAngle(AngleOf(actual.x), AngleOf(drawn.x));
+    }
+  }
+  object.SetDrawLag(lag.position, lag.degrees);
+}
+
+}  // namespace tumbrelin

@@ -1,0 +1,94 @@
+#include "engine/physics/collider_state.h"
+
+#include "engine/physics/physics_world.h"
+
+namespace tumbrelin {
+namespace {
+
+/// Slower impacts than this do not bounce, so that things come to rest.
+constexpr float kLeastBounceSpeed = 0.5f;
+
+bool IsAboutSame(const Affine& a, const Affine& b) {
+  const Vec2 difference = glm::abs(a.x - b.x) + glm::abs(a.y - b.y) + glm::abs(a.origin - b.origin);
+  return difference.x + difference.y < 1e-3f;
+}
+
+}  // namespace
+
+ColliderState::ColliderState(Collider& owner, ColliderShape shape, bool isTrigger)
+    : owner(owner), id(PhysicsWorld::Current().NextId()), shape(std::move(shape)), isTrigger(isTrigger) {}
+
+ColliderState::~ColliderState() {
+  PhysicsWorld& world = PhysicsWorld::Current();
+  Join(nullptr);
+  world.touches.Forget(*this);
+  if (stale) std::erase(world.staleColliders, this);
+  if (changed) std::erase(world.changedColliders, this);
+}
+
+void ColliderState::MarkStale() {
+  if (!std::exchange(stale, true)) PhysicsWorld::Current().staleColliders.push_back(this);
+}
+
+void ColliderState::MarkForRebuild() {
+  rebuild_ = true;
+  MarkStale();
+}
+
+void ColliderState::Read() {
+  if (!std::exchange(changed, true)) PhysicsWorld::Current().changedColliders.push_back(this);
+  Object& object = owner.Self();
+  if (!body || &body->owner.Self() != &object) {
+    const Body* nearest = owner.AttachedBody();
+    if (BodyState* found = nearest ? &nearest->State() : nullptr; found != body) Join(found);
+  }
+  if (!owner.IsEnabled() || !object.IsActive() || (body && !body->twin->IsEnabled())) return DropFixtures();
+
+  Affine placement = object.World();
+  if (body)
+    placement = Affine::From(body->objectPose.position, body->objectPose.degrees, Vec2(1)).Inverse() * placement;
+  if (!rebuild_ && layer == object.Layer() && IsAboutSame(placement, built_at_)) return;
+  DropFixtures();
+  built_at_ = placement;
+  layer = object.Layer();
+  BuildFixtures();
+}
+
+void ColliderState::Join(BodyState* newBody) {
+  DropFixtures();
+  if (body) std::erase(body->colliders, this);
+  body = newBody;
+  if (body) body->colliders.push_back(this);
+}
+
+void ColliderState::BuildFixtures() {
+  b2Body& holder = body ? *body->twin : PhysicsWorld::Current().Ground(id);
+  b2FixtureDef definition;
+  definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+  definition.isSensor = isTrigger;
+  definition.friction = friction;
+  definition.restitution = bounciness;
+  definition.restitutionThreshold = kLeastBounceSpeed;
+  ForEachSolverShape(shape, built_at_, [&](const b2Shape& piece) {
+    definition.shape = &piece;
+    fixtures.push_back(holder.CreateFixture(&definition));
+  });
+  rebuild_ = false;
+  if (!body) return;
+  body->massStale = true;
+  holder.SetAwake(true);
+}
+
+void ColliderState::DropFixtures() {
+  rebuild_ = true;
+  if (fixtures.empty()) return;
+  // Newest first, which is how Box2D lists them.
+  for (; !fixtures.empty(); fixtures.pop_back()) fixtures.back()->GetBody()->DestroyFixture(fixtures.back());
+  if (body) body->massStale = true;
+}
+
+bool ColliderState::Contains(Vec2 point) const {
+  return std::ranges::any_of(fixtures, [&](const b2Fixture* fixture) { return fixture->TestPoint(ToSolver(point)); });
+}
+
+}  // namespace tumbrelin

@@ -1,0 +1,254 @@
+#include "engine/physics/physics.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/objects/scene.h"
+#include "engine/objects/scenes.h"
+#include "engine/runtime.h"
+#include "engine/time/time.h"
+
+namespace tumbrelin {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Writes down enters and exits as "Own+Other" and "Own-Other", and counts stays.
+class Feeler : public Component {
+ public:
+  explicit Feeler(std::vector<std::string>& diary) : diary_(diary) {}
+  std::function<void(const Contact&)> WhenEntered;
+  int Stays = 0;
+
+ private:
+  void OnContactEnter(const Contact& contact) override {
+    diary_.push_back(Self().Name() + '+' + contact.other->Name());
+    if (WhenEntered) WhenEntered(contact);
+  }
+  void OnContactStay(const Contact&) override { ++Stays; }
+  void OnContactExit(const Contact& contact) override { diary_.push_back(Self().Name() + '-' + contact.other->Name()); }
+  void OnTriggerEnter(const Contact& contact) override { OnContactEnter(contact); }
+  void OnTriggerStay(const Contact&) override { ++Stays; }
+  void OnTriggerExit(const Contact& contact) override { OnContactExit(contact); }
+
+  std::vector<std::string>& diary_;
+};
+
+/// Moves its object by writing its placement, in frames or in steps.
+class Walker : public Component {
+ public:
+  Walker(Vec2 velocity, bool inSteps) : velocity_(velocity), in_steps_(inSteps) {}
+
+ private:
+  void OnStep() override { Self().Move(velocity_ * (in_steps_ ? Time::Delta() : 0)); }
+  void OnFrame() override { Self().Move(velocity_ * (in_steps_ ? 0 : Time::Delta())); }
+
+  Vec2 velocity_;
+  bool in_steps_;
+};
+
+const std::vector<Vec2> kCup{{-2, 2}, {-1, 2}, {-1, 0}, {1, 0}, {1, 2}, {2, 2}, {2, -1}, {-2, -1}};
+
+class PhysicsTest : public testing::Test {
+ protected:
+  Object& Feeling(std::string name, Vec2 position = Vec2(0)) { return scene.Add(name, position).With<Feeler>(diary); }
+  std::vector<std::string> After(float seconds) {
+    runtime.RunFor(seconds);
+    return std::exchange(diary, {});
+  }
+
+  std::vector<std::string> diary;
+  Runtime runtime;
+  Scene& scene = Scene::Current();
+};
+
+TEST_F(PhysicsTest, WallsStopABodyMovedByItsPlacementWithOneContactAndNoShaking) {
+  const ColliderShape walls[] = {ColliderShape::Box({1, 60}, {2.5f, 0}),
+                                 ColliderShape::Line({{2, -30}, {2, 30}}, false)};
+  const ColliderShape walkers[] = {ColliderShape::Circle(0.1f), ColliderShape::Box({0.2f, 0.2f})};
+  for (int variant = 0; variant < 8; ++variant) {
+    SCOPED_TRACE(variant);
+    Object& wall = scene.Add("Wall").With<Collider>(walls[variant & 1]);
+    Object& walker = Feeling("Walker").With<Collider>(walkers[variant >> 1 & 1]);
+    walker.With<Body>(BodySettings{.freezeRotation = true}).With<Walker>(Vec2(20, 3), variant >> 2);
+    runtime.RunFor(0.5f);
+    for (int frame = 0; frame < 30; ++frame) {
+      runtime.RunFrame();
+      ASSERT_NEAR(walker.Drawn().origin.x, 1.9f, 0.02f);
+    }
+    EXPECT_NEAR(walker.Position().y, 3, 0.1f) << "it slides along the wall";
+    EXPECT_THAT(After(0), ElementsAre("Walker+Wall"));
+
+    walker.Require<Body>().Teleport({2.85f + 0.3f * !(variant & 1), 0});
+    runtime.RunFrame();
+    EXPECT_GT(walker.Position().x, 2.8f);
+    walker.Destroy();
+    wall.Destroy();
+    After(0.1f);
+  }
+}
+
+TEST_F(PhysicsTest, ABounceReportsWhereAndHowHardItHit) {
+  scene.Add("Wall", {3, 0}).Box({2, 4});
+  Object& ball = Feeling("Ball");
+  ball.Add<Collider>(ColliderShape::Circle(0.5f)).SetBounciness(1);
+  Body& body = ball.Add<Body>(BodySettings{.mass = 2});
+  body.AddImpulse({20, 0});
+  Contact seen;
+  ball.Require<Feeler>().WhenEntered = [&](const Contact& contact) { seen = contact; };
+
+  EXPECT_THAT(After(0.5f), ElementsAre("Ball+Wall", "Ball-Wall"));
+  EXPECT_NEAR(body.Velocity().x, -10, 0.01f);
+  EXPECT_LT(Distance(seen.point, {2, 0}), 0.03f);
+  EXPECT_EQ(seen.normal, Vec2(-1, 0));
+  EXPECT_EQ(seen.relativeVelocity, Vec2(-10, 0));
+}
+
+TEST_F(PhysicsTest, AConcaveOutlineIsOneColliderWithAHollow) {
+  Collider& cup = Feeling("Cup").Add<Collider>(ColliderShape::Polygon(kCup), true);
+  Object& fly = scene.Add("Fly", {0, 1}).Circle(0.2f).With<Body>();
+  EXPECT_THAT(After(0.1f), IsEmpty());
+  for (const Vec2& place : {Vec2(-1.5f, 1.5f), Vec2(-1.5f, -0.5f), Vec2(0, -0.5f), Vec2(1.5f, 1.5f), Vec2(0, 1)}) {
+    EXPECT_EQ(cup.Contains(place), place != Vec2(0, 1));
+    fly.SetPosition(place);
+    runtime.RunFor(0.1f);
+  }
+  EXPECT_THAT(After(0), ElementsAre("Cup+Fly", "Cup-Fly"));
+  EXPECT_EQ(Physics::RaycastAll({-5, 1.8f}, {1, 0}).size(), 1u);
+  EXPECT_FALSE(Physics::Raycast({-1.5f, 1.8f}, {1, 0})) << "a ray skips all of the collider it starts in";
+}
+
+TEST_F(PhysicsTest, TriggersMeetTriggersAtSpawnAndStayOnBodiesAtRest) {
+  for (const BodyType type : {BodyType::Dynamic, BodyType::Kinematic}) {
+    Object& tile = Feeling("Tile").BoxTrigger({1, 1});
+    Object& piece = Feeling("Piece").CircleTrigger(0.3f).With<Body>(BodySettings{.type = type});
+    EXPECT_THAT(After(2), ElementsAre("Tile+Piece", "Piece+Tile"));
+    EXPECT_EQ(piece.Require<Feeler>().Stays, 99);
+
+    tile.Require<Collider>().SetEnabled(false);
+    EXPECT_THAT(After(0.1f), ElementsAre("Tile-Piece", "Piece-Tile"));
+    tile.Require<Collider>().SetEnabled(true);
+    After(0.1f);
+    tile.SetActive(false).SetActive(true);
+    EXPECT_THAT(After(0.1f), ElementsAre("Piece-Tile", "Tile+Piece", "Piece+Tile"));
+    tile.Destroy();
+    EXPECT_THAT(After(0.1f), ElementsAre("Piece-Tile"));
+    piece.Destroy();
+    After(0.1f);
+  }
+}
+
+TEST_F(PhysicsTest, BothSidesHearAnEventButWhatItRemovesHearsNoMore) {
+  Object& first = Feeling("First").Circle(0.1f, {-0.5f, 0}).With<Body>();
+  Feeling("Second").Circle(0.1f, {0.5f, 0}).With<Body>();
+  Feeling("Coin").CircleTrigger(1);
+  first.Require<Feeler>().WhenEntered = [](const Contact& contact) { contact.other->SetActive(false); };
+  EXPECT_THAT(After(0.2f), ElementsAre("First+Coin", "Coin+First", "First-Coin"));
+}
+
+TEST_F(PhysicsTest, ALoadGivesNoExitsAndResetsGravityAndLayers) {
+  Scenes::Register({"Pair", [&](Scene&) {
+                      Feeling("Area").CircleTrigger(1);
+                      scene.Add("Ball").Circle(0.1f).With<Body>();
+                    }});
+  Physics::SetGravity({0, -100});
+  Physics::SetLayersCollide(0, 0, false);
+  for (int load = 0; load < 2; ++load) {
+    Scenes::Load("Pair");
+    EXPECT_THAT(After(0.5f), ElementsAre("Area+Ball"));
+  }
+}
+
+TEST_F(PhysicsTest, AChildColliderFollowsItsScaleLayerAndParent) {
+  Object& smith = Feeling("Smith").With<Body>();
+  Object& hammer = smith.AddChild("Hammer", {2, 0}).BoxTrigger({1, 1});
+  Feeling("Anvil", {-2, 0}).Box({1, 1});
+  Physics::SetLayersCollide(0, 31, false);
+  EXPECT_THAT(After(0.1f), IsEmpty());
+
+  smith.SetScale({-1, 1});
+  EXPECT_THAT(After(0.1f), ElementsAre("Smith+Anvil", "Anvil+Hammer"));
+  hammer.SetLayer(31);
+  EXPECT_THAT(After(0.1f), ElementsAre("Smith-Anvil", "Anvil-Hammer"));
+  hammer.SetLayer(0).SetScale(0);
+  EXPECT_THAT(After(0.1f), IsEmpty());
+
+  hammer.SetScale(1).SetParent(&Feeling("Thief").With<Body>());
+  smith.Destroy();
+  EXPECT_THAT(After(0.1f), ElementsAre("Thief+Anvil", "Anvil+Hammer"));
+  Physics::IgnoreCollision(hammer.Require<Collider>(), scene.Find("Anvil")->Require<Collider>());
+  EXPECT_THAT(After(0.1f), ElementsAre("Thief-Anvil", "Anvil-Hammer"));
+}
+
+TEST_F(PhysicsTest, QueriesSeeTheSceneAsItIsNow) {
+  Object& near = scene.Add("Near", {9, 9}).CircleTrigger(0.5f).With<Body>();
+  Object& far = scene.Add("Far", {5, 0}).Box({2, 2}).SetLayer(3);
+  EXPECT_EQ(Physics::Raycast({0, 0}, {2, 0})->object, &far);
+  near.SetPosition({2, 0});
+  EXPECT_FLOAT_EQ(Physics::Raycast({0, 0}, {2, 0})->distance, 1.5f);
+  for (const QueryFilter filter :
+       {QueryFilter{.layers = MaskOf(3)}, {.triggers = false}, {.ignore = near.Get<Body>()}}) {
+    EXPECT_EQ(Physics::Raycast({0, 0}, {1, 0}, 9, filter)->object, &far);
+    EXPECT_THAT(Physics::OverlapCircle({3, 0}, 2, filter), ElementsAre(far.Get<Collider>()));
+  }
+  far.SetActive(false);
+  EXPECT_THAT(Physics::OverlapBox({3, 0}, {0.1f, 4}, 90), ElementsAre(near.Get<Collider>()));
+}
+
+TEST_F(PhysicsTest, BodiesAreDrawnMovingEvenlyThoughSomeFramesHaveNoStep) {
+  Object& thrown = scene.Add("Thrown");
+  Object& carried = thrown.AddChild("Carried");
+  for (Object* object : {&thrown, &carried}) object->Add<Body>().SetVelocity({6, 0});
+  Object& stepped = scene.Add("Stepped").With<Body>().With<Walker>(Vec2(6, 0), true);
+  Object& framed = scene.Add("Framed").With<Body>().With<Walker>(Vec2(6, 0), false);
+  runtime.RunFor(0.1f);
+  for (const Object* object : {&thrown, &carried, &stepped, &framed}) {
+    for (int frame = 0; frame < 12; ++frame) {
+      const float before = object->Drawn().origin.x;
+      runtime.RunFrame();
+      ASSERT_NEAR(object->Drawn().origin.x - before, 0.1f, 1e-3f) << object->Name();
+    }
+  }
+}
+
+TEST_F(PhysicsTest, AFrozenBodyHoldsItsPlaceAndAMovedWallPushesASleepingOne) {
+  Object& post = Feeling("Post").Circle(0.5f);
+  post.Add<Body>().SetFreezePosition(true);
+  Object& ball = scene.Add("Ball", {-2, 0}).Circle(0.5f);
+  ball.Add<Body>(BodySettings{.mass = 50}).SetVelocity({8, 0});
+  EXPECT_THAT(After(2), ElementsAre("Post+Ball"));
+  EXPECT_EQ(post.Position(), Vec2(0));
+  EXPECT_NEAR(ball.Position().x, -1, 0.02f);
+
+  scene.Add("Plough", {-1, -2}).Box({1, 1}).With<Walker>(Vec2(0, 2), false);
+  runtime.RunFor(2);
+  EXPECT_GT(ball.Position().y, 2.8f);
+}
+
+TEST_F(PhysicsTest, AHingeHoldsItsLimitsSpringsBackDrivesAndLetsGo) {
+  Physics::SetGravity({0, -10});
+  Body& trunk = scene.Add("Trunk").Box({1, 1}).Add<Body>(BodySettings{.type = BodyType::Kinematic});
+  const auto limb = [&](int layer, HingeSettings settings) -> Hinge& {
+    settings.anchor = {-1, 0};
+    Physics::SetLayersCollide(1, 2, false);
+    return scene.Add("Limb", {1, 0}).SetLayer(layer).Box({2, 0.2f}).With<Body>().Add<Hinge>(trunk, settings);
+  };
+  Hinge& limited = limb(1, {.limits = {{-30, 60}}});
+  Hinge& sprung = limb(2, {.spring = 200});
+  sprung.SetRestAngle(90);
+  runtime.RunFor(3);
+  EXPECT_NEAR(limited.Angle(), -30, 2.5f);
+  EXPECT_LT(Distance(limited.Self().Position(), Direction(-30)), 0.05f);
+  EXPECT_NEAR(sprung.Angle(), 90, 2);
+
+  limited.SetMotor(45, 1000);
+  runtime.RunFor(1);
+  EXPECT_NEAR(limited.Angle(), 15, 3);
+
+  trunk.Self().Destroy();
+  runtime.RunFor(2);
+  EXPECT_LT(sprung.Self().Position().y, -10);
+}
+
+}  // namespace
+}  // namespace tumbrelin
