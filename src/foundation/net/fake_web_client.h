@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "foundation/net/web_client.h"
+
+namespace tumbrelin {
+
+/// A web that holds only the pages put into it.
+class FakeWebClient : public WebClient {
+ public:
+  std::map<std::string, std::string> Pages;
+  std::vector<std::string> Requests;
+
+  Pending<WebReply> Get(const std::string& url, std::chrono::milliseconds) override {
+    Requests.push_back(url);
+    const auto page = Pages.find(url);
+    return Answered(page == Pages.end() ? WebReply{.error = "No connection"} : WebReply{.body = page->second});
+  }
+};
+
+}  // namespace tumbrelin
