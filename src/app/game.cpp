@@ -5,7 +5,10 @@
 #include "app/scene_list.h"
 #include "engine/base/services.h"
 #include "engine/objects/scenes.h"
+#include "foundation/time/fake_ntp_client.h"
 #include "platform/fonts.h"
+#include "platform/services/cloud_folder.h"
+#include "platform/services/local_ad_provider.h"
 #include "platform/system_clock.h"
 
 namespace tumbrelin {
@@ -44,7 +47,12 @@ void Game::InstallServices() {
   } else {
     Services::Provide<Clock>(std::make_shared<SystemClock>());
   }
-  // Adverts, the cloud slot and network time belong here: the desktop's own, or fakes when `options_.offline`.
+  Services::Provide<AdProvider>(std::make_shared<LocalAdProvider>());
+  if (!options_.cloudFolder.empty()) {
+    const auto mode = options_.offline ? BackgroundJobs::Mode::AtOnce : BackgroundJobs::Mode::InOrder;
+    Services::Provide<GamesService>(std::make_shared<CloudFolder>(options_.cloudFolder, mode));
+  }
+  if (options_.offline) Services::Get<FakeNtpClient>().Connected = options_.netTime;
 }
 
 }  // namespace tumbrelin
