@@ -16,8 +16,7 @@ void StartWithoutIntro(Scene& scene) {
   scene.Build([&] { AddLastingObjects(scene); });
   Volumes::ApplyStored();
   // Nobody was asked, so this is the cautious answer and is not stored: the start scene will still ask.
-  ConsentType& consent = MobileAdsManager::Instance()->ConsentStatus;
-  if (consent == ConsentType::Unknown) consent = ConsentType::NonPersonalized;
+  MobileAdsManager::Instance()->AssumeConsent(ConsentType::NonPersonalized);
   GameData::Instance()->LoadAtOnce();
 }
 

@@ -67,9 +67,11 @@ bool AdNetworkHandler::ShowFullScreenAd(AdFormat format) {
     return false;
   };
   const AdFormat other = format == AdFormat::Reward ? AdFormat::Interstitial : AdFormat::Reward;
-  if (IsOnScreen(State(other))) return refuse(fmt::format("will not show because the {} ad is showing", LowerName(other)));
+  if (IsOnScreen(State(other)))
+    return refuse(fmt::format("will not show because the {} ad is showing", LowerName(other)));
 
-  const std::string notLoaded = fmt::format("will not show because there is no loaded {} ad to show", LowerName(format));
+  const std::string notLoaded =
+      fmt::format("will not show because there is no loaded {} ad to show", LowerName(format));
   switch (State(format)) {
     case AdState::Loaded:
       DoShowAd(format);
@@ -104,7 +106,8 @@ void AdNetworkHandler::SetAge(int age) {
 
 void AdNetworkHandler::Notify(AdFormat format, AdSignal signal, std::string_view error) {
   const Outcome outcome = OutcomeOf(format, signal, State(format));
-  const std::string line = fmt::format("{} Ad {}{}{}", Name(format), outcome.words, error.empty() ? "" : ", error: ", error);
+  const std::string line =
+      fmt::format("{} Ad {}{}{}", Name(format), outcome.words, error.empty() ? "" : ", error: ", error);
   IsFailure(signal) ? LogError(line) : Log(line);
   states_[format] = outcome.state;
   (*FindEvent(format, signal))();

@@ -13,7 +13,9 @@ namespace {
 /// Below 128, so that the ASCII of the JSON stays ASCII: one byte is one UTF-16 unit, and the file is valid UTF-8.
 constexpr char kKey = 0x15;
 
-bool IsIntegerUpTo(const Json& json, int most) { return json.is_number_unsigned() && json.get<std::uint64_t>() <= unsigned(most); }
+bool IsIntegerUpTo(const Json& json, int most) {
+  return json.is_number_unsigned() && json.get<std::uint64_t>() <= unsigned(most);
+}
 
 std::optional<AdStateFile> Parse(std::string_view text) {
   const Json json = ParseJson(text);

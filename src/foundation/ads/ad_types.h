@@ -29,7 +29,9 @@ std::string_view Name(AdFormat format);
 std::string_view LowerName(AdFormat format);
 
 constexpr bool IsOnScreen(AdState state) { return state == AdState::Showing || state == AdState::Shown; }
-constexpr bool IsFailure(AdSignal signal) { return signal == AdSignal::FailedToLoad || signal == AdSignal::FailedToShown; }
+constexpr bool IsFailure(AdSignal signal) {
+  return signal == AdSignal::FailedToLoad || signal == AdSignal::FailedToShown;
+}
 
 /// One value for each advert format.
 template <class T>

@@ -58,6 +58,7 @@ void MobileAdsManager::SetAgeWithConsent(int age, ConsentType consent) {
 void MobileAdsManager::SetConsentStatus(ConsentType consent) {
   Note(fmt::format("Setting consent status to: {}", Name(consent)));
   ConsentStatus = consent;
+  consent_assumed_ = false;
   Save();
   OnChangedUserConsent(consent);
   if (!is_ads_initialized_) return InitializeAds();
@@ -65,6 +66,12 @@ void MobileAdsManager::SetConsentStatus(ConsentType consent) {
     network.handler->SetAge(Age);
     network.handler->SetConsentStatus(ConsentStatus);
   }
+}
+
+void MobileAdsManager::AssumeConsent(ConsentType consent) {
+  if (ConsentStatus != ConsentType::Unknown) return;
+  ConsentStatus = consent;
+  consent_assumed_ = true;
 }
 
 bool MobileAdsManager::UserConsentRequired() const {
@@ -168,7 +175,8 @@ Routine MobileAdsManager::BeginAdsInitialization() {
     co_await Wait(kConnectionRetrySeconds);
   }
   if (ConsentStatus == ConsentType::Unknown && Settings().consentSetting == ConsentSetting::RequireOnlyInEEA) {
-    Note(R"(User consent is unknown and the consent setting is "require only in EEA", checking is user is in EEA now...)");
+    Note(
+        R"(User consent is unknown and the consent setting is "require only in EEA", checking is user is in EEA now...)");
     co_await CheckIsInEEA();
   }
   InitializeAds();
@@ -199,7 +207,8 @@ void MobileAdsManager::CreateAdNetworkHandlers() {
     try {
       selected_[format] = &CreateAdNetworkHandler(Settings().networkIds[format]);
     } catch (const std::invalid_argument& failure) {
-      ToolsManager::LogError(LogTag, fmt::format("Could not create {} AdNetworkHandler: {}", LowerName(format), failure.what()));
+      ToolsManager::LogError(
+          LogTag, fmt::format("Could not create {} AdNetworkHandler: {}", LowerName(format), failure.what()));
       continue;
     }
     selected_[format]->adsEnabled[format] = true;
@@ -210,9 +219,8 @@ void MobileAdsManager::CreateAdNetworkHandlers() {
     }
   }
   // The mediation loads as it initialises, so it goes last.
-  std::ranges::stable_partition(network_handlers_, [](const Network& network) {
-    return network.id != MobileAdsSettings::CustomMediationId;
-  });
+  std::ranges::stable_partition(
+      network_handlers_, [](const Network& network) { return network.id != MobileAdsSettings::CustomMediationId; });
   for (const Network& network : network_handlers_) {
     network.handler->SetConsentStatus(ConsentStatus);
     if (UseAgeLimit()) network.handler->SetAge(Age);
@@ -284,7 +292,7 @@ void MobileAdsManager::ScheduleRetry(AdFormat format) {
 
 void MobileAdsManager::Save() const {
   // A duplicate has not read the file, and would wipe the answer.
-  if (WasInitialized()) AdStateFile{ConsentStatus, Age, InEEA}.Save();
+  if (WasInitialized() && !consent_assumed_) AdStateFile{ConsentStatus, Age, InEEA}.Save();
 }
 
 void MobileAdsManager::LoadSave() {

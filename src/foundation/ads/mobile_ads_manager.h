@@ -37,6 +37,8 @@ class MobileAdsManager : public SingletonComponent<MobileAdsManager>, public AdE
 
   void SetAgeWithConsent(int age, ConsentType consent);
   void SetConsentStatus(ConsentType consent);
+  /// For a run in which nobody can be asked: stands in for an unknown consent, and is not stored.
+  void AssumeConsent(ConsentType consent);
   bool UserConsentRequired() const;
 
   bool IsInitialized() const { return is_ads_initialized_; }
@@ -95,6 +97,7 @@ class MobileAdsManager : public SingletonComponent<MobileAdsManager>, public AdE
   void LoadSave();
 
   bool is_ads_initialized_ = false;
+  bool consent_assumed_ = false;
   UserLocation user_location_ = UserLocation::Unknown;
   std::optional<UtcTime> interstitial_shown_time_;
   std::vector<Network> network_handlers_;

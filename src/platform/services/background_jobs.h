@@ -24,7 +24,8 @@ class BackgroundJobs {
   static constexpr int kLookUpEveryMs = 10;
 
   explicit BackgroundJobs(Mode mode = Mode::SideBySide) : mode_(mode) {}
-  /// Gives the jobs a moment to end, and then leaves them behind: a stuck name lookup or disk must not hold up quitting.
+  /// Gives the jobs a moment to end, and then leaves them behind: a stuck name lookup or disk must not hold up
+  /// quitting.
   ~BackgroundJobs();
 
   void Run(std::function<void()> job);

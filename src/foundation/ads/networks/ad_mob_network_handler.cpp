@@ -45,7 +45,7 @@ void AdMobNetworkHandler::RequestAd(AdFormat format) {
   advert = format == AdFormat::Banner ? CreateBanner(SelectedBannerPosition())
                                       : sdk_.CreateFullScreen(format, Config().unitIds[format], ListenerFor(format));
   AdMobSdk::RequestExtras extras;
-  if (consent_status_ == ConsentType::NonPersonalized) extras["npa"] = "1";
+  if (consent_status_ == ConsentType::NonPersonalized) extras.emplace("npa", "1");
   advert->Load(extras);
   if (format == AdFormat::Banner) advert->Hide();
 }

@@ -75,7 +75,8 @@ std::string EngineAdsNetworkHandler::DescribeServed(AdFormat format) const {
 
 void EngineAdsNetworkHandler::OnInitializationDone(const Failure& failure) {
   is_initialized_ = !failure;
-  if (failure) return Log(fmt::format("{} Initialization Failed: {} - {}", kDisplayName, failure->kind, failure->message));
+  if (failure)
+    return Log(fmt::format("{} Initialization Failed: {} - {}", kDisplayName, failure->kind, failure->message));
   Log(fmt::format("{} initialization complete.", kDisplayName));
   ConsentStatusUpdated();
   AgeUpdated();
