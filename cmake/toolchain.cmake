@@ -5,6 +5,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 add_compile_options(-Wno-restrict)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
+# An archive's member can be drawn in for no more than its copy of a template; this drops the rest of it again.
+add_link_options(LINKER:--gc-sections)
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

@@ -3,9 +3,9 @@
 
 #include "app/command_line.h"
 #include "app/game.h"
+#include "core/session/match.h"
 #include "engine/base/services.h"
 #include "engine/objects/scenes.h"
-#include "engine/prefs/prefs.h"
 #include "platform/audio/speakers.h"
 #include "platform/display.h"
 #include "platform/user_environment.h"
@@ -44,9 +44,10 @@ void Declare(CLI::App& app, Arguments& arguments) {
 
 /// Leaves the session as the menu does for a quick game.
 void SetUpQuickGame(int players, bool bots) {
-  Prefs::Put("PlayerNumers", players);
-  Prefs::Put("NeedBot", bots);
-  Prefs::Put("IsCups", 0);
+  ClearMatch();
+  Prefs::Set(Keys::kPlayerNumers, players);
+  Prefs::Set(Keys::kNeedBot, bots);
+  Prefs::Set(Keys::kIsCups, static_cast<int>(MatchMode::Quick));
 }
 
 int Play(const Arguments& arguments) {

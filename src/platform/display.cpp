@@ -69,6 +69,8 @@ struct Display::Parts {
 
 std::unique_ptr<Display> Display::OpenWindow(Vec2 size, bool fullscreen, std::string& error) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Tried outside a login session, Wayland's library prints an error of its own.
+  if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   auto parts = std::make_unique<Parts>();
   if (!parts->video.started || IsBlindFallback()) {
     error = "There is no display to open a window on";
