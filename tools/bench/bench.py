@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Measures the release build at 1280x720. A figure that misses its budget is marked with "!"."""
+
+import argparse
+import itertools
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from collections import namedtuple
+
+from drive import PROGRAMS, BenchError, Drive
+from views import SET_UP, views_of
+
+Figure = namedtuple("Figure", "title digits is_good")
+COLUMNS = [
+    Figure("x real time", 0, lambda times: times >= 200),
+    Figure("draw p50 ms", 1, lambda _: True),
+    Figure("draw p99 ms", 1, lambda ms: ms < 12),
+    Figure("load ms", 1, lambda ms: ms < 100),
+    Figure("1st draw ms", 1, lambda _: True),
+    Figure("peak MB", 0, lambda megabytes: megabytes < 250),
+]
+LAUNCH = Figure("First frame after launch, ms", 0, lambda ms: ms < 500)
+GROWTH = Figure("Growth over 100 scene loads, MB", 1, lambda megabytes: megabytes < 5)
+
+LOADS = 100
+LAUNCHES = 5
+COLUMN_WIDTH = 13
+DRAW_ONCE = "bench 0"
+
+
+def show(figure, value):
+    return f"{value:.{figure.digits}f}{' ' if figure.is_good(value) else '!'}"
+
+
+def measure(view, seconds):
+    """The figures of COLUMNS, from a process of its own, so that nothing is loaded already."""
+    with Drive() as drive:
+        drive.run(*SET_UP, DRAW_ONCE)  # Starting OpenGL is no part of a scene's first picture.
+        load = drive.run(f"load {view.scene}")["load_ms"]
+        first_draw = drive.run(DRAW_ONCE)["draw_ms"]["max"]
+        draw = drive.run(*view.steps, f"bench {seconds}")["draw_ms"]
+        drive.run(f"load {view.scene}", *view.steps)
+        speed = seconds / drive.seconds_for(f"wait {seconds}")
+        return speed, draw["p50"], draw["p99"], load, first_draw, drive.megabytes("VmHWM")
+
+
+def resident_over_loads(scenes):
+    """Megabytes before and after LOADS loads. Each scene is seen beforehand, which fills the caches."""
+    with Drive() as drive:
+
+        def resident_after(loads):
+            for scene in itertools.islice(itertools.cycle(scenes), loads):
+                drive.run(f"load {scene}", "wait 5", DRAW_ONCE)
+            return drive.megabytes("VmRSS")
+
+        drive.run(*SET_UP)
+        return resident_after(max(len(scenes), 10)), resident_after(LOADS)
+
+
+def launch_milliseconds(display, arguments):
+    """From the start of the game until it says that its first frame is in the window."""
+    with tempfile.TemporaryDirectory() as data:
+        start = time.perf_counter()
+        with subprocess.Popen([PROGRAMS / "tumbrelin", "--data", data, *arguments], stderr=subprocess.PIPE, text=True,
+                              env={**os.environ, "DISPLAY": display, "SDL_VIDEODRIVER": "x11"}) as game:
+            is_running = any("is running" in line for line in game.stderr)
+            passed = time.perf_counter() - start
+            game.terminate()
+            game.communicate()
+    if not is_running:
+        raise BenchError("the game did not start")
+    return passed * 1000
+
+
+def median_launch(arguments):
+    with subprocess.Popen("Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset".split(),
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as server:
+        try:
+            display = f":{server.stdout.readline().strip()}"
+            return statistics.median(launch_milliseconds(display, arguments) for _ in range(LAUNCHES))
+        finally:
+            server.terminate()
+
+
+def print_table(views, seconds):
+    """Returns whether every view could be measured."""
+    width = max(len(view.name) for view in views)
+    print(" " * width + "".join(f"{column.title} ".rjust(COLUMN_WIDTH) for column in COLUMNS))
+    is_whole = True
+    for view in views:
+        try:
+            row = "".join(show(*cell).rjust(COLUMN_WIDTH) for cell in zip(COLUMNS, measure(view, seconds)))
+        except BenchError as error:
+            row, is_whole = f"  {error}", False
+        print(view.name.ljust(width) + row, flush=True)
+    return is_whole
+
+
+def main():
+    parser = argparse.ArgumentParser(prog="./bench", description=__doc__)
+    parser.add_argument("scenes", nargs="*", metavar="SCENE", help="default: all of them")
+    parser.add_argument("--seconds", type=float, default=8, help="game time to measure each view for (default 8)")
+    options = parser.parse_args()
+    with Drive() as drive:
+        known = drive.run("scenes")["scenes"]
+    if unknown := [scene for scene in options.scenes if scene not in known]:
+        parser.error(f"there is no scene {unknown[0]}")
+    scenes = options.scenes or known
+
+    is_whole = print_table(views_of(scenes), options.seconds)
+    launch = median_launch(["--scene", scenes[0]] if options.scenes else [])
+    print(f"\n{LAUNCH.title}: {show(LAUNCH, launch)} (the median of {LAUNCHES})")
+    before, after = resident_over_loads(scenes)
+    print(f"{GROWTH.title}: {show(GROWTH, after - before)} (from {before:.0f} to {after:.0f})")
+    return 0 if is_whole else 1
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except BenchError as failure:
+        sys.exit(f"error: {failure}")
