@@ -1,0 +1,53 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tumbrelin {
+
+/// Where the game and the driver of this build are.
+std::filesystem::path BuildFolder();
+
+/// Another program, with its standard output and error joined. It never outlives the test.
+class Process {
+ public:
+  /// `input` is all that it gets to read.
+  explicit Process(const std::vector<std::string>& command, std::string_view input = {});
+  Process(const Process&) = delete;
+  ~Process();
+
+  /// Waits until it has printed `text`. False if it ends first, or falls silent for a minute.
+  bool Prints(std::string_view text);
+  /// Waits for its end, and returns the exit status; minus the number of a signal that killed it.
+  int Finish();
+  /// Asks it to quit, and then does the same.
+  int Terminate();
+
+  /// What it has been seen to print.
+  const std::string& Output() const { return output_; }
+
+ private:
+  bool ReadMore();
+
+  pid_t id_ = 0;
+  int pipe_ = -1;
+  std::string output_;
+};
+
+/// An X server of its own, with no window manager.
+class VirtualScreen {
+ public:
+  VirtualScreen();
+  /// For the variable DISPLAY.
+  const std::string& Name() const { return name_; }
+
+ private:
+  Process server_;
+  std::string name_;
+};
+
+}  // namespace tumbrelin
