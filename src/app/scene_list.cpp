@@ -1,5 +1,6 @@
 #include "app/scene_list.h"
 
+#include "menus/menu_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 
 namespace tumbrelin {
@@ -16,7 +17,7 @@ std::vector<SceneEntry> MiniGameScenes() {
 void RegisterScenes() {
   Scenes::Register({"StartScene", [](Scene&) {}});
 
-  Scenes::Register({"MenuScene", [](Scene&) {}});
+  Scenes::Register({"MenuScene", BuildMenuScene});
 
   for (SceneEntry& entry : MiniGameScenes()) Scenes::Register(std::move(entry));
 }
