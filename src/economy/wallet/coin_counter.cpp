@@ -25,7 +25,9 @@ void CoinCounter::Show(int coins) {
 
 std::string GroupDigits(int number) {
   std::string digits = std::to_string(number);
-  for (auto place = std::ssize(digits) - 3; place > (number < 0 ? 1 : 0); place -= 3) digits.insert(place, " ");
+  for (auto place = std::ssize(digits) - 3; place > (number < 0 ? 1 : 0); place -= 3) {
+    digits.insert(digits.begin() + place, ' ');
+  }
   return digits;
 }
 
