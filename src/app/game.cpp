@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "app/scene_list.h"
+#include "core/startup/lasting_objects.h"
 #include "engine/base/services.h"
+#include "engine/objects/scene.h"
 #include "engine/objects/scenes.h"
 #include "foundation/time/fake_ntp_client.h"
 #include "platform/fonts.h"
@@ -37,7 +39,7 @@ void Game::StartAt(std::string_view scene) {
 
 void Game::SkipStartScene() {
   if (std::exchange(started_, true)) return;
-  // Starting the services, settling consent and loading the save belong here.
+  StartWithoutIntro(Scene::Current());
 }
 
 void Game::InstallServices() {

@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "menus/menu_scene.h"
+#include "menus/start/start_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 
 namespace tumbrelin {
@@ -15,7 +16,7 @@ std::vector<SceneEntry> MiniGameScenes() {
 }
 
 void RegisterScenes() {
-  Scenes::Register({"StartScene", [](Scene&) {}});
+  Scenes::Register({"StartScene", BuildStartScene});
 
   Scenes::Register({"MenuScene", BuildMenuScene});
 

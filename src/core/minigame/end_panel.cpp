@@ -28,12 +28,12 @@ void AddSeriesButtons(Object& panel, GameEndButtons& end) {
   end.TimeLine = AddBar(panel, "TimeLine", {{0, 0}, {900, 40}, Anchor::kTop}, Theme::kGold);
   const Place place{{310, kRow}, {420, kButtonHeight}};
   const ButtonFace face{Theme::kGreen, "ui/icon_next", "round.next"};
-  // Its grey double holds the place for the second in which it cannot be pressed.
-  AddButton(panel, "Waiting", place, face).Interactable = false;
+  Button& waiting = AddButton(panel, "Waiting", place, face);
+  waiting.Interactable = false;
+  end.WaitingButton = waiting.Self();
   Button& next = AddButton(panel, "NoThanks", place, face);
   next.IsBack = next.IsDefault = true;
   next.Clicked.Subscribe(end, &GameEndButtons::NoThanks);
-  next.Pressed.Subscribe(end, [&panel] { panel.At("Waiting").SetActive(false); });
   end.NoButton = next.Self().SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "core/minigame/game_end_buttons.h"
 
+#include "core/save/game_data.h"
 #include "core/session/achievement_gate.h"
 #include "core/session/match.h"
 #include "core/session/wallet.h"
@@ -8,6 +9,7 @@
 #include "engine/base/random.h"
 #include "engine/objects/scenes.h"
 #include "engine/time/time.h"
+#include "foundation/ads/mobile_ads_manager.h"
 
 namespace tumbrelin {
 namespace {
@@ -24,7 +26,7 @@ constexpr Milestone kMilestones[] = {{1, 0, 3}, {12, 3, 100}, {16, 100, 500}};
 
 }  // namespace
 
-void GameEndButtons::OnEnabled() {
+void GameEndButtons::OnCreated() {
   if (!LevelNameKey.name.empty()) Prefs::Add(LevelNameKey, 1);
   if (IsTournament) CallAfter(kBarDelay, &GameEndButtons::SetTime);
 
@@ -33,8 +35,14 @@ void GameEndButtons::OnEnabled() {
   Wallet::Earn(CoinsValue);
   PlaySound("ui/coin");
 
+  if (MobileAdsManager* ads = MobileAdsManager::Instance()) {
+    ShowOffer(ads->RewardAdState() == AdState::Loaded);
+    ads->OnRewardAdLoaded.Subscribe(*this, [this] { ShowOffer(!CheckBonus); });
+  }
+
   if (Lineup::Current().IsSolo()) CountSoloRound();
   Prefs::Add(Keys::kGamesPlayed, 1);
+  GameData::SaveData();
 }
 
 void GameEndButtons::CountSoloRound() {
@@ -53,11 +61,12 @@ void GameEndButtons::ShowOffer(bool available) {
 
 void GameEndButtons::SetTime() {
   StartTimer = true;
+  WaitingButton->SetActive(false);
   NoButton->SetActive(true);
 }
 
 void GameEndButtons::OnFrame() {
-  if (!StartTimer) return;
+  if (!StartTimer || MobileAdsManager::IsAdvertOnScreen()) return;
   if (steps_left_ <= 0) return LoadNextLevel();
   Timer += Time::Delta();
   if (Timer < kBarStep) return;
@@ -66,8 +75,9 @@ void GameEndButtons::OnFrame() {
 }
 
 void GameEndButtons::BonusButton() {
+  if (left_ || std::exchange(CheckBonus, true)) return;
   Prefs::Set(Keys::kRewardName, Keys::Reward(kGameKey).name);
-  CheckBonus = true;
+  MobileAdsManager::Instance()->ShowRewardAd({}, {*this, &GameEndButtons::GetMoreCoins});
   ShowOffer(false);
   PlaySound("ui/button");
 }
@@ -84,6 +94,7 @@ void GameEndButtons::GetMoreCoins() {
   Wallet::Earn(2 * CoinsValue);
   CoinsText->Set("+" + std::to_string(3 * CoinsValue));
   Tween::Punch(CoinsText->Self(), 0.5f, 0.5f);
+  GameData::SaveData();
   if (IsTournament) LoadNextLevel();
 }
 

@@ -17,6 +17,8 @@ class GameEndButtons : public Component {
   int CoinsValue = 0;
   Ref<Text> CoinsText;
   Ref<Object> X3Button, DisableX3Button, NoButton;
+  /// The grey double that holds the place of `NoButton` for the second in which that cannot be pressed.
+  Ref<Object> WaitingButton;
   Ref<Image> TimeLine;
 
   void BonusButton();
@@ -25,7 +27,7 @@ class GameEndButtons : public Component {
   void RestartButton();
 
  private:
-  void OnEnabled() override;
+  void OnCreated() override;
   void OnStep() override;
   void OnFrame() override;
   void SetTime();

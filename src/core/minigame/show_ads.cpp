@@ -1,11 +1,18 @@
 #include "core/minigame/show_ads.h"
 
+#include "core/save/game_data.h"
 #include "core/session/match.h"
+#include "foundation/ads/mobile_ads_manager.h"
 
 namespace tumbrelin {
 namespace {
 
 constexpr float kPointsARound = 25;
+
+/// The rounds since launch, whichever games they were of.
+struct RoundsFinished {
+  int advCount = 0;
+};
 
 }  // namespace
 
@@ -16,8 +23,13 @@ void ShowAds::OnStart() {
 void ShowAds::ShowInter() {
   if (std::exchange(IsAdd, true)) return;
   AddPoints();
+  const bool isSecond = ++Services::Get<RoundsFinished>().advCount % 2 == 0;
+  if (isSecond && MobileAdsManager::Exists()) MobileAdsManager::Instance()->ShowInterstitialAd();
 }
 
-void ShowAds::AddPoints() { AddProfilePoints(kPointsARound); }
+void ShowAds::AddPoints() {
+  AddProfilePoints(kPointsARound);
+  GameData::SaveData();
+}
 
 }  // namespace tumbrelin
