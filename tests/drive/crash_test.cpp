@@ -1,3 +1,4 @@
+#include <csignal>
 #include <thread>
 
 #include "core/save/save_system.h"
@@ -10,7 +11,7 @@ namespace {
 
 constexpr std::string_view kReply = "\"value\":";
 
-/// The shortest rounds there are, for ever: three of four players walk off the ring. Each is saved twice, and then the
+/// Short rounds, in which four players blunder off the ring. Each is saved twice, and then the
 /// script asks how many have been played.
 std::string EndlessRounds() {
   std::string script = "set PlayerNumers 4\n";

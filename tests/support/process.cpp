@@ -64,6 +64,11 @@ int Process::Terminate() {
   return Finish();
 }
 
+int Process::Kill() {
+  if (id_ > 0) kill(id_, SIGKILL);
+  return Finish();
+}
+
 bool Process::ReadMore() {
   constexpr int kPatience = 60'000;  // milliseconds
   pollfd waiting{.fd = pipe_, .events = POLLIN};

@@ -26,6 +26,8 @@ class Process {
   int Finish();
   /// Asks it to quit, and then does the same.
   int Terminate();
+  /// The same with no chance to tidy up, as in a crash.
+  int Kill();
 
   /// What it has been seen to print.
   const std::string& Output() const { return output_; }

@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "drive/driver.h"
+#include "engine/prefs/storage.h"
 
 namespace tumbrelin {
 namespace {
@@ -56,5 +57,10 @@ int main(int argc, char** argv) {
   if (const auto status = tumbrelin::ParseCommandLine(app, argc, argv)) return *status;
 
   tumbrelin::Driver driver(options);
-  for (std::string line; std::getline(std::cin, line);) std::cout << driver.Run(line) << std::endl;
+  for (std::string line; std::getline(std::cin, line);) {
+    const std::string reply = driver.Run(line);
+    // Game time races ahead of the disk here. Waiting for it means that a save made by now survives a kill.
+    tumbrelin::Storage::Flush();
+    std::cout << reply << std::endl;
+  }
 }

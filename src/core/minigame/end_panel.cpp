@@ -19,7 +19,8 @@ void AddQuickButtons(Object& panel, GameEndButtons& end) {
   Button& menu = AddButton(panel, "MainMenuButton", {{190, kRow}, Vec2(kButtonHeight)}, {Theme::kBlue, "ui/icon_home"});
   menu.IsBack = true;
   menu.Clicked.Subscribe(end, &GameEndButtons::MainMenuButton);
-  Button& restart = AddButton(panel, "RestartButton", {{405, kRow}, {230, kButtonHeight}}, {Theme::kGreen, "ui/icon_restart"});
+  Button& restart =
+      AddButton(panel, "RestartButton", {{405, kRow}, {230, kButtonHeight}}, {Theme::kGreen, "ui/icon_restart"});
   restart.IsDefault = true;
   restart.Clicked.Subscribe(end, &GameEndButtons::RestartButton);
 }

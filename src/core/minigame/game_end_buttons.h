@@ -6,8 +6,8 @@
 
 namespace tumbrelin {
 
-/// The end panel. On opening it pays the round's coins and counts the round; it offers to triple them, and leads on: in a
-/// quick game to a restart or the menu, otherwise to the standings or the board, by button or when its time is up.
+/// The end panel. On opening it pays the round's coins and counts the round; it offers to triple them, and leads on: in
+/// a quick game to a restart or the menu, otherwise to the standings or the board, by button or when its time is up.
 class GameEndButtons : public Component {
  public:
   /// The game's play counter, if it has one.
