@@ -24,7 +24,7 @@ COLUMNS = [
     Figure("peak MB", 0, lambda megabytes: megabytes < 250),
 ]
 LAUNCH = Figure("First frame after launch, ms", 0, lambda ms: ms < 500)
-GROWTH = Figure("Growth over 100 scene loads, MB", 1, lambda megabytes: megabytes < 5)
+GROWTH = Figure("Growth over the last of those, MB", 1, lambda megabytes: megabytes < 5)
 
 LOADS = 100
 LAUNCHES = 5
@@ -49,7 +49,7 @@ def measure(view, seconds):
 
 
 def resident_over_loads(scenes):
-    """Megabytes before and after LOADS loads. Each scene is seen beforehand, which fills the caches."""
+    """Megabytes once each scene has been seen, after LOADS more loads, which fill the caches, and after LOADS again."""
     with Drive() as drive:
 
         def resident_after(loads):
@@ -58,7 +58,7 @@ def resident_over_loads(scenes):
             return drive.megabytes("VmRSS")
 
         drive.run(*SET_UP)
-        return resident_after(max(len(scenes), 10)), resident_after(LOADS)
+        return [resident_after(loads) for loads in (len(scenes), LOADS, LOADS)]
 
 
 def launch_milliseconds(display, arguments):
@@ -114,8 +114,9 @@ def main():
     is_whole = print_table(views_of(scenes), options.seconds)
     launch = median_launch(["--scene", scenes[0]] if options.scenes else [])
     print(f"\n{LAUNCH.title}: {show(LAUNCH, launch)} (the median of {LAUNCHES})")
-    before, after = resident_over_loads(scenes)
-    print(f"{GROWTH.title}: {show(GROWTH, after - before)} (from {before:.0f} to {after:.0f})")
+    seen, warm, last = resident_over_loads(scenes)
+    print(f"Resident MB with each scene seen: {seen:.0f}; {LOADS} loads later: {warm:.0f}; {LOADS} more: {last:.0f}")
+    print(f"{GROWTH.title}: {show(GROWTH, last - warm)}")
     return 0 if is_whole else 1
 
 

@@ -11,7 +11,7 @@ PAST_COUNTDOWN = "wait 4"
 
 FURTHER_VIEWS = [
     View("Sumo/pause", "Sumo", [PAST_COUNTDOWN, "tap PauseGame"]),
-    View("Sumo/end", "Sumo", ["until GameEndButtons 300"]),
+    View("Sumo/end", "Sumo", ["set PlayerNumers 2", "load Sumo", "until GameEndButtons 300"]),
 ]
 
 
