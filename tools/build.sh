@@ -5,5 +5,5 @@ cd "$(dirname "$(realpath "$0")")/.."
 
 preset=$1
 shift
-[[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >&2
+[[ build/$preset/build.ninja -nt CMakePresets.json ]] || cmake --preset "$preset" --log-level=WARNING >&2
 cmake --build --preset "$preset" --target "${@:-all}" >&2
