@@ -47,6 +47,8 @@ void ColliderState::Read() {
   Affine placement = object.World();
   if (body)
     placement = Affine::From(body->objectPose.position, body->objectPose.degrees, Vec2(1)).Inverse() * placement;
+  // A static body carries its fixtures along, but its move has to be reported like that of any scenery.
+  rebuild_ |= body && IsScenery();
   if (!rebuild_ && layer == object.Layer() && IsAboutSame(placement, built_at_)) return;
   DropFixtures();
   built_at_ = placement;
@@ -74,6 +76,10 @@ void ColliderState::BuildFixtures() {
     fixtures.push_back(holder.CreateFixture(&definition));
   });
   rebuild_ = false;
+  if (IsScenery()) {
+    scenery_area_ = owner.WorldBounds();
+    PhysicsWorld::Current().sceneryChanged(*scenery_area_);
+  }
   if (!body) return;
   body->massStale = true;
   holder.SetAwake(true);
@@ -81,6 +87,7 @@ void ColliderState::BuildFixtures() {
 
 void ColliderState::DropFixtures() {
   rebuild_ = true;
+  if (scenery_area_) PhysicsWorld::Current().sceneryChanged(*std::exchange(scenery_area_, {}));
   if (fixtures.empty()) return;
   // Newest first, which is how Box2D lists them.
   for (; !fixtures.empty(); fixtures.pop_back()) fixtures.back()->GetBody()->DestroyFixture(fixtures.back());

@@ -29,6 +29,9 @@ struct ColliderState {
   /// Solid, and not to be pushed aside.
   bool IsWall() const { return !isTrigger && !(body && body->IsDynamic()); }
 
+  /// Solid, and not meant to move.
+  bool IsScenery() const { return !isTrigger && (!body || body->settings.type == BodyType::Static); }
+
   Collider& owner;
   const std::uint64_t id;  ///< Rises in order of making; events and query results are sorted by it.
   ColliderShape shape;
@@ -52,6 +55,7 @@ struct ColliderState {
   void DropFixtures();
 
   Affine built_at_;  ///< Within the body, or for scenery in the world.
+  std::optional<Bounds> scenery_area_;
   bool rebuild_ = true;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/services.h"
+#include "engine/objects/event.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/touches.h"
 
@@ -29,6 +30,8 @@ class PhysicsWorld final : public System, private b2ContactFilter, private b2Con
 
   b2World solver{b2Vec2(0, 0)};
   Touches touches;
+  /// A fixed, solid collider has come to an area, or has left it.
+  Event<Bounds> sceneryChanged;
   std::vector<BodyState*> bodies;
   std::vector<BodyState*> staleBodies;
   std::vector<ColliderState*> staleColliders;

@@ -16,13 +16,4 @@ void SeatPlayer::TurnTowards(Vec2 direction, float rate) {
 
 Vec2 SeatPlayer::StickTilt() const { return IsMove && !IsAIPlayer ? Input::Axis(Index(Owner)) : Vec2(0); }
 
-bool Footsteps::Walk(float volume) {
-  constexpr float kStride = 0.25f;  // seconds
-  StepTimer += Time::Delta();
-  if (StepTimer < kStride) return false;
-  StepTimer = 0;
-  PlaySound(RandomLook().Pick({"fx/step1", "fx/step2"}), volume);
-  return true;
-}
-
 }  // namespace tumbrelin

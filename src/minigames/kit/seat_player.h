@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/figure/footsteps.h"
 #include "core/session/seat.h"
 #include "engine/engine.h"
 
@@ -40,17 +41,6 @@ class SeatPlayer : public Component {
   virtual void OnPlayStarted() {}
   /// `IsMove` has just been cleared, for good.
   virtual void OnRoundOver(bool /*won*/) {}
-};
-
-/// The sound of steps, for whoever walks.
-class Footsteps {
- public:
-  /// Call in each frame or step of walking. True when a foot comes down.
-  bool Walk(float volume = 0.45f);
-  void Rest() { StepTimer = 0; }
-
- private:
-  float StepTimer = 0;
 };
 
 }  // namespace tumbrelin

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/physics/physics.h"
+
+namespace tumbrelin {
+
+/// Orders colliders by how far their objects are from another, the nearest first.
+struct DistanceComparer {
+  bool operator()(const Collider* a, const Collider* b) const;
+
+  const Object& CompareTransform;
+};
+
+/// What the two sensors share: a circle around the object, in which the colliders of some layers count.
+class SensingCircle : public Component {
+ public:
+  float checkRadius = 20;
+  LayerMask CheckLayers = kAllLayers;
+  bool IgnoreOwnBody = false;  ///< For a bot that looks for its own kind.
+
+ protected:
+  std::vector<Collider*> Look() const;
+};
+
+/// A bot's eye: every few frames it finds the nearest object in its circle.
+class GameObjectSens : public SensingCircle {
+ public:
+  int interval = 3;  ///< Frames between looks; -1 is every step, and 0 never.
+  Ref<Object> Puck;  ///< Empty if the last look found nothing.
+  std::vector<Ref<Collider>> Colliders;
+
+  /// The first of the nearest, or null.
+  static Object* GetClosestEnemy(std::span<Collider* const> colliders, const Object& from);
+
+ private:
+  void OnStep() override;
+
+  std::int64_t looked_in_period_ = -1;
+};
+
+/// Finds the body of the nearest object in its circle in every frame, and remembers it while there is none.
+class Sense : public SensingCircle {
+ public:
+  Ref<Body> Puck;
+
+ private:
+  void OnFrame() override;
+};
+
+}  // namespace tumbrelin
