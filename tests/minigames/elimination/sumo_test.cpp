@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "minigames/elimination/sumo/sumo_player.h"
+#include "support/rounds.h"
+
+namespace tumbrelin {
+namespace {
+
+using enum Seat;
+
+Object& Wrestler(Seat seat) { return PlayerOf(seat).Self(); }
+
+TEST(Sumo, AWrestlerSpinsUntilItsButtonIsHeldDuringPlay) {
+  Driver drive;
+  LoadRound(drive, "Sumo", {.humans = 2, .bots = false});
+  const Vec2 start = Wrestler(Red).Position();
+  drive.Hold(Red);
+  drive.Wait(1.5f);
+  EXPECT_EQ(Wrestler(Red).Position(), start) << "pressed during the countdown";
+
+  drive.Release(Red);
+  drive.Hold(Red);
+  drive.Wait(0.05f);
+  const Vec2 heading = PlayerOf(Red).Heading();
+  drive.Wait(0.3f);
+  EXPECT_GT(Dot(Wrestler(Red).Position() - start, heading), 0.3f);
+  EXPECT_GT(Dot(PlayerOf(Red).Heading(), heading), 0.999f);
+
+  drive.Release(Red);
+  drive.Wait(0.3f);
+  EXPECT_LT(Dot(PlayerOf(Red).Heading(), heading), 0.9f);
+}
+
+TEST(Sumo, OnlyTheFasterOfTwoShovesAndOnlyWithSomeSpeed) {
+  const auto speedAfter = [](float red, float blue) {
+    Driver drive;
+    StartRound(drive, "Sumo", {.humans = 2, .bots = false});
+    Wrestler(Red).SetPosition({-0.48f, 0}).Require<Body>().SetVelocity({red, 0});
+    Wrestler(Blue).SetPosition({0.48f, 0}).Require<Body>().SetVelocity({-blue, 0});
+    drive.Wait(0.12f);
+    return Wrestler(Blue).Require<Body>().Velocity().x;
+  };
+  EXPECT_LT(speedAfter(1.9f, 0), 1.9f);
+  EXPECT_GT(speedAfter(2.6f, 0), 2.6f);
+  EXPECT_LT(speedAfter(3, 3), 1.5f);
+}
+
+TEST(Sumo, AHazardThrowsAWrestlerBackAndBreaks) {
+  Driver drive;
+  StartRound(drive, "Sumo2", {.humans = 2, .bots = false});
+  ASSERT_TRUE(drive.Until("Hazard", 5));
+  const Ref<Object> hazard = Scene::Current().FindWithTag("Hazard");
+  hazard->SetPosition(Wrestler(Red).Position() + Vec2(0.95f, 0));
+  drive.Wait(0.15f);
+  EXPECT_FALSE(hazard);
+  EXPECT_LT(Wrestler(Red).Require<Body>().Velocity().x, -3);
+}
+
+TEST(Sumo, ASoloHumansFallCountsByKindAndOnlyEarly) {
+  Driver drive;
+  const auto fall = [&](std::string_view scene, float after) {
+    LoadRound(drive, scene);
+    for (Seat bot : {Blue, Green, Yellow}) PlayerOf(bot).SetEnabled(false);
+    drive.Wait(after);
+    Wrestler(Red).SetPosition({0, 4.5f});
+    drive.Wait(0.3f);
+    EXPECT_FALSE(IsShown("PlayerRed"));
+  };
+  fall("Sumo", 6);
+  EXPECT_FALSE(Prefs::IsSet(Keys::kIsWater));
+  fall("Sumo2", 2);
+  EXPECT_FALSE(Prefs::IsSet(Keys::kIsWater));
+  EXPECT_TRUE(Prefs::IsSet(Keys::kOxideCount));
+  fall("Sumo", 2);
+  fall("Sumo", 2);
+  EXPECT_EQ(drive.Get(Keys::kNoobAchieve), 2);
+}
+
+TEST(Sumo, BotsPushEachOtherOffAndEachWinsSometimes) {
+  for (const char* scene : {"Sumo", "Sumo2"}) {
+    PerSeat<int> wins{};
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+      Driver drive({.seed = seed});
+      LoadRound(drive, scene);
+      ASSERT_TRUE(drive.Until("GameOverPanel", 150)) << scene << " with seed " << seed;
+      for (Seat winner : ShownWinners()) ++wins[winner];
+    }
+    for (Seat bot : {Blue, Green, Yellow}) EXPECT_GT(wins[bot], 0) << NameOf(bot) << " in " << scene;
+  }
+}
+
+}  // namespace
+}  // namespace tumbrelin
