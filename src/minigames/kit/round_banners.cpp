@@ -21,12 +21,11 @@ Object& AddCountdown(Object& hud, float seconds) {
 
 Object& AddGoalLine(Object& hud, std::string term) {
   constexpr float kShown = 3.6f, kFade = 0.3f;  // seconds
-  Object& line = AddImage(hud, "GoalLine", {{0, -170}, {1160, 100}}, "ui/pill", Theme::kNight).Self().SetActive(false);
+  Object& line = AddImage(hud, "GoalLine", {{0, 184}, {1160, 96}, Anchor::kBottom}, "ui/pill", Theme::kNight).Self().SetActive(false);
   AddLabel(line, "Text", {{0, 2}, {1070, 76}}, std::move(term), {.size = 50});
   return line.With<DestroyByTime>(kShown, true)
       .With<Animator>(Clip("Show", kShown)
                           .Scale("", {{0, 0}, {0.3f, 1, Ease::OutBack}})
-                          .Y("", {{1.2f, 0}, {1.6f, -190}})
                           .Opacity("", {{1.2f, 1}, {1.6f, 0.85f}, {kShown - kFade, 0.85f}, {kShown, 0}}));
 }
 

@@ -86,7 +86,8 @@ SumoPlayer& BuildWrestler(Object& wrestler, Seat seat) {
   player.force = 110;
   player.IceForce = 190;
   player.Pointer = wrestler.AddChild("Pointer").SetOrder(Order::kShadows);
-  player.Pointer->Add<SpriteRenderer>("sumo/pointer").Paint = ColorOf(seat);
+  player.Pointer->Sprite("sumo/stance", ColorOf(seat));
+  player.Pointer->AddChild("Arrow").SetOrder(Order::kEffects).Add<SpriteRenderer>("sumo/pointer").Paint = ColorOf(seat);
   player.Look = AddSeatFigure(wrestler, seat);
   WearBelt(*player.Look, seat);
   return player;
