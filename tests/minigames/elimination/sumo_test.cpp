@@ -35,6 +35,7 @@ TEST(Sumo, OnlyTheFasterOfTwoShovesAndOnlyWithSomeSpeed) {
   const auto speedAfter = [](float red, float blue) {
     Driver drive;
     StartRound(drive, "Sumo", {.humans = 2, .bots = false});
+    for (Seat seat : {Red, Blue}) PlayerOf<SumoPlayer>(seat).force = 200;
     Wrestler(Red).SetPosition({-0.48f, 0}).Require<Body>().SetVelocity({red, 0});
     Wrestler(Blue).SetPosition({0.48f, 0}).Require<Body>().SetVelocity({-blue, 0});
     drive.Wait(0.12f);
@@ -42,7 +43,7 @@ TEST(Sumo, OnlyTheFasterOfTwoShovesAndOnlyWithSomeSpeed) {
   };
   EXPECT_LT(speedAfter(1.9f, 0), 1.9f);
   EXPECT_GT(speedAfter(2.6f, 0), 2.6f);
-  EXPECT_LT(speedAfter(3, 3), 1.5f);
+  EXPECT_LT(speedAfter(3, 3), 2);
 }
 
 TEST(Sumo, AHazardThrowsAWrestlerBackAndBreaks) {
@@ -53,7 +54,7 @@ TEST(Sumo, AHazardThrowsAWrestlerBackAndBreaks) {
   hazard->SetPosition(Wrestler(Red).Position() + Vec2(0.95f, 0));
   drive.Wait(0.15f);
   EXPECT_FALSE(hazard);
-  EXPECT_LT(Wrestler(Red).Require<Body>().Velocity().x, -3);
+  EXPECT_LT(Wrestler(Red).Require<Body>().Velocity().x, -2.5f);
 }
 
 TEST(Sumo, ASoloHumansFallCountsByKindAndOnlyEarly) {

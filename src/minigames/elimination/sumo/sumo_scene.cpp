@@ -4,6 +4,7 @@
 #include "core/session/palette.h"
 #include "minigames/elimination/sumo/center_script.h"
 #include "minigames/elimination/sumo/sumo_player.h"
+#include "minigames/kit/effects.h"
 #include "minigames/kit/round_kit.h"
 #include "minigames/kit/scenery.h"
 #include "minigames/kit/seat_figure.h"
@@ -24,13 +25,17 @@ constexpr Prop kPond[] = {
     {"sumo/koi", {5.8f, 2.6f}, Swim},
     {"sumo/koi", {-2.9f, 5.6f}, Swim},
     {"sumo/shore", {-8.1f, -0.1f}},
-    {"sumo/shore", {8.2f, -0.1f}, Still, true},
+    {"sumo/shore", {-12.2f, -2.9f}},
     {"sumo/shore", {-11.9f, 3}},
-    {"sumo/shore", {12, -2.6f}, Still, true},
+    {"sumo/shore", {11.4f, 6.1f}, Still, true},
+    {"sumo/shore", {11.6f, -6.4f}, Still, true},
+    {"sumo/koi", {7.6f, -0.4f}, Swim},
+    {"sumo/koi", {10.4f, 1}, Swim},
+    {"sumo/lily2", {8, 1.5f}, Float},
+    {"sumo/lily1", {10, -1.8f}, Float},
     {"sumo/lily1", {-5.7f, 4.3f}, Float},
     {"sumo/lily1", {5.9f, -2.9f}, Float},
     {"sumo/lily1", {2.6f, -6}, Float},
-    {"sumo/lily1", {10.6f, 3.6f}, Float},
     {"sumo/lily2", {-5.9f, 2.9f}, Float},
     {"sumo/lily2", {5.7f, -4.5f}, Float},
     {"sumo/lily2", {-10.6f, -3.4f}, Float},
@@ -40,10 +45,10 @@ constexpr Prop kPond[] = {
     {"sumo/rocks", {-2.6f, -6}},
     {"sumo/lantern", {5.8f, 3.85f}},
     {"sumo/reeds", {-6, -1.3f}, Sway},
-    {"sumo/reeds", {6.1f, -1.4f}, Sway, true},
+    {"sumo/reeds", {4.4f, -4.5f}, Sway, true},
     {"sumo/reeds", {-7.4f, 5.9f}, Sway},
     {"sumo/duck", {-5.7f, 1.3f}, Float},
-    {"sumo/duck", {5.7f, 0.9f}, Float, true},
+    {"sumo/duck", {3.9f, 4.1f}, Float, true},
 };
 
 constexpr Prop kFactory[] = {
@@ -78,12 +83,12 @@ void WearBelt(Figure& figure, Seat seat) {
 }
 
 SumoPlayer& BuildWrestler(Object& wrestler, Seat seat) {
-  wrestler.With<Body>(BodySettings{.drag = 2.6f, .freezeRotation = true});
-  wrestler.Add<Collider>(ColliderShape::Circle(kWrestlerRadius)).SetFriction(0).SetBounciness(0.4f);
+  wrestler.With<Body>(BodySettings{.drag = 3, .freezeRotation = true});
+  wrestler.Add<Collider>(ColliderShape::Circle(kWrestlerRadius)).SetFriction(0).SetBounciness(0.6f);
   SumoPlayer& player = wrestler.Add<SumoPlayer>();
-  player.Speed = 190;
-  player.Movespeed = 12;
-  player.force = 110;
+  player.Speed = 170;
+  player.Movespeed = 9;
+  player.force = 50;
   player.IceForce = 190;
   player.Pointer = wrestler.AddChild("Pointer").SetOrder(Order::kShadows);
   player.Pointer->Sprite("sumo/stance", ColorOf(seat));
@@ -116,27 +121,40 @@ void BuildRing(Scene& scene, std::string_view water, std::string_view ring, bool
   scene.Add("Horizon").With<Collider>(ColliderShape::Line(EllipseOutline(Vec2(0), Vec2(20), 8), true), true);
 }
 
-Object& BuildHazard(Object& hazard, std::string_view picture, float speed) {
-  hazard.SetName("Hazard").SetTag("Hazard").SetOrder(Order::kItems);
-  hazard.With<Body>(BodySettings{.type = BodyType::Kinematic}).Circle(0.45f).Add<WaterMover>(speed).LifeTime =
-      28 / speed;
-  return hazard.AddChild("Picture").SetUpright().SetScale(0.85f).AddChild("Moving").Sprite(picture);
+/// Makes a hazard hop out of the water onto the ring, and back in on the far side.
+class RimHop : public Component {
+  void OnTriggerEnter(const Contact& contact) override { Hop(contact); }
+  void OnTriggerExit(const Contact& contact) override { Hop(contact); }
+
+  void Hop(const Contact& contact) {
+    if (!contact.other->HasTag("Ground")) return;
+    Effects::Ring(Self().Position(), 0.9f, kWhite, Order::kGround - 1);
+    Tween::Punch(Self().At("Picture"), 0.35f, 0.5f);
+  }
+};
+
+/// Hazards that come from the right and cross the ring. Without them two bots could circle each other for good.
+WaterSpawner& AddHazards(Scene& scene, std::string_view picture, Motion motion, float speed) {
+  constexpr float kOffScreen = 12.5f;
+  WaterSpawner& spawner = scene.Add("WaterSpawner", {kOffScreen, 0}).SetRotation(90).Add<WaterSpawner>();
+  spawner.hazard = [=](Object& hazard) {
+    hazard.SetName("Hazard").SetTag("Hazard").SetOrder(Order::kItems).With<RimHop>();
+    hazard.With<Body>(BodySettings{.type = BodyType::Kinematic}).Circle(0.45f);
+    hazard.Add<WaterMover>(speed).LifeTime = 2 * kOffScreen / speed;
+    Animate(hazard.AddChild("Picture").SetUpright().SetScale(0.85f).AddChild("Moving").Sprite(picture), motion);
+  };
+  spawner.spawnValues = {0, 3.2f};
+  spawner.hazardCount = 3;
+  spawner.spawnWait = 2.2f;
+  spawner.waveWait = 2;
+  return spawner;
 }
 
 void BuildPond(Scene& scene) {
   BuildRing(scene, "sumo/pond", "sumo/ring", false, Color::Hex(0x8fe3ff));
   AddScenery(scene, kPond);
 
-  // Floes drift past both sides of the ring, and may save whoever is about to go over there.
-  for (float side : {-1.f, 1.f}) {
-    WaterSpawner& floes = scene.Add("WaterSpawner", side * Vec2(kRingRadius + 0.55f, 7.3f)).Add<WaterSpawner>();
-    floes.Self().SetRotation(side > 0 ? 180 : 0);
-    floes.hazard = [](Object& floe) { Animate(BuildHazard(floe, "sumo/floe", 1.1f), Float); };
-    floes.IsJungle = true;
-    floes.hazardCount = 3;
-    floes.spawnWait = 1.5f;
-    floes.waveWait = 2;
-  }
+  AddHazards(scene, "sumo/floe", Float, 1.7f).startWait = 7;
 
   // clang-format off
   scene.Add("Petals").SetOrder(Order::kCanopy).With<Particles>(ParticleStyle{
@@ -170,13 +188,7 @@ void BuildFactory(Scene& scene) {
   for (float degrees : {0, 120, 240}) centre.BoxHand.push_back(AddBoxHand(hub, degrees));
   hub.AddChild("Cap").Sprite("sumo/hub_steel");
 
-  WaterSpawner& barrels = scene.Add("WaterSpawner", {13, 0}).SetRotation(90).Add<WaterSpawner>();
-  barrels.hazard = [](Object& barrel) { Animate(BuildHazard(barrel, "sumo/barrel", 2), Spin); };
-  barrels.spawnValues = {0, 3.2f};
-  barrels.hazardCount = 3;
-  barrels.startWait = 2;
-  barrels.spawnWait = 2.5f;
-  barrels.waveWait = 3;
+  AddHazards(scene, "sumo/barrel", Spin, 2).startWait = 4;
 
   // clang-format off
   scene.Add("Bubbles").SetOrder(Order::kBackdrop).With<Particles>(ParticleStyle{
