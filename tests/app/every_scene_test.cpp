@@ -51,7 +51,8 @@ TEST_P(EveryMiniGame, TheSameSeedGivesTheSameRound) {
   EXPECT_FALSE(first == play(2));
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryMiniGame, testing::ValuesIn(MiniGameNames()), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, EveryMiniGame, testing::ValuesIn(MiniGameNames()),
+                         [](const auto& info) { return info.param; });
 
 TEST(Catalogue, ListsEveryMiniGameSceneAndNothingThatIsMissing) {
   Driver drive;

@@ -21,7 +21,9 @@ Object& AddCountdown(Object& hud, float seconds) {
 
 Object& AddGoalLine(Object& hud, std::string term) {
   constexpr float kShown = 3.6f, kFade = 0.3f;  // seconds
-  Object& line = AddImage(hud, "GoalLine", {{0, 184}, {1160, 96}, Anchor::kBottom}, "ui/pill", Theme::kNight).Self().SetActive(false);
+  Object& line = AddImage(hud, "GoalLine", {{0, 184}, {1160, 96}, Anchor::kBottom}, "ui/pill", Theme::kNight)
+                     .Self()
+                     .SetActive(false);
   AddLabel(line, "Text", {{0, 2}, {1070, 76}}, std::move(term), {.size = 50});
   return line.With<DestroyByTime>(kShown, true)
       .With<Animator>(Clip("Show", kShown)

@@ -83,6 +83,7 @@ void RoundController::Finish(const RoundResult& result) {
 void RoundController::ShowResult(const RoundResult& result) {
   BGMusic->SetActive(false);
   GoalLine->SetActive(false);
+  PauseButton->SetActive(false);
   for (Seat seat : result.winners) {
     if (seating_.IsInPlay(seat)) WinObject[seat]->SetActive(true);
   }

@@ -23,7 +23,7 @@ class RoundController : public Component {
   PerSeat<Ref<Object>> Buttons;                  ///< Each seat's stick or button; shown for humans.
   PerSeat<std::vector<Ref<Object>>> UIelements;  ///< Shown for the seats in play.
   PerSeat<Ref<Object>> WinObject;
-  Ref<Object> TimerAnimation, GoalLine, GameOverPanel, GameOverTie, BGMusic;
+  Ref<Object> TimerAnimation, GoalLine, PauseButton, GameOverPanel, GameOverTie, BGMusic;
   std::array<Ref<Object>, 2> EndGame;  ///< The end panels of a quick game and of a series.
   Ref<ShowAds> SA;
   Ref<Object> TutorialPanel;  ///< Optional; shown until `TutorialKey` is set.

@@ -27,7 +27,6 @@ RoundKit::RoundKit(Scene& scene, RoundSetup setup)
       switcher_(camera_.Add<PlayerSwitcher>()),
       hud_(AddCanvas(scene, "Hud")),
       overlay_(AddCanvas(scene, "Overlay", kOverlayOrder)) {
-  AddPause(scene, hud_);
   AddCurtain(scene);
 }
 
@@ -35,6 +34,7 @@ void RoundKit::Wire(RoundController& controller) {
   controller_ = controller;
   controller.SA = camera_.Add<ShowAds>();
   controller.BGMusic = AddMusic(scene_.Add("BGMusic"), setup_.music).Self();
+  controller.PauseButton = AddPause(scene_, hud_);
   controller.GoalLine = AddGoalLine(hud_, setup_.goal);
   controller.TimerAnimation = AddCountdown(hud_, controller.StartDelay - RoundController::kCountdownDelay);
 

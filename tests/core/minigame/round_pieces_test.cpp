@@ -48,7 +48,9 @@ TEST_F(RoundPieces, APoolHandsOutItsOldestCopyEvenIfThatIsInUse) {
 
 TEST_F(RoundPieces, ASeatWithoutAValidColourWearsItsOwnAndBlackShowsAsGrey) {
   Ref<SpriteRenderer> sprite;
-  Load([&](Scene& scene) { sprite = scene.Add("Dot").With<PlayerColorCheck>(Seat::Green).Add<SpriteRenderer>("fx/dot"); });
+  Load([&](Scene& scene) {
+    sprite = scene.Add("Dot").With<PlayerColorCheck>(Seat::Green).Add<SpriteRenderer>("fx/dot");
+  });
   const Color green = ColorManager::CustomColor[2];
   EXPECT_EQ(sprite->Tint, green);
 

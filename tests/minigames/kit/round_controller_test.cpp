@@ -17,7 +17,8 @@ class Round : public testing::Test {
   static void BuildEmptyRound(Scene& scene) {
     RoundKit kit(scene, {.game = "sumo", .goal = "sumo.goal", .music = "dojo"});
     kit.AddController<Controller>();
-    kit.AddPlayers({CornerPlaces({2, 1})}, [](Object& object, Seat) -> SeatPlayer& { return object.Add<SeatPlayer>(); });
+    kit.AddPlayers({CornerPlaces({2, 1})},
+                   [](Object& object, Seat) -> SeatPlayer& { return object.Add<SeatPlayer>(); });
     if (std::is_same_v<Controller, TimedScoreController>) kit.AddTutorial({"Lesson"}, [](Object&) {});
   }
 
