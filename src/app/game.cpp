@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/scene_list.h"
+#include "core/startup/house_ad_card.h"
 #include "core/startup/lasting_objects.h"
 #include "engine/base/services.h"
 #include "engine/objects/scene.h"
@@ -10,6 +11,7 @@
 #include "foundation/time/fake_ntp_client.h"
 #include "platform/fonts.h"
 #include "platform/services/cloud_folder.h"
+#include "platform/services/desktop_services.h"
 #include "platform/services/local_ad_provider.h"
 #include "platform/system_clock.h"
 
@@ -50,11 +52,16 @@ void Game::InstallServices() {
     Services::Provide<Clock>(std::make_shared<SystemClock>());
   }
   Services::Provide<AdProvider>(std::make_shared<LocalAdProvider>());
+  Services::Provide<HouseAdScreen>(std::make_shared<HouseAdCard>());
   if (!options_.cloudFolder.empty()) {
     const auto mode = options_.offline ? BackgroundJobs::Mode::AtOnce : BackgroundJobs::Mode::InOrder;
     Services::Provide<GamesService>(std::make_shared<CloudFolder>(options_.cloudFolder, mode));
   }
-  if (options_.offline) Services::Get<FakeNtpClient>().Connected = options_.netTime;
+  if (options_.offline) {
+    Services::Get<FakeNtpClient>().Connected = options_.netTime;
+  } else {
+    ProvideDesktopServices();
+  }
 }
 
 }  // namespace tumbrelin
