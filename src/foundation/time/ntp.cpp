@@ -14,6 +14,8 @@ constexpr std::size_t kMessageSize = 48;
 constexpr std::size_t kTransmitTimeAt = 40;
 constexpr int kVersion3 = 3 << 3;
 constexpr int kModeBits = 7, kClientMode = 3, kServerMode = 4;
+// How a server says that it does not know the time itself.
+constexpr int kLeapUnsynchronized = 3, kLastStratum = 15;
 constexpr UtcTime kEpoch = sys_days(year(1900) / 1 / 1);
 constexpr std::int64_t kEraSeconds = 1ll << 32;
 
@@ -38,6 +40,8 @@ std::string Ntp::Reply(UtcTime time) {
 
 std::optional<UtcTime> Ntp::ParseReply(std::string_view reply) {
   if (reply.size() != kMessageSize || (reply[0] & kModeBits) != kServerMode) return std::nullopt;
+  const std::uint8_t leap = std::uint8_t(reply[0]) >> 6, stratum = reply[1];
+  if (leap == kLeapUnsynchronized || stratum > kLastStratum) return std::nullopt;
   std::uint64_t stamp = 0;
   for (unsigned char byte : reply.substr(kTransmitTimeAt)) stamp = stamp << 8 | byte;
   if (stamp == 0) return std::nullopt;

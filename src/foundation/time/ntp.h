@@ -18,7 +18,7 @@ inline constexpr int kPort = 123;
 std::string Request();
 /// A server's answer that tells this time.
 std::string Reply(UtcTime time);
-/// The transmit time of a reply; nothing unless it has 48 bytes, comes from a server and tells a time.
+/// The transmit time of a reply; nothing unless it has 48 bytes, and comes from a server that knows the time.
 std::optional<UtcTime> ParseReply(std::string_view reply);
 
 }  // namespace Ntp

@@ -1,0 +1,54 @@
+#include "core/startup/house_ad_card.h"
+
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+#include "engine/engine.h"
+#include "engine/input/input_feed.h"
+#include "foundation/ads/mobile_ads_manager.h"
+#include "foundation/ads/mobile_ads_settings.h"
+
+namespace tumbrelin {
+namespace {
+
+TEST(HouseAdCard, ClosesByTouchByEscapeAndByItselfAndPaysOnceEachTime) {
+  for (const char* network : {"AdMob", "EngineAds"}) {
+    Driver drive;
+    MobileAdsSettings::Instance().networkIds[AdFormat::Reward] = network;
+    drive.Load("Sumo");
+    drive.Wait(0.2f);
+    const std::function<void()> waysToClose[] = {
+        [&] { drive.Tap("CloseAd"), drive.Tap("CloseAd"); },
+        [] { InputFeed::KeyDown(KeyCode::Escape), InputFeed::KeyUp(KeyCode::Escape); },
+        [&] { Scenes::Reload(), drive.Wait(HouseAdCard::kSeconds - 0.5f); },
+    };
+    for (const auto& close : waysToClose) {
+      const Referable owner;
+      std::string heard;
+      ASSERT_TRUE(MobileAdsManager::Instance()->ShowRewardAd({owner, [&] { heard += "closed"; }},
+                                                             {owner, [&] { heard += "granted, "; }}));
+      drive.Wait(0.5f);
+      EXPECT_TRUE(MobileAdsManager::IsAdvertOnScreen());
+      close();
+      drive.Wait(0.5f);
+      EXPECT_EQ(heard, "granted, closed") << network << ", way " << &close - waysToClose;
+      EXPECT_FALSE(Scene::Current().Find("HouseAd"));
+      EXPECT_EQ(Time::Scale(), 1) << "the pause button under the card was pressed";
+    }
+  }
+}
+
+TEST(HouseAdCard, DISABLED_Shots) {
+  int n = 0;
+  for (auto [size, language] : {std::pair{Vec2(1280, 720), "English"}, {Vec2(1024, 768), "Russian"}, {Vec2(2400, 1080), "Japanese"}}) {
+    Driver drive({.size = size, .systemLanguage = language});
+    drive.Load("Sumo");
+    drive.Wait(1);
+    n == 1 ? MobileAdsManager::Instance()->ShowInterstitialAd() : MobileAdsManager::Instance()->ShowRewardAd();
+    drive.Wait(1 + n);
+    drive.Shot("/tmp/services/card" + std::to_string(n++) + ".png");
+  }
+}
+
+}  // namespace
+}  // namespace tumbrelin

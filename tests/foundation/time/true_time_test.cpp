@@ -1,0 +1,64 @@
+#include "foundation/time/true_time.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/services.h"
+#include "engine/runtime.h"
+#include "foundation/time/fake_ntp_client.h"
+#include "support/log_watch.h"
+
+namespace tumbrelin {
+namespace {
+
+using namespace std::chrono;
+using namespace std::string_literals;
+
+const std::string kNewYear2024 = "\x1c"s + std::string(39, '\0') + "\xE9\x3C\x7F\x00\x80\x00\x00\x00"s;
+
+TEST(Ntp, ReadsTheTransmitTimeOnBothSidesOf2036) {
+  EXPECT_EQ(Ntp::ParseReply(kNewYear2024), sys_days(2024y / 1 / 1) + 500ms);
+  const UtcTime later = sys_days(2040y / 2 / 29) + 1ms;
+  EXPECT_EQ(Ntp::ParseReply(Ntp::Reply(later)), later);
+}
+
+TEST(TrueTime, TakesOverTheFirstSoundAnswerAndThenIgnoresTheDevice) {
+  Runtime runtime;
+  auto& device = static_cast<GameTimeClock&>(Clock::Current());
+  auto& ntp = Services::Get<FakeNtpClient>();
+  ntp.Reply = [&](const std::string&) { return ntp.Asked.size() < 4 ? Ntp::Request() : kNewYear2024; };
+
+  EXPECT_FALSE(TrueTime::Synchronized());
+  runtime.RunFor(10);
+  EXPECT_THAT(ntp.Asked, testing::IsEmpty());
+  EXPECT_EQ(TrueTime::Now(), DeviceNow());
+
+  ntp.Connected = true;
+  for (int frame = 0; frame < 1000 && !TrueTime::Synchronized(); ++frame) runtime.RunFrame();
+  device.Skip(24h);
+  Time::SetScale(0);
+  runtime.RunFor(61);
+  EXPECT_EQ(ToString(TrueTime::Now()), "2024-01-01 00:01:01");
+  EXPECT_EQ(TrueTime::NumberDayOfWeek(), 1);
+
+  Time::SetScale(1);
+  runtime.RunFor(10);
+  ASSERT_EQ(ntp.Asked.size(), 4);
+  EXPECT_NE(ntp.Asked[0], ntp.Asked[1]);
+  EXPECT_EQ(ntp.Asked[0], ntp.Asked[3]);
+  EXPECT_EQ(CountLogLines("failed."), 3);
+}
+
+TEST(TrueTime, WeeksBeginOnSunday) {
+  const struct {
+    year_month_day date;
+    int ofYear, ofMonth;
+  } cases[] = {{2024y / 1 / 1, 1, 1},  {2024y / 6 / 1, 22, 1},   {2024y / 6 / 2, 23, 2},
+               {2024y / 6 / 3, 23, 2}, {2024y / 12 / 31, 53, 5}, {2028y / 12 / 31, 54, 6}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(TrueTime::GetWeekOfYear(local_days(c.date) + 23h), c.ofYear);
+    EXPECT_EQ(TrueTime::GetWeekOfMonth(local_days(c.date)), c.ofMonth);
+  }
+}
+
+}  // namespace
+}  // namespace tumbrelin

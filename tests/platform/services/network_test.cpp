@@ -1,0 +1,111 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "platform/services/curl_web_client.h"
+#include "platform/services/loopback.h"
+#include "platform/services/udp_ntp_client.h"
+#include "support/garbage.h"
+#include "support/temp_folder.h"
+
+namespace tumbrelin {
+namespace {
+
+using namespace std::chrono;
+using testing::HasSubstr;
+
+constexpr UtcTime kServerTime = sys_days(2031y / 3 / 4) + 250ms;
+
+/// Asks a server that sends `reply`, from its own port or from another.
+std::optional<UtcTime> AskForTime(const std::string& reply, bool fromElsewhere = false) {
+  const LoopbackSocket server(SOCK_DGRAM), stranger(SOCK_DGRAM);
+  UdpNtpClient client(server.port);
+  const auto pending = client.Ask("127.0.0.1", fromElsewhere ? 200ms : 5s);
+
+  std::string request(100, '\0');
+  sockaddr from{};
+  socklen_t size = sizeof from;
+  request.resize(recvfrom(server.handle, request.data(), request.size(), 0, &from, &size));
+  EXPECT_EQ(request, "\x1b" + std::string(47, '\0'));
+  sendto((fromElsewhere ? stranger : server).handle, reply.data(), reply.size(), 0, &from, size);
+  return Await(pending);
+}
+
+std::string UrlOf(const LoopbackSocket& server) { return fmt::format("http://127.0.0.1:{}/", server.port); }
+
+/// Fetches from a server that sends these bytes and hangs up.
+WebReply Fetch(const std::string& bytes) {
+  const LoopbackSocket server(SOCK_STREAM);
+  CurlWebClient client;
+  const auto pending = client.Get(UrlOf(server), 5s);
+  const int connection = accept(server.handle, nullptr, nullptr);
+  char request[1000];
+  recv(connection, request, sizeof request, 0);
+  send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  close(connection);
+  return Await(pending);
+}
+
+TEST(UdpNtpClient, BelievesOnlyASoundReplyOfTheServerAsked) {
+  const std::string sound = Ntp::Reply(kServerTime);
+  EXPECT_EQ(AskForTime(sound), kServerTime);
+  EXPECT_EQ(AskForTime(sound, true), std::nullopt);
+
+  const std::string clientMode = "\x1b" + sound.substr(1), noTime = sound.substr(0, 40) + std::string(8, '\0');
+  const std::string unsynchronized = "\xdc" + sound.substr(1);
+  for (const std::string& reply :
+       {std::string(), sound.substr(0, 47), sound + "x", sound + Garbage(60'000), Garbage(48), clientMode, noTime, unsynchronized}) {
+    EXPECT_EQ(AskForTime(reply), std::nullopt) << reply.size() << " bytes";
+  }
+}
+
+TEST(CurlWebClient, GivesOnlyAWholeSuccessfulBodyOfBoundedSize) {
+  const std::string ok = "HTTP/1.1 200 OK\r\n", body = Garbage(1000);
+  const WebReply sound = Fetch(ok + "Content-Length: 1000\r\n\r\n" + body);
+  EXPECT_EQ(sound.error, "");
+  EXPECT_EQ(sound.body, body);
+
+  const std::string failures[] = {
+      "",
+      body,
+      ok + "Content-Length: 1001\r\n\r\n" + body,
+      ok + "\r\n" + Garbage(4 * CurlWebClient::kLargestBody),
+      "HTTP/1.1 503 Busy\r\n\r\nlater",
+      "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\n\r\n",
+  };
+  for (const std::string& bytes : failures) {
+    const WebReply reply = Fetch(bytes);
+    EXPECT_FALSE(reply.Ok()) << &bytes - failures;
+    EXPECT_EQ(reply.body, "");
+  }
+  CurlWebClient client;
+  EXPECT_FALSE(Await(client.Get("file:///etc/passwd", 1s)).Ok());
+  const LoopbackSocket silent(SOCK_STREAM);
+  EXPECT_THAT(Await(client.Get(UrlOf(silent), 100ms)).error, HasSubstr("Timeout"));
+}
+
+TEST(CurlWebClient, RefusesASelfSignedCertificate) {
+  const TempFolder folder;
+  const std::string serve = fmt::format(
+      "cd {} && openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout key -out cert 2>/dev/null && "
+      "timeout 10 openssl s_server -www -naccept 1 -accept 127.0.0.1:0 -key key -cert cert 2>/dev/null",
+      folder.Path().string());
+  const std::unique_ptr<FILE, int (*)(FILE*)> server(popen(serve.c_str(), "r"), pclose);
+  int port = 0;
+  for (char line[200]; port == 0 && fgets(line, sizeof line, server.get());) sscanf(line, "ACCEPT 127.0.0.1:%d", &port);
+  ASSERT_NE(port, 0);
+  EXPECT_THAT(Await(CurlWebClient().Get(fmt::format("https://127.0.0.1:{}/", port), 5s)).error, HasSubstr("certificate"));
+}
+
+TEST(BackgroundJobs, NeitherAskingNorQuittingWaitsForASilentPeer) {
+  const LoopbackSocket web(SOCK_STREAM), time(SOCK_DGRAM);
+  std::promise<void> release;
+  const auto start = steady_clock::now();
+  CurlWebClient().Get(UrlOf(web), 60s);
+  UdpNtpClient(time.port).Ask("127.0.0.1", 60s);
+  BackgroundJobs().Run([stuck = release.get_future().share()] { stuck.wait(); });
+  EXPECT_LT(steady_clock::now() - start, 2s);
+  release.set_value();
+}
+
+}  // namespace
+}  // namespace tumbrelin
