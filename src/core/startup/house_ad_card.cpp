@@ -18,10 +18,11 @@ bool IsBeingPlayed(const MiniGameInfo& game) {
   return std::ranges::count(game.scenes, Scenes::ActiveName(), &SceneInfo::scene) > 0;
 }
 
-/// The game's first level, as a snapshot pinned on askew.
+/// The game's first level, as a mounted snapshot.
 void AddSnapshot(Object& card, const MiniGameInfo& game) {
-  Object& mount = AddImage(card, "Snapshot", {{-205, 35}, kPictureSize + Vec2(56, 68)}, "ui/panel", Theme::kCream).Self();
-  mount.SetLocalRotation(3).With<PopIn>(0.1f);
+  Object& mount =
+      AddImage(card, "Snapshot", {{-200, 25}, kPictureSize + Vec2(56, 68)}, "ui/panel", Theme::kCream).Self();
+  mount.With<PopIn>(0.1f);
   const std::string& picture = game.scenes.empty() ? game.icon : game.scenes.front().icon;
   AddImage(mount, "Edge", {{0, 6}, kPictureSize + Vec2(10)}, "", kInk);
   AddImage(mount, "Picture", {{0, 6}, kPictureSize}, picture).Cover = true;

@@ -64,8 +64,9 @@ bool UdpNtpClient::IsConnected() {
 }
 
 Pending<std::optional<UtcTime>> UdpNtpClient::Ask(const std::string& server, milliseconds timeout) {
-  return jobs_.Request(
-      [server, port = port_, timeout](const auto& isAbandoned) { return Exchange(server, port, timeout, isAbandoned); });
+  return jobs_.Request([server, port = port_, timeout](const auto& isAbandoned) {
+    return Exchange(server, port, timeout, isAbandoned);
+  });
 }
 
 milliseconds UdpNtpClient::Uptime() const {

@@ -15,6 +15,7 @@ TEST(HouseAdCard, ClosesByTouchByEscapeAndByItselfAndPaysOnceEachTime) {
   for (const char* network : {"AdMob", "EngineAds"}) {
     Driver drive;
     MobileAdsSettings::Instance().networkIds[AdFormat::Reward] = network;
+    drive.Set("PlayerNumers", 2);
     drive.Load("Sumo");
     drive.Wait(0.2f);
     const std::function<void()> waysToClose[] = {
@@ -35,18 +36,6 @@ TEST(HouseAdCard, ClosesByTouchByEscapeAndByItselfAndPaysOnceEachTime) {
       EXPECT_FALSE(Scene::Current().Find("HouseAd"));
       EXPECT_EQ(Time::Scale(), 1) << "the pause button under the card was pressed";
     }
-  }
-}
-
-TEST(HouseAdCard, DISABLED_Shots) {
-  int n = 0;
-  for (auto [size, language] : {std::pair{Vec2(1280, 720), "English"}, {Vec2(1024, 768), "Russian"}, {Vec2(2400, 1080), "Japanese"}}) {
-    Driver drive({.size = size, .systemLanguage = language});
-    drive.Load("Sumo");
-    drive.Wait(1);
-    n == 1 ? MobileAdsManager::Instance()->ShowInterstitialAd() : MobileAdsManager::Instance()->ShowRewardAd();
-    drive.Wait(1 + n);
-    drive.Shot("/tmp/services/card" + std::to_string(n++) + ".png");
   }
 }
 

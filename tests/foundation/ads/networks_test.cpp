@@ -19,8 +19,8 @@ TEST_F(AdsTest, AdMobMarksRequestsByConsentAndRatesByAge) {
   EXPECT_EQ(Take(sdk.calls), (Calls{"load i npa", "load r npa"}));
 
   using enum MaxAdContentRating;
-  const std::pair<int, MaxAdContentRating> ratings[] = {{15, T}, {0, Unspecified}, {6, G},  {7, PG},
-                                                        {11, PG}, {12, T},         {13, T}, {18, MA}};
+  const std::pair<int, MaxAdContentRating> ratings[] = {{15, T},  {0, Unspecified}, {6, G},  {7, PG},
+                                                        {11, PG}, {12, T},          {13, T}, {18, MA}};
   for (const auto& [age, rating] : ratings) {
     Ads().SetAgeWithConsent(age, ConsentType::Personalized);
     EXPECT_EQ(sdk.configuration.maxContentRating, rating) << age;
@@ -51,8 +51,9 @@ TEST_F(AdsTest, EngineAdsSendsMetaDataAndGrantsOnlyACompletedAdvert) {
   Settings().networkIds = {{"EngineAds", "None", "EngineAds"}};
   StartServing(12);
   FakeEngineAds& sdk = provider->engineAds;
-  EXPECT_EQ(sdk.metaData,
-            (MetaData{{"gdpr.consent", "true"}, {"privacy.useroveragelimit", "false"}, {"user.nonbehavioral", "false"}}));
+  EXPECT_EQ(
+      sdk.metaData,
+      (MetaData{{"gdpr.consent", "true"}, {"privacy.useroveragelimit", "false"}, {"user.nonbehavioral", "false"}}));
   Ads().SetAgeWithConsent(13, ConsentType::NonPersonalized);
   EXPECT_EQ(sdk.metaData["gdpr.consent"], "false");
   EXPECT_EQ(sdk.metaData["privacy.useroveragelimit"], "true");

@@ -52,8 +52,8 @@ TEST(UdpNtpClient, BelievesOnlyASoundReplyOfTheServerAsked) {
 
   const std::string clientMode = "\x1b" + sound.substr(1), noTime = sound.substr(0, 40) + std::string(8, '\0');
   const std::string unsynchronized = "\xdc" + sound.substr(1);
-  for (const std::string& reply :
-       {std::string(), sound.substr(0, 47), sound + "x", sound + Garbage(60'000), Garbage(48), clientMode, noTime, unsynchronized}) {
+  for (const std::string& reply : {std::string(), sound.substr(0, 47), sound + "x", sound + Garbage(60'000),
+                                   Garbage(48), clientMode, noTime, unsynchronized}) {
     EXPECT_EQ(AskForTime(reply), std::nullopt) << reply.size() << " bytes";
   }
 }
@@ -93,7 +93,8 @@ TEST(CurlWebClient, RefusesASelfSignedCertificate) {
   int port = 0;
   for (char line[200]; port == 0 && fgets(line, sizeof line, server.get());) sscanf(line, "ACCEPT 127.0.0.1:%d", &port);
   ASSERT_NE(port, 0);
-  EXPECT_THAT(Await(CurlWebClient().Get(fmt::format("https://127.0.0.1:{}/", port), 5s)).error, HasSubstr("certificate"));
+  EXPECT_THAT(Await(CurlWebClient().Get(fmt::format("https://127.0.0.1:{}/", port), 5s)).error,
+              HasSubstr("certificate"));
 }
 
 TEST(BackgroundJobs, NeitherAskingNorQuittingWaitsForASilentPeer) {
