@@ -83,6 +83,17 @@ TEST_F(Nav, AnAgentFollowsAMovingTargetAndObeysItsSwitchAndTeleports) {
   EXPECT_LT(Walk(agent), 3);
 }
 
+TEST_F(Nav, AnAgentArrivesDespiteAShoveAndWhereItsBodyDoesNotFit) {
+  PathAgent& agent = AddWalker({0, 0});
+  agent.GoTo({3, 0});
+  agent.Self().Require<Body>().AddImpulse({-6, 2});
+  EXPECT_LT(Walk(agent), 2);
+
+  agent.GoTo({7.9f, 3.9f});
+  EXPECT_LT(Walk(agent), 3.5f);
+  EXPECT_LT(Distance(agent.Self().Position(), {7.7f, 3.7f}), 0.1f);
+}
+
 TEST_F(Nav, ADestinationDrawnAnewInEveryStepStillGetsAnAgentMoving) {
   PathAgent& agent = AddWalker({0, 0});
   float walked = 0;

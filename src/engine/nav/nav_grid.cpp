@@ -143,7 +143,7 @@ bool NavGrid::CanStepOffGrid(Vec2 from, Vec2 to) const {
 }
 
 std::vector<Vec2> NavGrid::FindPath(Vec2 from, Vec2 to) {
-  if (IsClear(from, to)) return {to};
+  if (IsClear(from, to) || CanStepOffGrid(from, to)) return {to};
   const std::optional<Cell> start = NearestOpenCell(from);
   if (!start) return {};
   const std::vector<Vec2> way = Search(*start, *NearestOpenCell(to));

@@ -11,6 +11,8 @@ constexpr float kCornerDistance = 0.15f;
 constexpr float kLongestDrift = 0.5f;
 /// Spares the search when the destination changes in every step and cannot be reached.
 constexpr float kIdleRepathInterval = 0.1f;  // seconds
+/// How often an agent that stands short of its destination tries again.
+constexpr float kRetryInterval = 1;  // seconds
 
 constexpr float kPatience = 0.25f;      // seconds
 constexpr float kSidestepTime = 0.35f;  // seconds
@@ -19,7 +21,8 @@ constexpr float kSidestepAngle = -70;   // to the right, so that two who meet pa
 }  // namespace
 
 void PathAgent::OnCreated() {
-  if (!Self().Get<Body>()) Self().Add<Body>(BodySettings{.type = BodyType::Kinematic});
+  body_ = Self().Get<Body>();
+  if (!body_) body_ = Self().Add<Body>(BodySettings{.type = BodyType::Kinematic});
 }
 
 void PathAgent::GoTo(Vec2 place) {
@@ -35,7 +38,7 @@ void PathAgent::Stop() {
 
 void PathAgent::Teleport(Vec2 position) {
   Self().SetPosition(position);
-  if (Body* body = Self().Get<Body>()) body->Teleport(position);
+  if (body_) body_->Teleport(position);
   ForgetWay();
 }
 
@@ -58,6 +61,9 @@ void PathAgent::OnStep() {
   const std::optional<Vec2> destination = Destination();
   if (!destination) return ForgetWay();
   KeepWayFresh(*destination);
+  // It digs its heels in: a body without drag would drift from one shove for ever, and never make its next corner.
+  body_->SetVelocity(MoveTowards(body_->Velocity(), Vec2(0), Acceleration * Time::kStep));
+  if (TurnSpeed > 0) body_->SetAngularVelocity(0);
 
   const Vec2 wanted = AroundBlockers(WantedVelocity());
   velocity_ = way_.empty() ? Vec2(0) : MoveTowards(velocity_, wanted, Acceleration * Time::kStep);
@@ -80,8 +86,9 @@ void PathAgent::KeepWayFresh(Vec2 destination) {
       return;
     }
     if (way_age_ < (way_.empty() ? kIdleRepathInterval : RepathInterval)) return;
-    const bool pushedOff = way_.empty() ? Distance(position, last_position_) > 0 : !Grid->IsClear(position, way_[0]);
-    if (drift == 0 && !pushedOff && grid_version_ == Grid->Version()) return;
+    const bool astray = way_.empty() ? way_age_ > kRetryInterval && Distance(position, destination) > kCornerDistance
+                                     : !Grid->IsClear(position, way_[0]);
+    if (drift == 0 && !astray && grid_version_ == Grid->Version()) return;
   }
   way_ = Grid->FindPath(position, destination);
   way_age_ = 0;
@@ -110,6 +117,12 @@ Vec2 PathAgent::AroundBlockers(Vec2 wanted) {
   sidestep_left_ -= Time::kStep;
   if (held_up_for_ > kPatience) {
     held_up_for_ = 0;
+    // The destination is nearer to a wall than the body can get.
+    if (way_.size() == 1 && !Grid->IsOpen(way_[0])) {
+      way_.clear();
+      way_age_ = 0;
+      return Vec2(0);
+    }
     // With a wall on the right, the left has to do.
     const bool roomOnRight = Grid->IsOpen(Self().Position() + Rotated(Normalized(wanted), -90) * Grid->Settings().cell);
     sidestep_angle_ = roomOnRight ? kSidestepAngle : -kSidestepAngle;

@@ -42,6 +42,7 @@ class PathAgent : public Component {
   Vec2 WantedVelocity();
   Vec2 AroundBlockers(Vec2 wanted);
 
+  Ref<Body> body_;
   std::optional<Vec2> place_;
   std::optional<Vec2> planned_for_;
   std::vector<Vec2> way_;  ///< The corners that are still ahead.
