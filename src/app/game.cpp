@@ -5,6 +5,7 @@
 #include "app/scene_list.h"
 #include "core/startup/house_ad_card.h"
 #include "core/startup/lasting_objects.h"
+#include "economy/achievements/achievements_manager.h"
 #include "engine/base/services.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/scenes.h"
@@ -41,7 +42,9 @@ void Game::StartAt(std::string_view scene) {
 
 void Game::SkipStartScene() {
   if (std::exchange(started_, true)) return;
-  StartWithoutIntro(Scene::Current());
+  Scene& scene = Scene::Current();
+  StartWithoutIntro(scene);
+  scene.Build([&] { AddAchievementsManager(scene); });
 }
 
 void Game::InstallServices() {

@@ -4,6 +4,7 @@
 #include "core/startup/intro_manager.h"
 #include "core/startup/lasting_objects.h"
 #include "core/widgets/widgets.h"
+#include "economy/achievements/achievements_manager.h"
 #include "menus/consent/consent_popups.h"
 #include "menus/consent/popup_policy.h"
 #include "menus/start/intro_show.h"
@@ -27,6 +28,7 @@ Object& AddLoadingText(Object& canvas) {
 
 void BuildStartScene(Scene& scene) {
   AddLastingObjects(scene);
+  AddAchievementsManager(scene);
 
   Object& canvas = AddCanvas(scene, "Start");
   AddStretched(canvas, "Sky").Add<Image>("start/sky").Cover = true;
