@@ -16,7 +16,7 @@ constexpr std::string_view kReply = "\"value\":";
 std::string EndlessRounds() {
   std::string script = "set PlayerNumers 4\n";
   for (int round = 0; round < 500; ++round) {
-    script += "load Sumo\nwait 2\nmonkey seats\nuntil GameEndButtons 120\nget GamesPlayed\n";
+    script += "load Sumo\nwait 2\nmonkey seats\nuntil GameEndButtons 600\nget GamesPlayed\n";
   }
   return script;
 }

@@ -139,9 +139,9 @@ void AddConfetti(Object& stage, Clip& clip) {
 
 SimpleAnimation& AddIntroShow(Object& canvas) {
   Object& stage = AddStage(canvas, "Intro");
-  stage.AddChild("Ring", {0, kFloor}).Sprite("start/ring").SetScale(0.9f);
-
   Clip clip("Intro", kLength);
+  stage.AddChild("Ring", {0, kFloor}).Sprite("start/ring").SetScale(0.9f).SetActive(false);
+  clip.Active("Ring", Hold(1)).Y("Ring", {{0, -4.5f}, {4 * kNote, 0, Ease::OutBack}});
   AddConfetti(stage, clip);
   for (int index = 0; index < std::ssize(kTitle); ++index) AddLetter(stage, clip, index);
   AddStarAndTagline(stage, clip);

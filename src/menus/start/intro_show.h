@@ -4,7 +4,7 @@
 
 namespace tumbrelin {
 
-/// An empty ring, and the act that fills it when played: the title drops in letter by letter and four figures
+/// Shows nothing until it is played. Then a ring rises, the title drops in letter by letter and four figures
 /// somersault on, one of them badly.
 SimpleAnimation& AddIntroShow(Object& canvas);
 
