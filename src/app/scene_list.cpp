@@ -3,12 +3,14 @@
 #include "menus/menu_scene.h"
 #include "menus/start/start_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
+#include "minigames/racing/tank/tank_scene.h"
 
 namespace tumbrelin {
 
 std::vector<SceneEntry> MiniGameScenes() {
   const std::vector<std::vector<SceneEntry>> games{
       SumoScenes(),
+      TankScenes(),
   };
   std::vector<SceneEntry> scenes;
   for (const auto& game : games) scenes.insert(scenes.end(), game.begin(), game.end());

@@ -29,6 +29,14 @@ class ActiveSpriteShadow : public SpriteCopy {
   void OnStart() override;
 };
 
+/// A drop shadow that is placed when its caster is switched on, and then moves as a child.
+class Spriteshadow : public ActiveSpriteShadow {
+  void OnEnabled() override {
+    if (sprRendShadow) Place();
+  }
+  void OnLateFrame() override {}
+};
+
 /// A pale reflection in the water.
 class ActiveWaterReflection : public SpriteCopy {
  public:

@@ -1,0 +1,19 @@
+#include "minigames/racing/tank/flag_game_controller.h"
+
+#include "minigames/kit/effects.h"
+
+namespace tumbrelin {
+
+void FlagGameController::TankDestroyed(TankPlayer& tank) {
+  Object& flag = *Flag[TeamOf(tank.Owner) == Team::Red ? 1 : 0];
+  if (flag.IsActiveSelf()) return;
+  flag.SetActive(true);
+  Effects::Poof(flag.Position());
+  PlaySound("fx/poof");
+}
+
+void FlagGameController::FlagCaptured(TankPlayer& tank) {
+  if (AddScore(TeamOf(tank.Owner))) GameOver();
+}
+
+}  // namespace tumbrelin

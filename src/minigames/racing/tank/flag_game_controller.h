@@ -1,0 +1,21 @@
+#pragma once
+
+#include "minigames/kit/team_controller.h"
+#include "minigames/racing/tank/tank_player.h"
+
+namespace tumbrelin {
+
+/// Capture the flag: the first team to bring the other's flag to its own base wins.
+class FlagGameController : public TeamController {
+ public:
+  std::array<Ref<Object>, 2> Flag;  ///< Red's team's and Blue's, at their stands.
+
+  /// The flag that the tank's team is after goes back to its stand, whether or not this tank had it.
+  void TankDestroyed(TankPlayer& tank);
+  void FlagCaptured(TankPlayer& tank);
+
+ private:
+  bool WritesPoints(MatchMode mode) const override { return mode == MatchMode::Versus; }
+};
+
+}  // namespace tumbrelin

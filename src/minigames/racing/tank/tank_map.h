@@ -1,0 +1,74 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/catalogue/script_object_singleton.h"
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+
+namespace tumbrelin {
+
+/// The place that a tank map lies in.
+struct TankTheme {
+  std::string name;
+  Color outside, ground, patch, paving, fence, pool, bank, debris;
+  float sceneryGap = 1;   // units
+  bool isAfloat = false;  ///< Its scenery bobs, as on water, where it would sway.
+  std::string music;
+
+  /// What drifts through the air.
+  struct Weather {
+    std::string picture;
+    Color color;
+    Vec2 drift{0};
+    float size = 1;
+  } weather;
+
+  std::string Picture(std::string_view piece) const { return "tankfield/" + name + "/" + std::string(piece); }
+};
+
+/// Something that stands on a tank map.
+struct TankPiece {
+  enum class Kind { Wall, Post, Crate, Car, Landmark, Gun, Battery, Start, Drop, Box, Flag, Base };
+
+  Kind kind = Kind::Wall;
+  Vec2 position{0};
+  float turn = 0;  // degrees
+  std::string picture, top;
+};
+
+/// One field, unfolded from its top left quarter; see assets/data/tankfield/README.md.
+struct TankMap {
+  static constexpr int kColumns = 24, kRows = 12;
+  static constexpr int kCornerCells = 2;  // cut from each corner, both ways
+  static constexpr float kCell = 0.7f;    // units
+  static constexpr Vec2 kHalfSize{kColumns * kCell / 2, kRows* kCell / 2};
+
+  static constexpr char kOutside = ' ', kGround = '.', kPaving = ',', kPool = '~', kWall = '#';
+
+  TankTheme theme;
+  std::vector<std::string> quarter;
+  /// From the top down, which is the order to draw them in.
+  std::vector<TankPiece> pieces;
+
+  /// The character of any cell, counted from the top left one, also beyond the field.
+  char At(int column, int row) const;
+  /// The cells of one character, as all the largest rectangles that fit into them. Paving goes on under pieces.
+  std::vector<Bounds> Areas(char symbol) const;
+  std::vector<Vec2> PlacesOf(TankPiece::Kind kind) const;
+};
+
+/// The maps of all three tank games, by scene name.
+class TankMaps : public ScriptObjectSingleton<TankMaps> {
+ public:
+  TankMaps();
+
+  const TankMap& Of(const std::string& scene) const { return maps_.at(scene); }
+
+ private:
+  std::map<std::string, TankMap> maps_;
+};
+
+}  // namespace tumbrelin

@@ -1,0 +1,142 @@
+#include "minigames/racing/tank/tank_scene.h"
+
+#include "minigames/kit/round_kit.h"
+#include "minigames/racing/tank/flag_game_controller.h"
+#include "minigames/racing/tank/plane_script.h"
+#include "minigames/racing/tank/shell_panel.h"
+#include "minigames/racing/tank/tank_deathmatch_controller.h"
+#include "minigames/racing/tank/tank_game_controller.h"
+#include "minigames/racing/tank/tank_landscape.h"
+#include "minigames/racing/tank/tank_layers.h"
+#include "minigames/racing/tank/tank_props.h"
+#include "minigames/racing/tank/tank_respawners.h"
+#include "minigames/racing/tank/tank_rig.h"
+
+namespace tumbrelin {
+namespace {
+
+using Kind = TankPiece::Kind;
+
+// Units.
+constexpr float kHalfHeight = 5.4f;
+constexpr float kFlagRadius = 0.7f;
+constexpr float kBaseRadius = 1.2f;
+
+/// What the three games share: the field, the tanks with their buttons and shell panels, and the pads they start on.
+template <class Controller>
+struct Battle {
+  static constexpr bool kIsFlagGame = std::same_as<Controller, FlagGameController>;
+
+  RoundKit kit;
+  Controller& controller;
+  PerSeat<Ref<TankPlayer>> tanks;
+  PerSeat<Ref<Object>> pads;
+
+  Battle(Scene& scene, const TankMap& map, std::string goal)
+      : kit(scene, {.game = "tank",
+                    .controls = Controls::Button,
+                    .buttonIcon = "tankfield/aim",
+                    .goal = std::move(goal),
+                    .music = map.theme.music,
+                    .halfHeight = kHalfHeight}),
+        controller(kit.AddController<Controller>()) {
+    TankLayers::SetUp();
+    kit.CameraObject().template Require<Camera>().Background = map.theme.outside;
+    AddTankLandscape(scene, map);
+    AddTankProps(scene, map, kIsFlagGame);
+
+    const PerSeat<Vec2> starts = CornerPlaces(glm::abs(map.PlacesOf(Kind::Start).front()));
+    kit.AddPlayers({.positions = starts, .markerHeight = 0.95f}, [this](Object& tank, Seat seat) -> SeatPlayer& {
+      return *(tanks[seat] = BuildTank(tank, seat, kIsFlagGame));
+    });
+
+    PerSeat<Ref<Object>> panels;
+    for (Seat seat : kSeats) {
+      TankPlayer& tank = *tanks[seat];
+      tank.Destroyed.Subscribe(controller, &Controller::TankDestroyed);
+      controller.Buttons[seat]->template Require<Button>().Clicked.Subscribe(tank, &TankPlayer::ButtonClick);
+      panels[seat] = AddShellPanel(kit.Hud(), tank).Self();
+      pads[seat] = scene.Add("Start" + NameOf(seat), starts[seat])
+                       .SetOrder(Order::kDecals)
+                       .Sprite("tankfield/pad", ColorOf(seat));
+      kit.ShowWithSeat(seat, *panels[seat]);
+      kit.ShowWithSeat(seat, *pads[seat]);
+    }
+    kit.SwitchWithSeats(panels);
+    kit.SwitchWithSeats(pads);
+  }
+};
+
+void BuildClassic(Scene& scene, const TankMap& map) {
+  Battle<TankGameController> battle(scene, map, "tank.goal");
+  battle.controller.Plane = BuildPlane;
+  battle.controller.PlaneStartPos = AddFlightPath(scene, map.PlacesOf(Kind::Drop));
+  battle.controller.RandomTimer = 1;
+}
+
+void BuildDeathmatch(Scene& scene, const TankMap& map) {
+  Battle<TankDeathmatchController> battle(scene, map, "tank.goal-death-match");
+  battle.controller.EndGame[1] = battle.controller.EndGame[0];
+  for (Seat seat : kSeats) battle.pads[seat]->Add<DeathMatchHitController>().MyTank = battle.tanks[seat];
+}
+
+/// The seconds until a tank is back, counting down on its pad.
+Object& AddSpawnAnim(Object& pad, Seat seat) {
+  constexpr int kWait = FlagGameHitController::kWait;
+  Object& waiting = pad.AddChild("SpawnAnim").SetOrder(Order::kLabels).SetActive(false);
+  Text& seconds = AddPixelSpace(waiting, "Seconds").Add<Text>("", TextStyle{.size = 72, .color = ColorOf(seat)});
+  Clip countdown("Countdown", kWait);
+  for (int gone = 0; gone < kWait; ++gone) {
+    countdown.At(gone, [&seconds, gone](Object& shown) {
+      seconds.Set(kWait - gone);
+      Tween::Punch(shown, 0.3f);
+    });
+  }
+  return waiting.With<Animator>(std::move(countdown));
+}
+
+/// Returns the team's flag.
+Object& AddCamp(Scene& scene, const TankMap& map, Team team) {
+  const auto add = [&](std::string name, Kind kind) -> Object& {
+    const Vec2 place = glm::abs(map.PlacesOf(kind).front()) * SideOf(team);
+    return scene.Add(name + (team == Team::Red ? "Red" : "Blue"), place)
+        .SetLayer(TankLayers::kItems)
+        .SetOrder(Order::kDecals);
+  };
+  Object& base = add("Base", Kind::Base).SetTag("car").CircleTrigger(kBaseRadius).With<FlagIdScript>(team);
+  base.Add<SpriteRenderer>("tankfield/base").Paint = ColorOf(team);
+
+  add("Stand", Kind::Flag).Sprite("tankfield/stand", ColorOf(team)).SetScale(1.35f);
+  Object& flag = add("Flag", Kind::Flag).SetTag("Money").CircleTrigger(kFlagRadius).With<FlagIdScript>(team);
+  AddWavingFlag(flag.SetOrder(Order::kActors), team).SetScale(1.2f);
+  return flag;
+}
+
+void BuildFlagGame(Scene& scene, const TankMap& map) {
+  Battle<FlagGameController> battle(scene, map, "tank.goal-flag");
+  battle.controller.Flag = {AddCamp(scene, map, Team::Red), AddCamp(scene, map, Team::Blue)};
+  for (Seat seat : kSeats) {
+    battle.tanks[seat]->Captured.Subscribe(battle.controller, &FlagGameController::FlagCaptured);
+    FlagGameHitController& respawner = battle.pads[seat]->Add<FlagGameHitController>();
+    respawner.MyTank = battle.tanks[seat];
+    respawner.SpawnAnim = AddSpawnAnim(*battle.pads[seat], seat);
+  }
+}
+
+}  // namespace
+
+std::vector<SceneEntry> TankScenes() {
+  std::vector<SceneEntry> scenes;
+  const auto add = [&](std::string_view game, int maps, void (*build)(Scene&, const TankMap&)) {
+    for (int number = 1; number <= maps; ++number) {
+      const std::string name = std::string(game) + std::to_string(number);
+      scenes.push_back({name, [name, build](Scene& scene) { build(scene, TankMaps::Instance().Of(name)); }});
+    }
+  };
+  add("TankMap", 14, BuildClassic);
+  add("TankDeathmatch", 6, BuildDeathmatch);
+  add("TankFlag", 6, BuildFlagGame);
+  return scenes;
+}
+
+}  // namespace tumbrelin
