@@ -1,0 +1,20 @@
+#include "economy/rewards/reminders.h"
+
+#include <fmt/core.h>
+
+#include "core/localization/language_data.h"
+#include "engine/base/random.h"
+#include "foundation/tools/tools_manager.h"
+
+namespace tumbrelin {
+
+void SendReminder(std::string_view id, LocalTime time) {
+  constexpr int kWordings = 2;
+  ToolsManager* tools = ToolsManager::Instance();
+  if (!tools) return;
+  const std::string term = fmt::format("reminder.{}.{}", id, RandomLook().Int(1, kWordings));
+  tools->CancelNotification(id);
+  tools->SendNotification(id, Translate(term + ".title"), Translate(term + ".body"), time);
+}
+
+}  // namespace tumbrelin
