@@ -1,8 +1,6 @@
 #include "economy/customization/tank_models.h"
 
-#include "core/figure/figure.h"
 #include "core/session/keys.h"
-#include "core/session/palette.h"
 #include "engine/base/json.h"
 
 namespace tumbrelin {
@@ -29,34 +27,14 @@ TanksData3D::TanksData3D() {
   }
 }
 
-const TankModel* TanksData3D::Find(std::string_view name) const {
-  const auto found = std::ranges::find(models_, name, &TankModel::name);
-  return found == models_.end() ? nullptr : &*found;
-}
-
-const TankModel& TanksData3D::ModelOf(Seat seat) const {
-  return models_.at(ItemNumber(Keys::SeatTank(seat), static_cast<int>(models_.size()), 1) - 1);
-}
+const TankModel& TanksData3D::ModelOf(Seat seat) const { return Chosen(Keys::SeatTank(seat)); }
 
 void TankLook::OnAttached() {
   AddPainted(Self(), "Hull", model_.sprite);
   Object& heads = Self().AddChild("TankHeads");
   TankHead = AddPainted(heads, "TankHead", model_.head);
   LaserHead = AddPainted(heads, "LaserHead", "tanks/laser_head").SetActive(false);
-
-  Object& driver = AddHead(heads, kWhite, model_.seat).SetUpright().SetScale(kDriverScale);
-  painted_.push_back(driver.Get<SpriteRenderer>());
-  hat_point_ = driver.At("Hat");
-}
-
-Object& TankLook::AddPainted(Object& parent, std::string name, std::string_view picture) {
-  Object& piece = parent.AddChild(std::move(name));
-  painted_.push_back(piece.Add<SpriteRenderer>(picture));
-  return piece;
-}
-
-void TankLook::SetColor(Color color) {
-  for (const Ref<SpriteRenderer>& piece : painted_) piece->Paint = color;
+  AddDriver(heads, model_.seat, kDriverScale);
 }
 
 void TankLook::ShowLaser(bool shown) {

@@ -1,11 +1,7 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "core/catalogue/script_object_singleton.h"
-#include "core/session/seat.h"
-#include "engine/render/sprite.h"
+#include "economy/customization/vehicle_models.h"
 
 namespace tumbrelin {
 
@@ -20,40 +16,28 @@ struct TankModel {
   std::string engine, shot;  ///< Sounds.
 };
 
-/// The tank models, from data/tanks.json. Tank number n is entry n - 1.
-class TanksData3D : public ScriptObjectSingleton<TanksData3D> {
+/// The tank models, from data/tanks.json.
+class TanksData3D : public VehicleModels<TankModel>, public ScriptObjectSingleton<TanksData3D> {
  public:
   TanksData3D();
 
-  const std::vector<TankModel>& Models() const { return models_; }
-  /// Null for an unknown name.
-  const TankModel* Find(std::string_view name) const;
   /// The tank that a seat has chosen; the first unless its number is a valid one.
   const TankModel& ModelOf(Seat seat) const;
-
- private:
-  std::vector<TankModel> models_;
 };
 
-/// What a tank looks like: a hull, the gun "TankHeads/TankHead" or "TankHeads/LaserHead", and the driver's head, which
-/// stays upright.
-class TankLook : public Component {
+/// What a tank looks like: a hull, the gun "TankHeads/TankHead" or "TankHeads/LaserHead", and the driver.
+class TankLook : public VehicleLook {
  public:
   explicit TankLook(const TankModel& model) : model_(model) {}
 
   const TankModel& Model() const { return model_; }
-  void SetColor(Color color);
   void ShowLaser(bool shown);
-  /// For `WearHat`.
-  Object& HatPoint() const { return *hat_point_; }
 
  private:
   void OnAttached() override;
-  Object& AddPainted(Object& parent, std::string name, std::string_view picture);
 
   const TankModel& model_;
-  std::vector<Ref<SpriteRenderer>> painted_;
-  Ref<Object> TankHead, LaserHead, hat_point_;
+  Ref<Object> TankHead, LaserHead;
 };
 
 /// A child, named after the model, that shows it in a colour. It has no hat yet.
