@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Checks that includes point down the layers, and that the engine's headers bring in no third party."""
+"""Checks that includes point down the layers, and that the engine's public headers bring in no third party."""
 
 import argparse
 import re
 import sys
+from collections import namedtuple
 from pathlib import Path
 
 # What each layer stands on directly; CMakeLists.txt links them in the same way.
@@ -22,46 +23,65 @@ STANDS_ON = {
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 # The standard library's headers have neither a folder nor a suffix.
 LIGHT_HEADER = re.compile(r"[a-z_]+|(glm|fmt)/.+")
-# Headers that are there to wrap a library. Only source files may include them.
-HEAVY_HEADERS = {"engine/base/json.h"}
+UMBRELLA = "engine/engine.h"
+# It is there to wrap a library, so no public header may include it.
+JSON_HEADER = "engine/base/json.h"
+
+Include = namedtuple("Include", "place file name is_quoted")
+
+
+def layer_of(name):
+    return name.split("/")[0]
 
 
 def visible_from(layer):
-    return {layer}.union(*(visible_from(lower) for lower in STANDS_ON[layer]))
+    return {layer}.union(*(visible_from(lower) for lower in STANDS_ON.get(layer, [])))
 
 
-def fault_in(name, bracket, included):
-    """What is wrong with the file `name` ("core/session/seat.h") including `included`, or None."""
-    layer, target = name.split("/")[0], included.split("/")[0]
-    is_header = name.endswith(".h")
-    if bracket == "<" and target not in STANDS_ON:
-        if layer == "engine" and is_header and name not in HEAVY_HEADERS and not LIGHT_HEADER.fullmatch(included):
-            return "the engine's headers include only the standard library, GLM and fmt"
-    elif target not in STANDS_ON or ".." in included:
+def read_includes(root):
+    """Files are named as an include names them: "core/session/seat.h"."""
+    for base, folder in [(root / "src", root / "src"), (root / "tools", root / "tools/drive")]:
+        for path in sorted([*folder.rglob("*.h"), *folder.rglob("*.cpp")]):
+            for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+                if match := INCLUDE.match(line):
+                    place = f"{path.relative_to(root)}:{number}"
+                    yield Include(place, path.relative_to(base).as_posix(), match[2], match[1] == '"')
+
+
+def public_headers(includes):
+    """The engine's headers that another layer reaches, directly or through others."""
+    public, size = {UMBRELLA}, 0
+    while len(public) > size:
+        size = len(public)
+        public |= {include.name for include in includes
+                   if layer_of(include.name) == "engine" and include.name != JSON_HEADER
+                   and (layer_of(include.file) != "engine" or include.file in public)}
+    return public
+
+
+def fault_in(include, public):
+    layer, target = layer_of(include.file), layer_of(include.name)
+    is_ours = include.is_quoted or target in STANDS_ON
+    is_heavy = include.name == JSON_HEADER if is_ours else not LIGHT_HEADER.fullmatch(include.name)
+    if is_heavy and include.file in public:
+        return "the engine's public headers bring in only the standard library, GLM and fmt"
+    if is_ours and (target not in STANDS_ON or ".." in include.name):
         return "an include starts with its layer"
-    elif target not in visible_from(layer):
+    if is_ours and target not in visible_from(layer):
         return f"{layer} does not stand on {target}"
-    elif layer == "engine" and is_header and included in HEAVY_HEADERS:
-        return "that header is for source files only"
     return None
 
 
 def faults(root):
-    for base, folder in [(root / "src", root / "src"), (root / "tools", root / "tools/drive")]:
-        for path in sorted([*folder.rglob("*.h"), *folder.rglob("*.cpp")]):
-            name = path.relative_to(base).as_posix()
-            if name.split("/")[0] not in STANDS_ON:
-                yield f"{path.relative_to(root)}: is in no layer"
-                continue
-            for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-                if (include := INCLUDE.match(line)) and (fault := fault_in(name, *include.groups())):
-                    yield f"{path.relative_to(root)}:{number}: {include[2]}: {fault}"
+    includes = list(read_includes(root))
+    public = public_headers(includes)
+    return [f"{include.place}: {include.name}: {fault}" for include in includes if (fault := fault_in(include, public))]
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("root", nargs="?", type=Path, default=Path(__file__).resolve().parents[1])
-    found = list(faults(parser.parse_args().root))
+    found = faults(parser.parse_args().root)
     print("\n".join(found) or "Every include points down the layers.")
     return 1 if found else 0
 

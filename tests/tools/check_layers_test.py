@@ -1,4 +1,4 @@
-"""Runs the layer check over trees of one file."""
+"""Runs the layer check over tiny trees."""
 
 import subprocess
 import sys
@@ -19,12 +19,14 @@ class CheckLayers(unittest.TestCase):
             ("src/menus/a.cpp", "<platform/display.h>", False),
             ("tools/drive/a.cpp", '"platform/display.h"', True),
             ("src/engine/a.h", "<glm/vec2.hpp>", True),
-            ("src/engine/a.cpp", "<box2d/box2d.h>", True),
+            ("src/engine/private.h", "<box2d/box2d.h>", True),
             ("src/engine/a.h", "<box2d/box2d.h>", False),
             ("src/engine/a.h", '"engine/base/json.h"', False),
         ]:
             with self.subTest(file=file, included=included), tempfile.TemporaryDirectory() as root:
                 Path(root, file).parent.mkdir(parents=True)
                 Path(root, file).write_text(f"#include {included}\n")
+                Path(root, "src/engine").mkdir(parents=True, exist_ok=True)
+                Path(root, "src/engine/engine.h").write_text('#include "engine/a.h"\n')
                 result = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True, check=False)
                 self.assertEqual((result.returncode == 0, f"{file}:1:" not in result.stdout), (passes, passes))
