@@ -30,7 +30,8 @@ struct SpecialInfo {
   std::vector<SceneInfo> scenes;
 };
 
-/// The catalogue of mini-games: one file each in data/games, which may also add scenes to the sets of data/specials.json.
+/// The catalogue of mini-games: one file each in data/games, which may also add scenes to the sets of
+/// data/specials.json.
 class MiniGamesData : public ScriptObjectSingleton<MiniGamesData> {
  public:
   MiniGamesData();

@@ -57,7 +57,8 @@ Clip Carry() {
 
 Clip Blow() {
   const auto blow = [](float rest, float raised, float struck) {
-    return Curve{{0, rest}, {0.24f, raised, Ease::OutQuad}, {0.33f, struck, Ease::InQuad}, {0.55f, struck}, {0.8f, rest}};
+    return Curve{
+        {0, rest}, {0.24f, raised, Ease::OutQuad}, {0.33f, struck, Ease::InQuad}, {0.55f, struck}, {0.8f, rest}};
   };
   return WithFace(kSwing, 0.8f, Face::Fierce)
       .Then(kIdle)

@@ -11,9 +11,9 @@
 namespace tumbrelin {
 
 /// The names under which the languages are stored. A language's id is its place here.
-inline constexpr std::array<std::string_view, 12> LanguagesArray{
-    "Russian", "English", "Spanish", "Portuguese", "Turkish", "Japan",
-    "Korean",  "Deutsch", "French",  "ChinaS",     "ChinaT",  "Indonesia"};
+inline constexpr std::array<std::string_view, 12> LanguagesArray{"Russian", "English", "Spanish", "Portuguese",
+                                                                 "Turkish", "Japan",   "Korean",  "Deutsch",
+                                                                 "French",  "ChinaS",  "ChinaT",  "Indonesia"};
 inline constexpr int kEnglish = 1;
 
 /// -1 for a name that is not in the list.

@@ -31,7 +31,8 @@ Object& AddGameCamera(Scene& scene, float halfHeight) {
 
 void ShakeCamera(float seconds) {
   Camera* camera = Camera::Main();
-  if (CameraShake* shake = camera ? camera->Self().GetInParents<CameraShake>() : nullptr) shake->shakeDuration = seconds;
+  if (CameraShake* shake = camera ? camera->Self().GetInParents<CameraShake>() : nullptr)
+    shake->shakeDuration = seconds;
 }
 
 }  // namespace tumbrelin

@@ -70,7 +70,8 @@ void PlayerSwitcher::SwitchPlayers(const MultipleSwitcher& group) {
     return places;
   };
   const auto move = [&](const std::vector<Ref<Object>>& objects, const std::vector<TransformInfo>& places) {
-    for (std::size_t i = 0; i < objects.size(); ++i) TakePlace(*objects[i], places[i < places.size() ? i : 0], group.options);
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      TakePlace(*objects[i], places[i < places.size() ? i : 0], group.options);
   };
   const std::vector<TransformInfo> firsts = record(group.firsts), seconds = record(group.seconds);
   move(group.firsts, seconds);

@@ -70,7 +70,9 @@ void PlayerColorCheck::OnStart() {
   if (!IsLeaderBoard) GetColor();
 }
 
-Color ParticleColorCheck::Shade() const { return PaletteColor(ColorCount, IsRythmGame ? kGreyInRhythm : kGreyInEffects); }
+Color ParticleColorCheck::Shade() const {
+  return PaletteColor(ColorCount, IsRythmGame ? kGreyInRhythm : kGreyInEffects);
+}
 
 void CandyTextColor::GetColor() {
   Targets = {MyText};

@@ -12,15 +12,18 @@ struct ParticleEffect {
 };
 
 constexpr std::array<ParticleEffect, kParticleEffectCount> kParticleEffects{{
-    {"star", Motion::Twinkle},     {"heart", Motion::Rise},     {"bubble", Motion::Rise},      {"leaf", Motion::Flutter},
-    {"petal", Motion::Flutter},    {"raindrop", Motion::Tumble}, {"snowflake", Motion::Flutter}, {"note", Motion::Rise},
-    {"paw_print", Motion::Twinkle}, {"feather", Motion::Flutter}, {"clover", Motion::Flutter},  {"candy", Motion::Tumble},
-    {"cherry", Motion::Tumble},    {"popcorn", Motion::Tumble}, {"smiley", Motion::Rise},      {"balloon", Motion::Rise},
-    {"fish", Motion::Tumble},      {"gear", Motion::Tumble},    {"pixel", Motion::Twinkle},    {"card", Motion::Flutter},
-    {"donut", Motion::Tumble},     {"pizza", Motion::Tumble},   {"slime", Motion::Twinkle},    {"butterfly", Motion::Flutter},
-    {"bat", Motion::Rise},         {"ghost", Motion::Rise},     {"skull", Motion::Rise},       {"moon", Motion::Twinkle},
-    {"sun", Motion::Twinkle},      {"planet", Motion::Flutter}, {"rainbow", Motion::Twinkle},  {"lightning", Motion::Twinkle},
-    {"flame", Motion::Rise},       {"coin", Motion::Tumble},    {"diamond", Motion::Twinkle},  {"crown", Motion::Tumble},
+    {"star", Motion::Twinkle},      {"heart", Motion::Rise},        {"bubble", Motion::Rise},
+    {"leaf", Motion::Flutter},      {"petal", Motion::Flutter},     {"raindrop", Motion::Tumble},
+    {"snowflake", Motion::Flutter}, {"note", Motion::Rise},         {"paw_print", Motion::Twinkle},
+    {"feather", Motion::Flutter},   {"clover", Motion::Flutter},    {"candy", Motion::Tumble},
+    {"cherry", Motion::Tumble},     {"popcorn", Motion::Tumble},    {"smiley", Motion::Rise},
+    {"balloon", Motion::Rise},      {"fish", Motion::Tumble},       {"gear", Motion::Tumble},
+    {"pixel", Motion::Twinkle},     {"card", Motion::Flutter},      {"donut", Motion::Tumble},
+    {"pizza", Motion::Tumble},      {"slime", Motion::Twinkle},     {"butterfly", Motion::Flutter},
+    {"bat", Motion::Rise},          {"ghost", Motion::Rise},        {"skull", Motion::Rise},
+    {"moon", Motion::Twinkle},      {"sun", Motion::Twinkle},       {"planet", Motion::Flutter},
+    {"rainbow", Motion::Twinkle},   {"lightning", Motion::Twinkle}, {"flame", Motion::Rise},
+    {"coin", Motion::Tumble},       {"diamond", Motion::Twinkle},   {"crown", Motion::Tumble},
 }};
 
 ParticleStyle StyleOf(const ParticleEffect& effect) {

@@ -15,16 +15,16 @@ constexpr int kGreyOnHats = 20;
 constexpr int kGreyOnLeaders = 15;
 
 void BuildFire(Object& holder, bool isWin) {
-  Object& flames = holder.SetName("Fire").AddChild("Flames").SetActive(false).With<Particles>(ParticleStyle{
-      .picture = "fx/flame",
-      .colors = {Color::Hex(0xff7a2e), Color::Hex(0xffd23e), Color::Hex(0xff4a2e)},
-      .rate = 18,
-      .life = {0.35f, 0.55f},
-      .speed = {0.6f, 1},
-      .spread = 30,
-      .area = {0.35f, 0.05f},
-      .size = {0.4f, 0.65f},
-      .endSize = 0.2f});
+  Object& flames = holder.SetName("Fire").AddChild("Flames").SetActive(false).With<Particles>(
+      ParticleStyle{.picture = "fx/flame",
+                    .colors = {Color::Hex(0xff7a2e), Color::Hex(0xffd23e), Color::Hex(0xff4a2e)},
+                    .rate = 18,
+                    .life = {0.35f, 0.55f},
+                    .speed = {0.6f, 1},
+                    .spread = 30,
+                    .area = {0.35f, 0.05f},
+                    .size = {0.4f, 0.65f},
+                    .endSize = 0.2f});
   FireHatParticlesTournament& lighter = holder.Add<FireHatParticlesTournament>();
   lighter.FireObject = flames;
   lighter.IsWin = isWin;
@@ -79,6 +79,8 @@ void FireHatParticlesTournament::OnStart() {
   }
 }
 
-HatsController& WearHat(Object& hatPoint, Seat seat) { return hatPoint.With<HatsColor>(seat).Add<HatsController>(seat); }
+HatsController& WearHat(Object& hatPoint, Seat seat) {
+  return hatPoint.With<HatsColor>(seat).Add<HatsController>(seat);
+}
 
 }  // namespace tumbrelin
