@@ -51,7 +51,7 @@ BooletScript& BuildShell(Object& shell, std::string_view picture, float speed, C
   constexpr float kRadius = 0.1f;
   shell.SetOrder(Order::kEffects - 1).With<Body>(BodySettings{.freezeRotation = true}).CircleTrigger(kRadius);
   shell.With<Trail>(TrailStyle{.time = 0.16f, .width = 0.16f, .colors = {color.WithAlpha(0.7f), kClear}});
-  PaintDrawable(shell.AddChild("Picture").SetScale(1.2f).Add<SpriteRenderer>(picture), color);
+  PaintDrawable(shell.AddChild("Picture").SetScale(1.5f).Add<SpriteRenderer>(picture), color);
   BooletScript& script = shell.Add<BooletScript>();
   script.ForcePower = speed;
   return script;
