@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/catalogue/mini_games_data.h"
+#include "meta/board/board_game_controller.h"
+
+namespace tumbrelin {
+
+/// Draws the mini-game that follows a round of turns, shows it, stores the board and leaves for it.
+class BoardPlayMiniGame : public Component {
+ public:
+  explicit BoardPlayMiniGame(BoardGameController& game) : game_(game) {}
+
+  /// The games without their versus scenes, and without those that have no other.
+  static std::vector<MiniGameInfo> NotVersusGames(std::vector<MiniGameInfo> games, const std::vector<SceneInfo>& versus);
+
+ private:
+  void OnStart() override;
+  void Show(const MiniGameInfo& game);
+  void PlayTimer();
+
+  Ref<BoardGameController> game_;
+  std::string LevelName;
+};
+
+}  // namespace tumbrelin

@@ -1,0 +1,172 @@
+#include "meta/board/board_scenery.h"
+
+#include "core/minigame/scrolling_water.h"
+#include "engine/base/json.h"
+#include "engine/engine.h"
+#include "meta/board/board_weather.h"
+#include "minigames/kit/scenery.h"
+
+namespace tumbrelin {
+namespace {
+
+// Units.
+constexpr float kRoadWidth = 1.05f;
+constexpr float kKerb = 0.11f;
+constexpr Vec2 kCliff{0, -0.28f};
+constexpr Vec2 kSurroundings{12, 8};  // how far beyond the tiles anything is scattered
+
+/// A patch of ground. Later ones lie on top.
+struct Terrain {
+  std::string name;
+  std::vector<Vec2> outline;
+  bool isWater;
+
+  bool Contains(Vec2 point) const {
+    bool inside = false;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+      const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+      if ((a.y > point.y) != (b.y > point.y) && (Cross(b - a, point - a) > 0) == (b.y > a.y)) inside = !inside;
+    }
+    return inside;
+  }
+};
+
+Motion MotionNamed(std::string_view name) {
+  return name == "sway" ? Motion::Sway : name == "float" ? Motion::Float : Motion::Still;
+}
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// The part of the world that a picture covers.
+Bounds Cover(const std::string& picture, Vec2 position, float scale) {
+  const Bounds box = Picture(picture).Box();
+  return Bounds::Around(position + box.Centre() * scale / kPixelsPerUnit,
+                        box.Size() * std::abs(scale) / kPixelsPerUnit);
+}
+
+class SceneryBuilder {
+ public:
+  SceneryBuilder(Object& root, const BoardLayout& layout) : root_(root), layout_(layout) {
+    for (const ChestPlace& chest : layout.chests) {
+      root_.AddChild("Plinth", chest.position).Sprite("board/plinth", Order::kDecals - 1);
+      taken_.push_back(Bounds::Around(chest.position + Vec2(0, 0.5f), {2, 2}));
+    }
+  }
+
+  void AddTerrain(const Json& patch) {
+    const std::vector<Vec2> outline = SmoothCurve(patch.at("outline"), 0.4f, true);
+    Object& object = root_.AddChild(patch.at("name")).SetOrder(Order::kGround);
+    Shapes& shapes = object.Add<Shapes>();
+    for (const Json& rim : patch.value("rims", Json::array())) shapes.Stroke(outline, rim[1], rim[0], true);
+    if (patch.contains("cliff")) {
+      std::vector<Vec2> foot = outline;
+      for (Vec2& point : foot) point += kCliff / 2.f;
+      shapes.Stroke(foot, Length(kCliff), patch["cliff"], true);
+    }
+    shapes.Fill(outline, patch.at("fill"));
+    terrain_.push_back({patch.at("name"), outline, patch.value("water", false)});
+  }
+
+  void AddRoad(Color kerb, Color surface) {
+    Shapes& shapes = root_.AddChild("Road").SetOrder(Order::kGround + 2).Add<Shapes>();
+    std::vector<std::vector<Vec2>> stretches;
+    for (const Tile& tile : layout_.tiles) {
+      for (int next : tile.next) {
+        const Vec2 from = tile.position, to = layout_.tiles[next].position, middle = (from + to) / 2.f;
+        if (const Terrain* ground = TerrainAt(middle); ground && ground->isWater) {
+          root_.AddChild("Bridge", middle).Sprite("board/bridge", Order::kGround + 3).SetRotation(AngleOf(to - from));
+        } else {
+          stretches.push_back({from, to});
+        }
+      }
+    }
+    for (const auto& stretch : stretches) shapes.Stroke(stretch, kRoadWidth + 2 * kKerb, kerb);
+    for (const auto& stretch : stretches) shapes.Stroke(stretch, kRoadWidth, surface);
+  }
+
+  /// [picture, x, y, scale, motion]; a negative scale mirrors.
+  void AddProp(const Json& entry) {
+    const std::string picture = "board/" + entry[0].get<std::string>();
+    const Vec2 position{entry[1], entry[2]};
+    Put(picture, position, entry[3], MotionNamed(entry.size() > 4 ? entry[4].get<std::string>() : ""), Order::kActors);
+    taken_.push_back(Cover(picture, position, entry[3]));
+  }
+
+  /// Strews pictures over one terrain (or, with no name, round them all), where they hide neither road nor landmark.
+  void Scatter(const Json& rule) {
+    constexpr int kTriesEach = 60;
+    const std::vector<std::string> pictures = rule.at("pictures");
+    const std::string on = rule.at("on");
+    const bool isFlat = rule.value("flat", false);
+    const Bounds extent = layout_.Extent();
+    int left = rule.at("count");
+    for (int tries = left * kTriesEach; left > 0 && tries > 0; --tries) {
+      const Vec2 position = random_.In({extent.min - kSurroundings, extent.max + kSurroundings});
+      const std::string picture = "board/" + random_.Pick(pictures);
+      const float scale = random_.Float(0.8f, 1.15f) * random_.Sign();
+      if (!LiesOn(position, on) || !HasRoom(position, Cover(picture, position, scale), isFlat)) continue;
+      Put(picture, position, scale, MotionNamed(rule.value("motion", "")), isFlat ? Order::kGround + 1 : Order::kActors);
+      strewn_.push_back(position);
+      --left;
+    }
+  }
+
+ private:
+  const Terrain* TerrainAt(Vec2 point) const {
+    const auto top = std::find_if(terrain_.rbegin(), terrain_.rend(), [&](auto& t) { return t.Contains(point); });
+    return top == terrain_.rend() ? nullptr : &*top;
+  }
+
+  bool LiesOn(Vec2 position, const std::string& name) const {
+    return std::ranges::all_of(std::array{Vec2(-0.4f, -0.2f), Vec2(0.4f, -0.2f), Vec2(0, 0.3f)}, [&](Vec2 foot) {
+      const Terrain* ground = TerrainAt(position + foot);
+      return (ground ? ground->name : "") == name;
+    });
+  }
+
+  bool HasRoom(Vec2 position, const Bounds& cover, bool isFlat) const {
+    const float gap = isFlat ? 0.8f : 1.25f;
+    if (std::ranges::any_of(strewn_, [&](Vec2 other) { return Distance(other, position) < gap; })) return false;
+    if (layout_.DistanceToRoad(position) < gap) return false;
+    if (isFlat) return true;
+    const Bounds core = Bounds::Around(cover.Centre(), cover.Size() * 0.55f);
+    return layout_.DistanceToRoad(core.Centre()) > gap && layout_.DistanceToRoad({position.x, core.max.y}) > gap &&
+           std::ranges::none_of(taken_, [&](const Bounds& other) { return Overlap(core, other); });
+  }
+
+  void Put(const std::string& picture, Vec2 position, float scale, Motion motion, int order) {
+    Object& prop = root_.AddChild("Prop", position).SetOrder(order).SetScale({scale, std::abs(scale)});
+    Animate(prop.AddChild("Picture").Sprite(picture), motion);
+  }
+
+  Object& root_;
+  const BoardLayout& layout_;
+  std::vector<Terrain> terrain_;
+  std::vector<Bounds> taken_;
+  std::vector<Vec2> strewn_;
+  /// Its own, so that the place looks the same on every visit.
+  RandomStream random_{1};
+};
+
+}  // namespace
+
+void AddBoardScenery(Scene& scene, std::string_view board, const BoardLayout& layout) {
+  const Json data = ReadJsonAsset(BoardLayout::FileOf(board));
+  AddMusic(scene.Add("BGMusic"), data.at("music"));
+  Object& backdrop = scene.Add("Backdrop").SetOrder(Order::kBackdrop);
+  backdrop.With<TiledSprite>(data.at("backdrop").get<std::string>()).With<Water2DScript>(data.at("flow").get<Vec2>());
+
+  SceneryBuilder builder(scene.Add("Scenery"), layout);
+  for (const Json& patch : data.at("terrain")) builder.AddTerrain(patch);
+  builder.AddRoad(data.at("road")[0], data.at("road")[1]);
+  for (const Json& prop : data.at("props")) builder.AddProp(prop);
+  for (const Json& rule : data.at("scatter")) builder.Scatter(rule);
+  for (const Json& entry : data.at("emitters")) {
+    Object& emitter = scene.Add("Weather", {entry[1], entry[2]}).SetOrder(Order::kCanopy);
+    emitter.SetScale(entry[3].get<float>()).With<Particles>(BoardWeather(entry[0]));
+  }
+}
+
+}  // namespace tumbrelin
