@@ -24,15 +24,20 @@ Object& AddControl(Object& hud, std::string name, Seat seat) {
 }
 
 void AddKeyCaps(Object& control, Seat seat, const std::array<Vec2, kKeysASeat>& places) {
-  Object& caps = AddRect(AddRect(control, "Keys", {}).With<KeyCaps>(), "Caps", {});
+  Object& caps = AddKeyHints(control);
   for (int key = 0; key < kKeysASeat; ++key) {
-    Object& cap = AddImage(caps, "Cap", {places[key], Vec2(kCapSize)}, "ui/key").Self();
-    AddText(cap, "Letter", {{0, 4}, Vec2(kCapSize - 10)}, std::string(Input::KeyCap(Index(seat), key)),
-            {.size = 27, .color = kInk, .outline = kClear});
+    AddKeyCap(caps, {places[key], Vec2(kCapSize)}, std::string(Input::KeyCap(Index(seat), key)));
   }
 }
 
 }  // namespace
+
+Object& AddKeyHints(Object& parent) { return AddRect(AddRect(parent, "Keys", {}).With<KeyCaps>(), "Caps", {}); }
+
+void AddKeyCap(Object& hints, const Place& place, std::string key) {
+  Object& cap = AddImage(hints, "Cap", place, "ui/key").Self();
+  AddText(cap, "Letter", {{0, 4}, place.size - 10.f}, std::move(key), {.size = 27, .color = kInk, .outline = kClear});
+}
 
 PerSeat<Vec2> CornerPlaces(Vec2 offset, Vec2 centre) {
   PerSeat<Vec2> places;
