@@ -2,6 +2,7 @@
 
 #include "menus/menu_scene.h"
 #include "menus/start/start_scene.h"
+#include "meta/board/board_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
 
@@ -23,6 +24,7 @@ void RegisterScenes() {
   Scenes::Register({"MenuScene", BuildMenuScene});
 
   for (SceneEntry& entry : MiniGameScenes()) Scenes::Register(std::move(entry));
+  for (SceneEntry& entry : BoardScenes()) Scenes::Register(std::move(entry));
 }
 
 }  // namespace tumbrelin

@@ -1,6 +1,6 @@
 #include "meta/board/board_game_controller.h"
 
-#include "core/minigame/game_object_sens.h"
+#include "core/minigame/bots/game_object_sens.h"
 #include "core/save/game_data.h"
 #include "core/session/match.h"
 #include "meta/board/board_chest.h"

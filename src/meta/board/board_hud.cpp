@@ -21,12 +21,12 @@ class SeatCard : public Component {
   void OnAttached() override {
     const Seat seat = piece_->Owner;
     plate_ = AddStretched(Self(), "Plate").Add<Image>("ui/button", Theme::kNight);
-    AddPortrait(Self(), seat, {-104, 14}, 0.92f);
-    AddText(Self(), "Name", {{40, 44}, {190, 34}}, DisplayNameOf(seat), {.size = 28});
-    AddImage(Self(), "Key", {{-38, 6}, Vec2(44)}, "board/key");
-    KeysText = AddText(Self(), "KeysText", {{12, 6}, {60, 48}}, "", {.size = 40});
-    AddImage(Self(), "Cup", {{62, 6}, Vec2(42)}, "ui/trophy");
-    CupsText = AddText(Self(), "CupsText", {{112, 6}, {58, 48}}, "", {.size = 34});
+    AddPortrait(Self(), seat, {-108, 16}, 0.82f);
+    AddText(Self(), "Name", {{34, 46}, {200, 34}}, DisplayNameOf(seat), {.size = 28});
+    AddImage(Self(), "Key", {{-52, 6}, Vec2(42)}, "board/key");
+    KeysText = AddText(Self(), "KeysText", {{-2, 6}, {56, 48}}, "", {.size = 40});
+    AddImage(Self(), "Cup", {{56, 6}, Vec2(40)}, "ui/trophy");
+    CupsText = AddText(Self(), "CupsText", {{106, 6}, {56, 48}}, "", {.size = 34});
     HealthBar = AddBar(Self(), "HealthBar", {{14, -36}, {236, 26}});
     AddImage(Self(), "Heart", {{-112, -36}, Vec2(40)}, "ui/heart");
   }

@@ -1,4 +1,4 @@
-#include "core/minigame/game_object_sens.h"
+#include "core/minigame/bots/game_object_sens.h"
 #include "meta/board/air_bomb.h"
 #include "meta/board/board_effects.h"
 #include "meta/board/board_game_controller.h"
@@ -56,8 +56,7 @@ void BoardPlayer::LauncherFrame() {
   constexpr float kTurnRate = 4;  // a second
   const StickGesture::Reading stick = stick_.Read(Owner);
   if (stick.tapped) return Shoot();
-  if (!stick.Steers()) return;
-  Look->Face(Direction(LerpAngle(AngleOf(Look->Heading()), AngleOf(stick.tilt), kTurnRate * Time::Delta())));
+  if (stick.Steers()) Look->TurnTowards(stick.tilt, kTurnRate);
 }
 
 void BoardPlayer::Shoot() {
@@ -90,11 +89,12 @@ void BoardPlayer::ActivateRocket() {
 }
 
 void BoardPlayer::RocketFrame() {
+  constexpr float kFlightTurnRate = 10;  // a second
   const Vec2 from = Self().Position();
   const Vec2 tilt = Input::Axis(Index(Owner));
   const std::optional<Vec2> to = IsAIPlayer ? BotStride() : HumanStride(tilt);
   if (to) {
-    Look->Face(Lerp(Look->Heading(), Normalized(*to - from), 0.25f) + Rotated(Look->Heading(), 90) * 0.001f);
+    Look->TurnTowards(IsAIPlayer ? *to - from : tilt, kFlightTurnRate);
     Self().SetPosition(*to);
   }
   // A bot's fuel lasts from when it sets off.

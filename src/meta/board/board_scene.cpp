@@ -1,6 +1,8 @@
 #include "meta/board/board_scene.h"
 
-#include "core/minigame/game_object_sens.h"
+#include "core/figure/figure_clips.h"
+#include "minigames/kit/effects.h"
+#include "core/minigame/bots/game_object_sens.h"
 #include "core/minigame/hit_controller.h"
 #include "core/minigame/pause_script.h"
 #include "core/minigame/player_switcher.h"
@@ -29,8 +31,11 @@ constexpr float kPieceRadius = 0.35f;
 constexpr float kPunchRadius = 0.5f;
 constexpr float kBotSight = 8;
 
-/// Each piece has a layer of its own, so that a bot's sensor can leave its own piece out.
-constexpr int LayerOf(Seat seat) { return 8 + Index(seat); }
+constexpr int kPieceLayer = 8;
+
+class FallsWhenShown : public Component {
+  void OnEnabled() override { Self().Require<Figure>().Anim().Restart(FigureClips::kTumble); }
+};
 
 void AddCamera(Scene& scene, BoardGameController& game) {
   const Bounds board = game.Tiles->Layout.Extent();
@@ -48,12 +53,23 @@ void AddAirfields(Scene& scene, const Bounds& board) {
 }
 
 void AddKnockDown(Scene& scene, BoardPlayer& piece, Vec2 cemetery) {
-  HITS
+  Object& holder = scene.Add("HitController" + NameOf(piece.Owner));
+  Object& limp = holder.AddChild("Stickman").SetOrder(Order::kActors).SetScale(kPieceScale).SetActive(false);
+  AddDressedFigure(limp, piece.Owner).Self().With<FallsWhenShown>();
+  Effects::AddDizzyStars(limp, {-0.5f, 0.75f}).SetActive(true);
+
+  HitController& hits = holder.Add<HitController>();
+  hits.Player = piece.Self();
+  hits.StickmanPrefab = limp;
+  hits.IsBoardGame = true;
+  hits.CemeteryTransform = holder.AddChild("Cemetery", cemetery);
+  hits.RestoreHealth = {piece, &BoardPlayer::RestoreHealth};
+  piece.Hits = hits;
 }
 
 BoardPlayer& AddPiece(Scene& scene, BoardGameController& game, Seat seat, bool isBot) {
   const BoardLayout& layout = game.Tiles->Layout;
-  Object& object = scene.Add(ObjectNameOf(seat)).SetTag("Player").SetLayer(LayerOf(seat)).SetOrder(Order::kActors);
+  Object& object = scene.Add(ObjectNameOf(seat)).SetTag("Player").SetLayer(kPieceLayer).SetOrder(Order::kActors);
   BoardPlayer& piece = object.With<Body>(BodySettings{.type = BodyType::Kinematic}).Add<BoardPlayer>(seat);
   piece.Game = game;
   piece.IsAIPlayer = isBot;
@@ -67,8 +83,8 @@ BoardPlayer& AddPiece(Scene& scene, BoardGameController& game, Seat seat, bool i
   if (isBot) {
     piece.CheckTarget = object.Add<GameObjectSens>();
     piece.CheckTarget->checkRadius = kBotSight;
-    piece.CheckTarget->CheckLayers = 0;
-    for (Seat other : kSeats) piece.CheckTarget->CheckLayers |= other == seat ? 0 : MaskOf(LayerOf(other));
+    piece.CheckTarget->CheckLayers = MaskOf(kPieceLayer);
+    piece.CheckTarget->IgnoreOwnBody = true;
   }
   return piece;
 }

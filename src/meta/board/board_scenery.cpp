@@ -42,8 +42,8 @@ bool Overlap(const Bounds& a, const Bounds& b) {
 /// The part of the world that a picture covers.
 Bounds Cover(const std::string& picture, Vec2 position, float scale) {
   const Bounds box = Picture(picture).Box();
-  return Bounds::Around(position + box.Centre() * scale / kPixelsPerUnit,
-                        box.Size() * std::abs(scale) / kPixelsPerUnit);
+  const Vec2 units = Vec2(scale, std::abs(scale)) / kPixelsPerUnit;
+  return Bounds::Around(position + box.Centre() * units, box.Size() * units.y);
 }
 
 class SceneryBuilder {
@@ -75,7 +75,7 @@ class SceneryBuilder {
     for (const Tile& tile : layout_.tiles) {
       for (int next : tile.next) {
         const Vec2 from = tile.position, to = layout_.tiles[next].position, middle = (from + to) / 2.f;
-        if (const Terrain* ground = TerrainAt(middle); ground && ground->isWater) {
+        if (IsWater(Lerp(from, to, 0.25f)) || IsWater(Lerp(from, to, 0.75f))) {
           root_.AddChild("Bridge", middle).Sprite("board/bridge", Order::kGround + 3).SetRotation(AngleOf(to - from));
         } else {
           stretches.push_back({from, to});
@@ -119,6 +119,11 @@ class SceneryBuilder {
     return top == terrain_.rend() ? nullptr : &*top;
   }
 
+  bool IsWater(Vec2 point) const {
+    const Terrain* ground = TerrainAt(point);
+    return ground && ground->isWater;
+  }
+
   bool LiesOn(Vec2 position, const std::string& name) const {
     return std::ranges::all_of(std::array{Vec2(-0.4f, -0.2f), Vec2(0.4f, -0.2f), Vec2(0, 0.3f)}, [&](Vec2 foot) {
       const Terrain* ground = TerrainAt(position + foot);
@@ -131,7 +136,7 @@ class SceneryBuilder {
     if (std::ranges::any_of(strewn_, [&](Vec2 other) { return Distance(other, position) < gap; })) return false;
     if (layout_.DistanceToRoad(position) < gap) return false;
     if (isFlat) return true;
-    const Bounds core = Bounds::Around(cover.Centre(), cover.Size() * 0.55f);
+    const Bounds core = Bounds::Around(cover.Centre(), cover.Size() * 0.7f);
     return layout_.DistanceToRoad(core.Centre()) > gap && layout_.DistanceToRoad({position.x, core.max.y}) > gap &&
            std::ranges::none_of(taken_, [&](const Bounds& other) { return Overlap(core, other); });
   }

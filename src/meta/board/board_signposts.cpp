@@ -53,8 +53,8 @@ class ChestPointer : public Component {
 
  private:
   void OnAttached() override {
-    sign_ = AddImage(Self(), "Sign", {{}, Vec2(108)}, "ui/stick_knob", Theme::kCream).Self().SetActive(false);
-    AddImage(*sign_, "Chest", {{0, 2}, Vec2(68)}, "board/chest");
+    sign_ = AddImage(Self(), "Sign", {{}, Vec2(116)}, "ui/button", Theme::kPurple).Self().SetActive(false);
+    AddImage(*sign_, "Chest", {{0, 6}, Vec2(78)}, "board/chest");
     AddImage(*sign_, "Arrow", {{}, Vec2(60)}, "board/arrow", Theme::kGold);
   }
 
@@ -69,7 +69,7 @@ class ChestPointer : public Component {
     const Vec2 way = Normalized(chest->Position() - camera.View().Centre());
     const Vec2 room = Screen::CanvasSize() / 2.f - kInset;
     sign_->SetLocalPosition(way / std::max(std::abs(way.x) / room.x, std::abs(way.y) / room.y));
-    sign_->At("Arrow").SetLocalPosition(way * 78.f).SetLocalRotation(AngleOf(way));
+    sign_->At("Arrow").SetLocalPosition(way * 92.f).SetLocalRotation(AngleOf(way));
   }
 
   Ref<BoardGameController> game_;

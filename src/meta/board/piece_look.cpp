@@ -81,8 +81,7 @@ void PieceLook::OnAttached() {
   ShieldObject->Add<BoardShieldScript>();
 
   Object& steps = Self().AddChild("HudSteps", {0, 2.6f}).SetOrder(Order::kLabels).SetActive(false);
-  Object& disc = AddImage(AddPixelSpace(steps, "Pixels"), "Disc", {{}, Vec2(128)}, "ui/knob", ColorOf(seat_)).Self();
-  disc.Require<Image>().SetPicture("ui/stick_knob");
+  Object& disc = AddImage(AddPixelSpace(steps, "Pixels"), "Disc", {{}, Vec2(128)}, "ui/stick_knob", ColorOf(seat_)).Self();
   HudSteps = AddText(disc, "Count", {{0, 4}, Vec2(100)}, "0", {.size = 80});
 }
 
@@ -122,6 +121,10 @@ void PieceLook::Face(Vec2 direction) {
   BodyPlayer->Look(heading_);
   Aim(*RocketLauncher, heading_);
   Aim(RocketPlayer->At("Hull"), heading_);
+}
+
+void PieceLook::TurnTowards(Vec2 direction, float rate) {
+  Face(Direction(LerpAngle(AngleOf(heading_), AngleOf(direction), rate * Time::Delta())));
 }
 
 void PieceLook::ShowSteps(int steps) {

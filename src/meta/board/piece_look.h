@@ -29,6 +29,8 @@ class PieceLook : public Component {
   /// Runs on the spot, with footsteps. Once a frame.
   void Stride();
   void Face(Vec2 direction);
+  /// Closes `rate` times the remaining angle a second. Once a frame.
+  void TurnTowards(Vec2 direction, float rate);
   Vec2 Heading() const { return heading_; }
   /// Hides the number at 0.
   void ShowSteps(int steps);
