@@ -27,7 +27,8 @@ Clip Opening() {
       .Active("Box/Inside", {{0, 0}, {kOpens, 1}, {kCloses, 0}})
       .Active("Cup", {{0, 0}, {kOpens, 1}, {kCloses, 0}})
       .Y("Cup", {{kOpens, 0}, {kOpens + 0.5f, 1.5f, Ease::OutBack}})
-      .Scale("Cup", {{kOpens, 0.2f}, {kOpens + 0.5f, 1, Ease::OutBack}, {kCloses - 0.4f, 1}, {kCloses, 0, Ease::InBack}})
+      .Scale("Cup",
+             {{kOpens, 0.2f}, {kOpens + 0.5f, 1, Ease::OutBack}, {kCloses - 0.4f, 1}, {kCloses, 0, Ease::InBack}})
       .Rotation("Cup/Rays", {{0, 0}, {kGone, -200, Ease::Linear}})
       .Scale("Box", {{kLeaves, 1}, {kGone, 0, Ease::InBack}})
       .At(kOpens,

@@ -120,7 +120,8 @@ void BoardGameController::PlayerUiActive() {
   if (!piece.IsAIPlayer) {
     seat.joystick->SetActive(true);
     seat.inventoryButton->SetActive(true);
-  } else if (const auto bonus = ChooseBotBonus(piece.Inventory->BonusCount(), piece.Health, bool(piece.CheckTarget->Puck))) {
+  } else if (const auto bonus =
+                 ChooseBotBonus(piece.Inventory->BonusCount(), piece.Health, bool(piece.CheckTarget->Puck))) {
     return piece.Inventory->Use(*bonus);
   }
   ActivateCube();
@@ -151,7 +152,9 @@ void BoardGameController::DeactivateJoystick() {
 
 void BoardGameController::Tell(std::string term) { Prompt->Show(CurentPlayer, std::move(term)); }
 
-void BoardGameController::Advise(std::string term) { Tell(Current().piece->IsAIPlayer ? "board.wait" : std::move(term)); }
+void BoardGameController::Advise(std::string term) {
+  Tell(Current().piece->IsAIPlayer ? "board.wait" : std::move(term));
+}
 
 void BoardGameController::GameOver(Seat winner) {
   constexpr int kScore = 500;

@@ -38,7 +38,8 @@ class SeatCard : public Component {
     Count(*CupsText, fmt::format("{}/{}", piece_->CupCount, std::max(Prefs::Get(Keys::kNeedCupCount), 1)));
 
     const float health = Clamp01(piece_->Health / kFullHealth);
-    HealthBar->Fill = Time::SinceSceneStart() < 0.1f ? health : MoveTowards(HealthBar->Fill, health, kBarSpeed * Time::Delta());
+    HealthBar->Fill =
+        Time::SinceSceneStart() < 0.1f ? health : MoveTowards(HealthBar->Fill, health, kBarSpeed * Time::Delta());
     HealthBar->Tint = health > 0.7f ? Theme::kGreen : health > 0.4f ? Theme::kOrange : Theme::kRed;
 
     const bool hasTurn = piece_->Game->CurentPlayer == piece_->Owner;
@@ -82,7 +83,10 @@ void PromptLine::Show(std::optional<Seat> seat, std::string term) {
 }
 
 PromptLine& AddPromptLine(Object& hud) {
-  return AddRect(hud, "Prompt", {{0, 176}, kPromptSize, Anchor::kBottom}).SetActive(false).With<PopIn>().Add<PromptLine>();
+  return AddRect(hud, "Prompt", {{0, 176}, kPromptSize, Anchor::kBottom})
+      .SetActive(false)
+      .With<PopIn>()
+      .Add<PromptLine>();
 }
 
 void AddSeatCards(Object& hud, BoardGameController& game) {

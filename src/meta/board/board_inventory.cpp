@@ -111,7 +111,8 @@ void InventoryButtonScript::OnFrame() {
 
 Object& AddInventoryButton(Object& hud, Object& stick, BordBonusController& bonuses, BoardGameController& game) {
   const Seat seat = bonuses.Owner();
-  Button& button = AddButton(stick, "Inventory", {{0, -kSeatCorners[seat].y * 262}, Vec2(160)}, {ColorOf(seat), "board/bag"});
+  Button& button =
+      AddButton(stick, "Inventory", {{0, -kSeatCorners[seat].y * 262}, Vec2(160)}, {ColorOf(seat), "board/bag"});
   Object& object = button.Self().SetActive(false);
   AddBadge(object, {62, 62});
   AddKeyCap(AddKeyHints(object), {{0, -84}, {104, 46}}, "Enter");

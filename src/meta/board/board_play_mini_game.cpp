@@ -12,7 +12,8 @@ constexpr float kBeat = 1.5f;  // seconds until the board is stored, and again u
 std::vector<MiniGameInfo> BoardPlayMiniGame::NotVersusGames(std::vector<MiniGameInfo> games,
                                                             const std::vector<SceneInfo>& versus) {
   for (MiniGameInfo& game : games) {
-    std::erase_if(game.scenes, [&](const SceneInfo& s) { return std::ranges::count(versus, s.scene, &SceneInfo::scene); });
+    std::erase_if(game.scenes,
+                  [&](const SceneInfo& s) { return std::ranges::count(versus, s.scene, &SceneInfo::scene); });
   }
   std::erase_if(games, [](const MiniGameInfo& game) { return game.scenes.empty(); });
   return games;

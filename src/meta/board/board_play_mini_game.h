@@ -11,7 +11,8 @@ class BoardPlayMiniGame : public Component {
   explicit BoardPlayMiniGame(BoardGameController& game) : game_(game) {}
 
   /// The games without their versus scenes, and without those that have no other.
-  static std::vector<MiniGameInfo> NotVersusGames(std::vector<MiniGameInfo> games, const std::vector<SceneInfo>& versus);
+  static std::vector<MiniGameInfo> NotVersusGames(std::vector<MiniGameInfo> games,
+                                                  const std::vector<SceneInfo>& versus);
 
  private:
   void OnStart() override;

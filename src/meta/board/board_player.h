@@ -116,6 +116,7 @@ class BoardPlayer : public Component {
 };
 
 /// Where on a tile the pieces stand when they share it, from its centre.
-inline constexpr PerSeat<Vec2> kSharedSpots{{Vec2(-0.42f, -0.4f), Vec2(0.74f, 0.25f), Vec2(0.42f, -0.4f), Vec2(-0.74f, 0.25f)}};
+inline constexpr PerSeat<Vec2> kSharedSpots{
+    {Vec2(-0.42f, -0.4f), Vec2(0.74f, 0.25f), Vec2(0.42f, -0.4f), Vec2(-0.74f, 0.25f)}};
 
 }  // namespace tumbrelin

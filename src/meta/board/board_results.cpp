@@ -40,7 +40,12 @@ void AddThrower(Object& panel, BoardGameController& game, const BoardPlayer& pie
 }
 
 void HoldCup(Figure& figure, Seat) {
-  figure.Joint(Rig::kHand).AddChild("Grip").SetUpright().AddChild("Cup", {0.12f, 0.22f}).Sprite("ui/trophy").SetScale(0.45f);
+  figure.Joint(Rig::kHand)
+      .AddChild("Grip")
+      .SetUpright()
+      .AddChild("Cup", {0.12f, 0.22f})
+      .Sprite("ui/trophy")
+      .SetScale(0.45f);
 }
 
 }  // namespace
@@ -108,10 +113,12 @@ void AddGameOverPanel(Object& canvas, BoardGameController& game) {
   Object& row = AddRect(canvas, "GameOverButtons", {{0, -380}}).SetActive(false).With<PopIn>();
   game.GameOverButtons = row;
   TournamentEndButtons& buttons = row.Add<TournamentEndButtons>();
-  Button& menu = AddButton(row, "MainMenuButton", {{-250, 0}, {460, 140}}, {Theme::kBlue, "ui/icon_home", "round.menu"});
+  Button& menu =
+      AddButton(row, "MainMenuButton", {{-250, 0}, {460, 140}}, {Theme::kBlue, "ui/icon_home", "round.menu"});
   menu.IsBack = true;
   menu.Clicked.Subscribe(buttons, &TournamentEndButtons::MainMenuButton);
-  Button& again = AddButton(row, "RestartButton", {{250, 0}, {460, 140}}, {Theme::kGreen, "ui/icon_restart", "round.restart"});
+  Button& again =
+      AddButton(row, "RestartButton", {{250, 0}, {460, 140}}, {Theme::kGreen, "ui/icon_restart", "round.restart"});
   again.IsDefault = true;
   again.Clicked.Subscribe(buttons, &TournamentEndButtons::RestartButton);
 }

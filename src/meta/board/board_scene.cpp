@@ -1,7 +1,6 @@
 #include "meta/board/board_scene.h"
 
 #include "core/figure/figure_clips.h"
-#include "minigames/kit/effects.h"
 #include "core/minigame/bots/game_object_sens.h"
 #include "core/minigame/hit_controller.h"
 #include "core/minigame/pause_script.h"
@@ -18,6 +17,7 @@
 #include "meta/board/board_scenery.h"
 #include "meta/board/board_signposts.h"
 #include "meta/board/board_tutorial.h"
+#include "minigames/kit/effects.h"
 #include "minigames/kit/round_banners.h"
 #include "minigames/kit/seat_controls.h"
 #include "minigames/kit/seat_figure.h"
@@ -137,7 +137,8 @@ void BuildBoard(Scene& scene, std::string_view board) {
   AddBoardTutorial(overlay, game);
   AddTurnOrderPanel(overlay, game);
   AddPrizePanel(overlay, game);
-  game.LoadMiniGame = AddBackdrop(overlay, "LoadMiniGame").SetActive(false).With<FadeIn>().With<BoardPlayMiniGame>(game);
+  game.LoadMiniGame =
+      AddBackdrop(overlay, "LoadMiniGame").SetActive(false).With<FadeIn>().With<BoardPlayMiniGame>(game);
   AddGameOverPanel(overlay, game);
   AddCurtain(scene);
 }

@@ -107,7 +107,8 @@ class SceneryBuilder {
       const std::string picture = "board/" + random_.Pick(pictures);
       const float scale = random_.Float(0.8f, 1.15f) * random_.Sign();
       if (!LiesOn(position, on) || !HasRoom(position, Cover(picture, position, scale), isFlat)) continue;
-      Put(picture, position, scale, MotionNamed(rule.value("motion", "")), isFlat ? Order::kGround + 1 : Order::kActors);
+      Put(picture, position, scale, MotionNamed(rule.value("motion", "")),
+          isFlat ? Order::kGround + 1 : Order::kActors);
       strewn_.push_back(position);
       --left;
     }

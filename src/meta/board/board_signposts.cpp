@@ -80,6 +80,8 @@ class ChestPointer : public Component {
 
 void AddWayMarks(Scene& scene, BoardGameController& game) { scene.Add("WayMarks").With<WayMarks>(game); }
 
-void AddChestPointer(Object& hud, BoardGameController& game) { AddRect(hud, "ChestPointer", {}).With<ChestPointer>(game); }
+void AddChestPointer(Object& hud, BoardGameController& game) {
+  AddRect(hud, "ChestPointer", {}).With<ChestPointer>(game);
+}
 
 }  // namespace tumbrelin

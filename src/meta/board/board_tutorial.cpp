@@ -30,7 +30,8 @@ void DrawMove(Object& page) {
   float x = -160;
   for (TileKind kind : {TileKind::Start, TileKind::Plain, TileKind::Keys, TileKind::Bonus}) {
     AddImage(page, "Tile", {{x, -80}, Vec2(170)}, PictureOf(kind));
-    if (kind != TileKind::Start) AddText(page, "Step", {{x, 50}, Vec2(90)}, fmt::format("{:.0f}", (x + 160) / 200), {.size = 70});
+    if (kind != TileKind::Start)
+      AddText(page, "Step", {{x, 50}, Vec2(90)}, fmt::format("{:.0f}", (x + 160) / 200), {.size = 70});
     x += 200;
   }
   AddRunner(page, {-160, -90});
@@ -38,8 +39,11 @@ void DrawMove(Object& page) {
 
 void DrawTiles(Object& page) {
   using enum TileKind;
-  constexpr std::pair<TileKind, const char*> kShown[] = {{Keys, "board.tile-keys"}, {Bonus, "board.tile-bonus"},
-      {Health, "board.tile-health"}, {Hazard, "board.tile-hazard"}, {Trap, "board.tile-trap"}};
+  constexpr std::pair<TileKind, const char*> kShown[] = {{Keys, "board.tile-keys"},
+                                                         {Bonus, "board.tile-bonus"},
+                                                         {Health, "board.tile-health"},
+                                                         {Hazard, "board.tile-hazard"},
+                                                         {Trap, "board.tile-trap"}};
   float x = -480;
   for (const auto& [kind, term] : kShown) {
     AddImage(page, "Tile", {{x, 30}, Vec2(200)}, PictureOf(kind));

@@ -14,7 +14,11 @@ constexpr float kBlastRadius = 1.7f;  // units
 
 void BombCarScript::OnCreated() {
   Self().SetOrder(Order::kActors).Sprite("fx/shadow");
-  Self().AddChild("Reach").Sprite("board/tile_ring", Theme::kRed.WithAlpha(0.45f)).SetOrder(Order::kShadows).SetScale(2.2f);
+  Self()
+      .AddChild("Reach")
+      .Sprite("board/tile_ring", Theme::kRed.WithAlpha(0.45f))
+      .SetOrder(Order::kShadows)
+      .SetScale(2.2f);
   picture_ = Self().AddChild("Facing", {0, 0.22f}).AddChild("Car").Sprite("board/bomb_car");
   picture_->Add<Animator>().Add(Clip("BombCarAnimation", 0.16f).Looping().Y("", Swing(0, 0.06f, 0.16f)));
   CarEngine = Self().Add<AudioSource>();

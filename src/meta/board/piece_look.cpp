@@ -55,7 +55,8 @@ void PieceLook::OnAttached() {
       .Add(FigureClips::Idle().Named(kStop))
       .Add(FigureClips::Run().Named(kMove))
       .Add(Punch())
-      .Add(FigureClips::Idle().Named(kRemote).Rotation(kFrontArm, Hold(70)).Rotation(kFrontForearm, Swing(40, 70, 1.4f)))
+      .Add(
+          FigureClips::Idle().Named(kRemote).Rotation(kFrontArm, Hold(70)).Rotation(kFrontForearm, Swing(40, 70, 1.4f)))
       .Add(Once(Wave()))
       .Add(Once(FigureClips::Cheer().Named("StaticAnimation2")));
 
@@ -81,7 +82,8 @@ void PieceLook::OnAttached() {
   ShieldObject->Add<BoardShieldScript>();
 
   Object& steps = Self().AddChild("HudSteps", {0, 2.6f}).SetOrder(Order::kLabels).SetActive(false);
-  Object& disc = AddImage(AddPixelSpace(steps, "Pixels"), "Disc", {{}, Vec2(128)}, "ui/stick_knob", ColorOf(seat_)).Self();
+  Object& disc =
+      AddImage(AddPixelSpace(steps, "Pixels"), "Disc", {{}, Vec2(128)}, "ui/stick_knob", ColorOf(seat_)).Self();
   HudSteps = AddText(disc, "Count", {{0, 4}, Vec2(100)}, "0", {.size = 80});
 }
 

@@ -16,7 +16,8 @@ class SteeredBonus : public Component {
   void Hover(Vec2 tilt) {
     constexpr float kSpeed = 8;  // units a second
     const Bounds board = Game().Tiles->Layout.Extent();
-    Self().SetPosition(Bounds{board.min - 1.f, board.max + 1.f}.Clamp(Self().Position() + tilt * kSpeed * Time::Delta()));
+    Self().SetPosition(
+        Bounds{board.min - 1.f, board.max + 1.f}.Clamp(Self().Position() + tilt * kSpeed * Time::Delta()));
   }
 
   Ref<BoardPlayer> Player;
