@@ -1,5 +1,6 @@
 #include "minigames/kit/effects.h"
 
+#include "core/session/palette.h"
 #include "core/widgets/theme.h"
 
 namespace tumbrelin::Effects {
@@ -99,6 +100,11 @@ void RisingText(Vec2 position, std::string text, Color color) {
   Tween::Scale(rising, 1, 0.2f).Eased(Ease::OutBack);
   Tween::Move(rising, position + Vec2(0, 1), kSeconds);
   Tween::Fade(rising, 0, kSeconds).Eased(Ease::InCubic).Then([&rising] { rising.Destroy(); });
+}
+
+void RisingScore(Vec2 position, int points, Seat seat) {
+  constexpr int kBlackAs = 75;
+  RisingText(position, fmt::format("{:+}", points), ColorOf(seat, kBlackAs));
 }
 
 Object& AddDizzyStars(Object& parent, Vec2 position) {

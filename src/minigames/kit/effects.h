@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/session/seat.h"
 #include "engine/engine.h"
 
 /// The answers to common events. Each makes an object of its own that goes when it is over; the sound is the caller's.
@@ -23,6 +24,8 @@ void Explosion(Vec2 position, float radius = 1);
 void Confetti(Vec2 position);
 /// "+5", rising and fading.
 void RisingText(Vec2 position, std::string text, Color color);
+/// The same for points won or lost, in the seat's colour.
+void RisingScore(Vec2 position, int points, Seat seat);
 
 /// Confetti falling over a whole screen, from an emitter above its top edge.
 ParticleStyle ConfettiRain();

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/minigame/bots/game_object_sens.h"
+#include "core/minigame/bots/steering_basics.h"
+#include "minigames/kit/seat_figure.h"
+#include "minigames/kit/seat_player.h"
+
+namespace tumbrelin {
+
+/// A player on foot. In each step in which it is free, a human walks by the stick and a bot does what `Think` says;
+/// clips, footsteps, dust, stuns and the final cheer or sulk follow by themselves. `AddWalker` builds one.
+///
+///     class Farmer : public Walker {
+///       void Think() override {
+///         if (const Object* egg = Target()) return WalkTo(egg->Position(), 0.8f * MoveSpeed);
+///         Roam();
+///       }
+///     };
+class Walker : public SeatPlayer {
+ public:
+  float MoveSpeed = 3.5f;  // units a second
+  float TurnRate = 10;     ///< The part of the angle to its way that is closed in a second.
+  std::string IdleClip = FigureClips::kIdle, RunClip = FigureClips::kRun, DizzyClip = FigureClips::kDizzy;
+  Footsteps Steps;
+  Color DustColor = kWhite.WithAlpha(0.7f);
+
+  // What a bot's `Target` can be. With no layers it has no sensor.
+  LayerMask SightLayers = 0;
+  float SightRadius = 20;
+
+  Ref<Figure> Look;
+  Ref<Object> StunStars;
+
+  /// Makes it stand dizzy for a while. False, and nothing happens, if it already does or play is not running.
+  bool Stun(float seconds);
+  bool IsStunned() const { return stun_.IsPending(); }
+  /// Play is running, and it is neither stunned nor busy.
+  bool IsFree() const { return IsMove && !IsStunned() && !IsBusy(); }
+
+ protected:
+  /// A free bot's step. It stands unless this calls one of the three moves below.
+  virtual void Think() { Roam(); }
+  /// While this is true it does not walk, and its figure's clip is left to the game: for a swing or a throw.
+  virtual bool IsBusy() const { return false; }
+
+  /// Walks for this step as if the stick had this tilt.
+  void Walk(Vec2 tilt);
+  /// Walks straight towards a place for this step, stopping on it.
+  void WalkTo(Vec2 place, float speed);
+  /// Lets a bot wander for this step, clear of walls.
+  void Roam() { gait_ = Gait::Roaming; }
+  /// The nearest thing that a bot sees, or null.
+  Object* Target() const;
+
+  // A game that overrides one of these calls it too.
+  void OnCreated() override;
+  void OnStep() override;
+  void OnRoundOver(bool won) override { ending_ = won ? FigureClips::kCheer : FigureClips::kSulk; }
+
+ private:
+  enum class Gait { Standing, Walking, Roaming };
+
+  void Stride(Vec2 way);
+  void ShowGait();
+
+  Ref<GameObjectSens> sensor_;
+  Ref<SteeringBasics> steering_;
+  Gait gait_ = Gait::Standing;
+  Timer stun_;
+  std::string ending_;
+};
+
+/// Gives a walker's object a round body and the seat's figure.
+void EquipWalker(Walker& walker, Seat seat, float radius);
+
+/// Makes a seat's object a walker of the game's own kind, for `RoundKit::AddPlayers`.
+template <std::derived_from<Walker> T>
+T& AddWalker(Object& object, Seat seat, float radius = 0.33f) {
+  T& walker = object.Add<T>();
+  EquipWalker(walker, seat, radius);
+  return walker;
+}
+
+}  // namespace tumbrelin
