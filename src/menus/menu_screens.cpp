@@ -1,5 +1,8 @@
 #include "menus/menu_screens.h"
 
+#include "economy/customization/popup_buy.h"
+#include "economy/customization/popup_change_name.h"
+#include "economy/customization/view_customization.h"
 #include "menus/main/view_main.h"
 
 namespace tumbrelin {
@@ -11,6 +14,10 @@ void RegisterMenuScreens(ViewManager& views, [[maybe_unused]] PopupManager& popu
   // Rewards, achievements and the profile level.
 
   // The shop, the profile and the leaderboard.
+  views.Register<ViewCustomization>("menu-customization");
+  popups.Register<PopupBuy>("menu-buy");
+  popups.Register<PopupIconBuy>("menu-icon-buy");
+  popups.Register<PopupChangeName>("menu-change-name");
 }
 
 }  // namespace tumbrelin

@@ -70,6 +70,16 @@ ViewFrame AddViewFrame(View& view, std::string title, Callback<> onBack, Color r
   return frame;
 }
 
+Object& AddViewColumn(Object& body, std::string name, float x, float width) {
+  constexpr float kTopMargin = 10, kBottomMargin = 26;
+  Object& column = AddStretched(body, std::move(name));
+  UiRect& rect = column.Require<UiRect>();
+  rect.AnchorMin = Anchor::kBottom;
+  rect.AnchorMax = Anchor::kTop;
+  rect.SetOffsets({x - width / 2, kBottomMargin}, {x + width / 2, -kTopMargin});
+  return column;
+}
+
 ToastFrame AddToastFrame(Popup& toast, std::string heading) {
   constexpr Vec2 kSize{820, 170}, kShown{0, -110}, kAway{0, 120};
   Object& card = AddImage(toast.Self(), "Card", {kShown, kSize, Anchor::kTop}, "ui/panel", Theme::kNight).Self();

@@ -75,6 +75,14 @@ TrailStyle TrailOf(int index) {
 
 }  // namespace
 
+std::string EffectPicture(int number) {
+  constexpr std::array<std::string_view, kEffectCount - kParticleEffectCount> kTrails{"comet", "blaze", "aurora",
+                                                                                      "spectrum"};
+  if (number < 1 || number > kEffectCount) return "effects/none";
+  return "effects/" + std::string(number <= kParticleEffectCount ? kParticleEffects[number - 1].picture
+                                                                 : kTrails[number - kParticleEffectCount - 1]);
+}
+
 void BuildEffect(Object& object, int number) {
   if (number < 1 || number > kEffectCount) return;
   if (number <= kParticleEffectCount) {

@@ -12,6 +12,8 @@ inline constexpr int kEffectCount = 40;
 
 /// Gives an object the `Particles` or the `Trail` of an effect number.
 void BuildEffect(Object& object, int number);
+/// What stands for an effect number in the shop.
+std::string EffectPicture(int number);
 
 /// Makes the seat's effect follow its object, and leaves it behind when that is knocked out, teleported or disabled.
 class PlayerParticlesEffect : public Component {

@@ -83,4 +83,12 @@ HatsController& WearHat(Object& hatPoint, Seat seat) {
   return hatPoint.With<HatsColor>(seat).Add<HatsController>(seat);
 }
 
+void ShowHat(Object& hatPoint, int number, Color color) {
+  HatsController& hats =
+      hatPoint.Get<HatsController>() ? hatPoint.Require<HatsController>() : hatPoint.Add<HatsController>();
+  hats.HatNum = number;
+  hats.GetHatBoard();
+  hatPoint.Require<SpriteRenderer>().Paint = color;
+}
+
 }  // namespace tumbrelin

@@ -60,5 +60,7 @@ class FireHatParticlesTournament : public Component {
 
 /// Puts a seat's hat, in its colour, on a hat point.
 HatsController& WearHat(Object& hatPoint, Seat seat);
+/// For previews: shows any hat, or with 0 none, on a hat point that follows no seat. It replaces the one shown before.
+void ShowHat(Object& hatPoint, int number, Color color);
 
 }  // namespace tumbrelin
