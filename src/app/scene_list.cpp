@@ -3,6 +3,7 @@
 #include "menus/menu_scene.h"
 #include "menus/start/start_scene.h"
 #include "meta/board/board_scene.h"
+#include "meta/tournament/tournament_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
 
@@ -20,8 +21,8 @@ std::vector<SceneEntry> MiniGameScenes() {
 
 void RegisterScenes() {
   Scenes::Register({"StartScene", BuildStartScene});
-
   Scenes::Register({"MenuScene", BuildMenuScene});
+  Scenes::Register({"TournamentScene", BuildTournamentScene});
 
   for (SceneEntry& entry : MiniGameScenes()) Scenes::Register(std::move(entry));
   for (SceneEntry& entry : BoardScenes()) Scenes::Register(std::move(entry));

@@ -93,13 +93,12 @@ ParticleStyle ConfettiRain() {
 }
 // clang-format on
 
-void RisingText(Vec2 position, std::string text, Color color) {
-  constexpr float kSeconds = 0.9f;
+void RisingText(Vec2 position, std::string text, Color color, float size, float seconds) {
   Object& rising = Scene::Current().Add("RisingText", position).SetOrder(Order::kLabels).SetScale(0.3f);
   AddPixelSpace(rising, "Text").With<Text>(std::move(text), TextStyle{.size = 64, .color = color});
-  Tween::Scale(rising, 1, 0.2f).Eased(Ease::OutBack);
-  Tween::Move(rising, position + Vec2(0, 1), kSeconds);
-  Tween::Fade(rising, 0, kSeconds).Eased(Ease::InCubic).Then([&rising] { rising.Destroy(); });
+  Tween::Scale(rising, size, 0.2f).Eased(Ease::OutBack);
+  Tween::Move(rising, position + Vec2(0, 1), seconds);
+  Tween::Fade(rising, 0, seconds).Eased(Ease::InCubic).Then([&rising] { rising.Destroy(); });
 }
 
 void RisingScore(Vec2 position, int points, Seat seat) {

@@ -23,7 +23,7 @@ void Shards(Vec2 position, std::vector<Color> colors);
 void Explosion(Vec2 position, float radius = 1);
 void Confetti(Vec2 position);
 /// "+5", rising and fading.
-void RisingText(Vec2 position, std::string text, Color color);
+void RisingText(Vec2 position, std::string text, Color color, float size = 1, float seconds = 0.9f);
 /// The same for points won or lost, in the seat's colour.
 void RisingScore(Vec2 position, int points, Seat seat);
 
