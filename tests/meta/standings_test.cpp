@@ -99,7 +99,7 @@ TEST(Standings, CountTheFinishedSeriesBeforeTheySave) {
     ShowStandings(drive, {.played = 3});
     ASSERT_TRUE(drive.Until("MainMenuButton", 13));
     Storage::Flush();
-    std::filesystem::copy(data.Path(), crashed.Path());
+    std::filesystem::copy(data.Path(), crashed.Path(), std::filesystem::copy_options::recursive);
   }
   Driver drive({.data = crashed.Path()});
   drive.Load("MenuScene");
@@ -128,8 +128,10 @@ TEST(Standings, UnlockTheirAchievementsForASoloPlayer) {
 
 TEST(Standings, TheVersusOnlyScriptShowsWholeTeamsAndPaysNothing) {
   Driver drive;
-  Scenes::Register({"Versus", [](Scene& scene) { BuildTheatre(scene, scene.Add("Standings").Add<TournamentScriptVS>()); }});
-  ShowStandings(drive, {.match = {2, false, MatchMode::Quick}, .played = 3, .totals = {3, 3}, .round = {0, 3}}, "Versus");
+  Scenes::Register(
+      {"Versus", [](Scene& scene) { BuildTheatre(scene, scene.Add("Standings").Add<TournamentScriptVS>()); }});
+  ShowStandings(drive, {.match = {2, false, MatchMode::Quick}, .played = 3, .totals = {3, 3}, .round = {0, 3}},
+                "Versus");
   ASSERT_TRUE(drive.Until("MainMenuButton", 8));
   const Standings& standings = *Scene::Current().FindComponent<Standings>();
   for (Seat seat : kSeats) {

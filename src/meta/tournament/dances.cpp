@@ -26,7 +26,10 @@ class Steps {
   Steps& Twirl(Poses widths) { return Track(kBody, Clip::Channel::ScaleX, widths); }
   Steps& Show(const std::string& part) { return Track(part, Clip::Channel::Active, {1}); }
   Steps& Arms(Poses back, Poses backForearm, Poses front, Poses frontForearm) {
-    return Turn(kBackArm, back).Turn(kBackForearm, backForearm).Turn(kFrontArm, front).Turn(kFrontForearm, frontForearm);
+    return Turn(kBackArm, back)
+        .Turn(kBackForearm, backForearm)
+        .Turn(kFrontArm, front)
+        .Turn(kFrontForearm, frontForearm);
   }
   Steps& Legs(Poses back, Poses backShin, Poses front, Poses frontShin) {
     return Turn(kBackLeg, back).Turn(kBackShin, backShin).Turn(kFrontLeg, front).Turn(kFrontShin, frontShin);
@@ -109,7 +112,8 @@ Clip Backflip() {
 Clip Glide() {
   return Steps(2, Face::Smile, Ease::Linear)
       .Arms({-45}, {60}, {100}, {75})
-      .Legs({-35, 20, -35, 20, -35, 20}, {0, -60, 0, -60, 0, -60}, {30, -30, 30, -30, 30, -30}, {-65, 0, -65, 0, -65, 0})
+      .Legs({-35, 20, -35, 20, -35, 20}, {0, -60, 0, -60, 0, -60}, {30, -30, 30, -30, 30, -30},
+            {-65, 0, -65, 0, -65, 0})
       .Slide(kBody, {0.28f, -0.28f})
       .Turn(kHips, {-10})
       .Turn(kHead, {-6, 6, -6, 6, -6, 6});
@@ -163,7 +167,8 @@ void Teach(Figure& figure) {
 
   Animator& animator = figure.Anim();
   int number = 0;
-  for (auto dance : {Disco, ArmSwing, JumpingJacks, Pirouette, Robot, HighKicks, Backflip, Glide, Chicken, SquatKicks}) {
+  for (auto dance :
+       {Disco, ArmSwing, JumpingJacks, Pirouette, Robot, HighKicks, Backflip, Glide, Chicken, SquatKicks}) {
     animator.Add(dance().Named(Name(++number)));
   }
   number = 0;

@@ -104,7 +104,8 @@ void AddHouse(Scene& scene) {
   for (int i = 0; i < kCrowdGroups; ++i) {
     const float beat = 0.5f + 0.07f * (i * 3 % 4);
     Object& group = scene.Add("Crowd", {(i - kCrowdGroups / 2) * kGroupWidth, -5.05f}).SetScale({i % 2 ? -1 : 1, 1});
-    group.Sprite("tournament/crowd", Order::kCanopy).With<Animator>(Clip("Bob", beat).Looping().Y("", Swing(0, 0.08f, beat)));
+    group.Sprite("tournament/crowd", Order::kCanopy)
+        .With<Animator>(Clip("Bob", beat).Looping().Y("", Swing(0, 0.08f, beat)));
   }
 }
 
@@ -134,8 +135,8 @@ void AddSigns(Scene& scene, Standings& standings) {
   });
   AddNextGameCard(canvas, standings);
 
-  Button& menu =
-      AddButton(canvas, "MainMenuButton", {{0, 86}, {440, 136}, Anchor::kBottom}, {Theme::kGreen, "ui/icon_home", "round.menu"});
+  Button& menu = AddButton(canvas, "MainMenuButton", {{0, 86}, {440, 136}, Anchor::kBottom},
+                           {Theme::kGreen, "ui/icon_home", "round.menu"});
   menu.IsBack = menu.IsDefault = true;
   menu.Clicked.Subscribe(standings, &Standings::MainMenuButton);
   standings.ButtonMenu = menu.Self().SetActive(false).With<PopIn>();
