@@ -1,0 +1,35 @@
+#include "menus/decor/decorations.h"
+
+#include "core/session/menu_manager.h"
+#include "engine/anim/animator.h"
+#include "engine/base/random.h"
+
+namespace tumbrelin {
+
+void ButtonAnimationSpeed::OnStart() {
+  constexpr float kSlowest = 0.75f, kFastest = 1.15f;
+  Self().Require<Animator>().Speed = RandomLook().Float(kSlowest, kFastest);
+}
+
+void ConfirmButton::PressButton() {
+  is_ticked_ = !is_ticked_;
+  CorrectImg->SetActive(is_ticked_);
+  YesButton->Interactable = is_ticked_;
+  MenuManager::PlaySound(is_ticked_ ? "button-next" : "button-prev");
+}
+
+void MainMenuRandomAnimations::OnEnabled() {
+  if (!CanvasObjects.empty()) RandomLook().Pick(CanvasObjects)->SetActive(true);
+}
+
+void MainMenuRandomAnimations::OnDisabled() {
+  for (const Ref<Object>& object : CanvasObjects) {
+    if (object) object->SetActive(false);
+  }
+}
+
+void MapConstructor::OnCreated() {
+  for (const Ref<Object>& point : SpawnPoint) Scene::Current().Spawn(Template, *point, Vec2(0));
+}
+
+}  // namespace tumbrelin
