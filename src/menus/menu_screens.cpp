@@ -4,12 +4,32 @@
 #include "economy/customization/popup_change_name.h"
 #include "economy/customization/view_customization.h"
 #include "menus/main/view_main.h"
+#include "menus/consent/consent_popups.h"
+#include "menus/settings/popup_settings.h"
+#include "menus/setup/popup_random_games.h"
+#include "menus/setup/view_quick.h"
+#include "menus/setup/view_request.h"
+#include "menus/setup/view_scene_pick.h"
+#include "menus/setup/view_scene_versus_pick.h"
+#include "menus/setup/view_slot_random.h"
+#include "menus/setup/view_tournament.h"
+#include "menus/setup/view_tournament_pick.h"
 
 namespace tumbrelin {
 
-void RegisterMenuScreens(ViewManager& views, [[maybe_unused]] PopupManager& popups) {
+void RegisterMenuScreens(ViewManager& views, PopupManager& popups) {
   // The main view, the way to a match, and the settings.
-  views.Register<ViewMain>("menu-main");
+  views.Register<ViewMain>("menu-main", BuildViewMain);
+  views.Register<ViewRequest>("menu-request");
+  views.Register<ViewQuick>("menu-quick");
+  views.Register<ViewTournamentPick>("menu-tournament-pick");
+  views.Register<ViewTournament>("menu-tournament");
+  views.Register<ViewScenePick>("menu-scene-pick");
+  views.Register<ViewSceneVersusPick>("menu-scene-versus-pick");
+  views.Register<ViewSlotRandom>("menu-slot-random", BuildSlotMachine);
+  popups.Register<PopupRandomGames>("menu-random-games");
+  popups.Register<PopupSettings>("menu-settings");
+  RegisterSettingsConsentPopups(popups);
 
   // Rewards, achievements and the profile level.
 

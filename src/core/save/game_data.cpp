@@ -46,6 +46,12 @@ void GameData::LoadAtOnce() {
   MobileSocialPlatform::FinishRequests();
 }
 
+void GameData::StartOver() {
+  StopRoutines();
+  file_read_ = initialized_ = false;
+  StartRoutine(Load());
+}
+
 void GameData::LoadFile() {
   file_read_ = true;
   if (const std::optional<SaveObject> record = SaveSystem::Load()) return Restore(*record);

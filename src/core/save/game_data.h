@@ -25,6 +25,8 @@ class GameData : public SingletonPersistent<GameData> {
 
   /// Reads both copies now, without the waits of the start scene.
   void LoadAtOnce();
+  /// Forgets what it has read, and reads both copies as at launch.
+  void StartOver();
 
  private:
   void OnCreated() override;

@@ -2,6 +2,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/audio/audio.h"
+#include "core/widgets/scroll_sound.h"
 
 namespace tumbrelin {
 namespace {
@@ -55,6 +56,7 @@ void AddScrollBar(Object& frame, ScrollView& view) {
 template <class Scroller>
 Scroller& AddScroller(Object& parent, std::string name, const Place& place, const ScrollStyle& style) {
   constexpr float kSideMargin = 18, kBarRoom = 36;
+  constexpr float kTickDistance = 2;  // units
   const float end = style.well ? 5 : 0;  // rows pass out of sight under the rim
   Object& frame = style.well ? AddWell(parent, std::move(name), place) : AddRect(parent, std::move(name), place);
   Object& viewport = AddStretched(frame, "Viewport");
@@ -65,6 +67,7 @@ Scroller& AddScroller(Object& parent, std::string name, const Place& place, cons
     viewport.Require<UiRect>().SetOffsets({end, barSide}, {-end, -kSideMargin});
   }
   Scroller& scroller = viewport.Add<Scroller>(style.axis);
+  scroller.Content().template Add<ScrollSound>().Offset = kTickDistance;
   if (style.bar) AddScrollBar(frame, scroller);
   if (style.well) AddStretched(frame, "Rim", Vec2(-2)).Add<Image>("ui/frame");
   return scroller;

@@ -156,6 +156,13 @@ void Storage::Write(std::string_view name, std::string contents) {
 
 void Storage::Flush() { Folder().Flush(); }
 
+void Storage::Delete(std::string_view name) {
+  Folder().Forget(name);
+  std::error_code error;
+  if (const auto path = Folder().PathOf(name)) fs::remove(*path, error);
+  if (error) Log::Warning("Cannot delete {}: {}", name, error.message());
+}
+
 void Storage::SetAside(std::string_view name) {
   Folder().Forget(name);
   std::error_code error;

@@ -26,6 +26,7 @@ void Write(std::string_view name, std::string contents);
 /// Waits until everything is on disk.
 void Flush();
 
+void Delete(std::string_view name);
 /// Renames a file that does not parse to `*.bad`, with one log line.
 void SetAside(std::string_view name);
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/session/menu_manager.h"
-#include "engine/render/text.h"
-#include "engine/ui/image.h"
-#include "foundation/time/local_time.h"
+#include <array>
+
 #include "foundation/ui/screens/view.h"
 
 namespace tumbrelin {
@@ -18,10 +16,6 @@ class ViewMain : public View {
   Ref<Object> FreeCoinsButton;
   Ref<Object> SpinGameObject;
   Ref<Object> DailyBadge;
-  Ref<Text> PlayerLevelCount;
-  Ref<Image> PlayerLevelFillImage;
-  Ref<Object> PlayerLevelLightCircle;
-  Ref<Object> PlayerLevelAnimation;
   /// "NEW", on the shop's button until the first visit.
   Ref<Object> CustomStick;
 
@@ -49,9 +43,6 @@ class ViewMain : public View {
   void RefreshSpin();
   void RefreshFreeCoins();
   void RefreshDaily();
-  void RefreshNewLevel();
-  void AdvanceStreak(int collectedDay);
-  static void RemindOfDailyReward(LocalTime time);
 };
 
 void BuildViewMain(ViewMain& view);

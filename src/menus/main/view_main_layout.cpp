@@ -7,6 +7,7 @@
 #include "menus/decor/decorations.h"
 #include "menus/main/view_main.h"
 #include "menus/setup/availability.h"
+#include "economy/achievements/level_badge.h"
 
 namespace tumbrelin {
 namespace {
@@ -120,20 +121,6 @@ void AddOptions(ViewMain& view, Object& page) {
   }
 }
 
-void AddLevelBadge(ViewMain& view, Object& page) {
-  constexpr Vec2 kStarAt{-135, 4};
-  Button& button = AddButton(page, "OnNewLevel", {{215, -85}, {340, 110}, Anchor::kTopLeft}, {Theme::kNight});
-  button.Clicked.Subscribe(view, &ViewMain::OnNewLevel);
-  Object& face = button.Self().At("Face");
-  face.At("Gloss").SetActive(false);
-  view.PlayerLevelFillImage = AddBar(face, "Progress", {{36, -2}, {220, 44}});
-  view.PlayerLevelLightCircle = AddRays(face, kStarAt, 270, Theme::kGold);
-  Object& star = AddImage(face, "Star", {kStarAt, Vec2(140)}, "ui/star").Self();
-  view.PlayerLevelCount = AddText(star, "Level", {{0, -6}, {66, 60}}, "", {.size = 48});
-  view.PlayerLevelAnimation = AddImage(star, "Arrow", {{0, -2}, Vec2(72)}, "ui/icon_next", Theme::kGreen).Self();
-  Throb(view.PlayerLevelAnimation->SetLocalRotation(90));
-}
-
 }  // namespace
 
 void BuildViewMain(ViewMain& view) {
@@ -147,7 +134,7 @@ void BuildViewMain(ViewMain& view) {
   AddColumns(view, page);
   AddRewards(view, page);
   AddOptions(view, page);
-  AddLevelBadge(view, page);
+  AddLevelBadge(page, "OnNewLevel").Clicked.Subscribe(view, &ViewMain::OnNewLevel);
   AddCoinCounter(page);
 }
 

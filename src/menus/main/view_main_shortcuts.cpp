@@ -7,13 +7,17 @@
 #include "foundation/tools/tools_manager.h"
 #include "foundation/ui/screens/popup_manager.h"
 #include "menus/main/view_main.h"
+#include "economy/rewards/reminders.h"
+#include "core/save/save_system.h"
+#include "foundation/ads/ad_state_file.h"
 
 namespace tumbrelin {
 namespace {
 
 void WipeProgress() {
   Prefs::DeleteAll();
-  Storage::DeleteAll();
+  // By name: the player may have chosen a data folder that holds other things too.
+  for (const std::string_view file : {SaveSystem::kFile, AdStateFile::kName}) Storage::Delete(file);
   if (GameData::Instance()) GameData::Instance()->StartOver();
 }
 
@@ -27,7 +31,7 @@ void Preview(std::string_view popup, const ScreenData& inData) { PopupManager::I
 
 void ViewMain::OnTest(int index) {
   const std::function<void()> shortcuts[] = {
-      [] { RemindOfDailyReward(DeviceNow() + std::chrono::seconds(15)); },
+      [] { SendReminder("daily", DeviceNow() + std::chrono::seconds(15)); },
       WipeProgress,
       [] { AddProfilePoints(25); },
       [] { SetNextRewardIn(0); },

@@ -5,6 +5,7 @@
 #include "core/widgets/widgets.h"
 #include "engine/audio/audio.h"
 #include "engine/render/particles.h"
+#include "menus/start/title_letters.h"
 
 namespace tumbrelin {
 namespace {
@@ -16,14 +17,6 @@ constexpr float kLength = 6;
 
 constexpr float kBaseline = 1.35f;  // of the title
 constexpr float kFloor = -3.45f;
-
-struct Letter {
-  std::string_view picture;
-  float x, tilt;
-};
-constexpr Letter kTitle[] = {{"t", -5.95f, 5}, {"u", -4.37f, -3}, {"m", -2.25f, 2}, {"b", -0.10f, -3}, {"r", 1.48f, 3},
-                             {"e", 2.92f, -4}, {"l", 4.26f, 2},   {"i", 5.08f, -3}, {"n", 6.33f, 3}};
-constexpr Vec2 kStarOnTheI{5.18f, kBaseline + 2.4f};
 
 struct Tumbler {
   Seat seat;
@@ -50,7 +43,7 @@ void Reveal(Clip& clip, const std::string& path, float time) { clip.Active(path,
 
 void AddLetter(Object& stage, Clip& clip, int index) {
   constexpr float kFall = 0.3f, kHeight = 7, kRipple = 0.035f;
-  const Letter& letter = kTitle[index];
+  const TitleLetter& letter = kTitle[index];
   const std::string name = fmt::format("Letter{}", index);
   Object& object = stage.AddChild(name, {letter.x, kBaseline}).Sprite(fmt::format("start/{}", letter.picture));
   object.SetLocalRotation(letter.tilt).SetActive(false);
@@ -103,7 +96,7 @@ void AddTumbler(Object& stage, Clip& clip, const Tumbler& tumbler) {
 }
 
 void AddStarAndTagline(Object& stage, Clip& clip) {
-  stage.AddChild("Star", kStarOnTheI).Sprite("start/star").SetActive(false);
+  stage.AddChild("Star", kStarOnTheI + Vec2(0, kBaseline)).Sprite("start/star").SetActive(false);
   Reveal(clip, "Star", kChord);
   clip.Scale("Star", {{kChord, 0}, {kChord + 0.8f, 1, Ease::OutElastic}})
       .Rotation("Star", {{kChord, 200}, {kChord + 0.6f, 0, Ease::OutBack}});

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "core/session/seat.h"
+#include "core/session/seat_corners.h"
 #include "engine/engine.h"
 
 namespace tumbrelin {
 
 struct Place;
-
-/// The corner of the screen at which each seat sits, as the signs of x and y.
-inline constexpr PerSeat<Vec2> kSeatCorners{{Vec2(-1, -1), Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1)}};
 
 /// The four places at `offset` from a centre, each towards its seat's corner.
 PerSeat<Vec2> CornerPlaces(Vec2 offset, Vec2 centre = Vec2(0));
