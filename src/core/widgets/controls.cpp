@@ -1,8 +1,8 @@
 #include "core/widgets/controls.h"
 
+#include "core/widgets/scroll_sound.h"
 #include "engine/anim/tween.h"
 #include "engine/audio/audio.h"
-#include "core/widgets/scroll_sound.h"
 
 namespace tumbrelin {
 namespace {
@@ -56,7 +56,7 @@ void AddScrollBar(Object& frame, ScrollView& view) {
 template <class Scroller>
 Scroller& AddScroller(Object& parent, std::string name, const Place& place, const ScrollStyle& style) {
   constexpr float kSideMargin = 18, kBarRoom = 36;
-  constexpr float kTickDistance = 2;  // units
+  constexpr float kTickDistance = 2;     // units
   const float end = style.well ? 5 : 0;  // rows pass out of sight under the rim
   Object& frame = style.well ? AddWell(parent, std::move(name), place) : AddRect(parent, std::move(name), place);
   Object& viewport = AddStretched(frame, "Viewport");

@@ -11,30 +11,35 @@ namespace tumbrelin {
 namespace {
 
 /// Units from the middle at which a parade is out of sight in the widest window.
-constexpr float kOffStage = 15;
+constexpr float kOffStage = 19;
 
 void AddSky(Object& parent, std::string_view picture) { AddStretched(parent, "Sky").Add<Image>(picture).Cover = true; }
 
+void AddLand(Object& parent, std::string_view picture) {
+  constexpr Vec2 kLand{2600, 520};
+  AddImage(parent, "Land", {{0, kLand.y / 2 - 2}, kLand, Anchor::kBottom}, picture);
+}
+
 void AddConfetti(Object& parent) {
-  AddStage(parent, "Air").With<Particles>(
-      ParticleStyle{.picture = "fx/confetti",
-                    .colors = {Theme::kRed, Theme::kGold, Theme::kGreen, Theme::kBlue, Theme::kPink},
-                    .rate = 7,
-                    .life = {5, 8},
-                    .speed = {0.1f, 0.3f},
-                    .area = {23, 13},
-                    .size = {0.6f, 0.9f},
-                    .rotation = {0, 360},
-                    .spin = {-120, 120},
-                    .drift = {0.1f, -0.5f},
-                    .fadeIn = 0.2f,
-                    .prewarm = 8});
+  AddStage(parent, "Air")
+      .With<Particles>(ParticleStyle{.picture = "fx/confetti",
+                                     .colors = {Theme::kRed, Theme::kGold, Theme::kGreen, Theme::kBlue, Theme::kPink},
+                                     .rate = 7,
+                                     .life = {5, 8},
+                                     .speed = {0.1f, 0.3f},
+                                     .area = {23, 13},
+                                     .size = {0.6f, 0.9f},
+                                     .rotation = {0, 360},
+                                     .spin = {-120, 120},
+                                     .drift = {0.1f, -0.5f},
+                                     .fadeIn = 0.2f,
+                                     .prewarm = 8});
 }
 
 void AddBunting(Object& view) {
-  constexpr int kSwags = 7;
+  constexpr int kSwags = 11;
   constexpr float kSwagWidth = 400 / kPixelsPerUnit, kBreeze = 2.6f;
-  Object& line = AddStage(AddRect(view, "Bunting", {{0, 6}, {}, Anchor::kTop}), "Line");
+  Object& line = AddStage(AddRect(view, "Bunting", {{0, 6}, {}, Anchor::kTop}), "Line", Vec2(0), 0.62f);
   MapConstructor& constructor = line.Add<MapConstructor>();
   constructor.Template = [](Object& swag) {
     swag.SetName("Swag").Sprite("menu/bunting");
@@ -50,9 +55,10 @@ void AddBunting(Object& view) {
 void March(Object& troupe, float direction, float seconds) {
   constexpr float kHeadStart = 0.3f;
   const float end = direction * kOffStage;
-  troupe.Add<Animator>(Clip("Enter", seconds * (1 - kHeadStart))
-                           .X("", {{0, Lerp(-end, end, kHeadStart)}, {seconds * (1 - kHeadStart), end, Ease::Linear}})
-                           .Then("March"))
+  troupe
+      .Add<Animator>(Clip("Enter", seconds * (1 - kHeadStart))
+                         .X("", {{0, Lerp(-end, end, kHeadStart)}, {seconds * (1 - kHeadStart), end, Ease::Linear}})
+                         .Then("March"))
       .Add(Clip("March", seconds).Looping().X("", {{0, -end}, {seconds, end, Ease::Linear}}))
       .BlendTime = 0;
 }
@@ -64,7 +70,7 @@ void BuildChase(Object& troupe) {
   for (const Seat seat : {Seat::Red, Seat::Blue, Seat::Green}) {
     AddMenuFigure(troupe, seat, {{0.2f - 1.3f * Index(seat), 0}, FigureClips::kRun});
   }
-  March(troupe, 1, 11);
+  March(troupe, 1, 12);
 }
 
 /// All run after a bouncing ball.
@@ -78,7 +84,7 @@ void BuildKickabout(Object& troupe) {
                           .Looping()
                           .Y("", {{0, 0}, {kBounce / 2, 0.7f, Ease::OutQuad}, {kBounce, 0, Ease::InQuad}})
                           .Rotation("", {{0, 0}, {kBounce, 360, Ease::Linear}}));
-  March(troupe, -1, 12);
+  March(troupe, -1, 13);
 }
 
 /// All flee from a tank.
@@ -89,11 +95,11 @@ void BuildRout(Object& troupe) {
       .Sprite("menu/tank")
       .SetScale(0.72f)
       .With<Animator>(Clip("Rattle", kRattle).Looping().Rotation("", Swing(-1, 1.5f, kRattle)));
-  March(troupe, 1, 10);
+  March(troupe, 1, 11);
 }
 
 void AddParades(Object& view) {
-  Object& stage = AddStage(AddRect(view, "Parades", {{0, 22}, {}, Anchor::kBottom}), "Stage", Vec2(0), 0.9f);
+  Object& stage = AddStage(AddRect(view, "Parades", {{0, 18}, {}, Anchor::kBottom}), "Stage", Vec2(0), 0.8f);
   MainMenuRandomAnimations& parades = stage.Add<MainMenuRandomAnimations>();
   for (const auto build : {BuildChase, BuildKickabout, BuildRout}) {
     Object& troupe = stage.AddChild("Troupe").SetActive(false);
@@ -106,13 +112,17 @@ void AddParades(Object& view) {
 
 void AddMenuSky(Object& canvas) { AddSky(canvas, "menu/fair_sky"); }
 
+void AddFairground(Object& view) {
+  AddLand(view, "menu/fair_land");
+  AddConfetti(view);
+}
+
 std::vector<Ref<Object>> AddMenuPlaces(Object& view) {
-  constexpr Vec2 kLand{2600, 520};
   std::vector<Ref<Object>> places;
   for (const std::string name : {"fair", "beach", "candy"}) {
     Object& place = AddStretched(view, "Background").SetActive(false);
     AddSky(place, "menu/" + name + "_sky");
-    AddImage(place, "Land", {{0, kLand.y / 2 - 2}, kLand, Anchor::kBottom}, "menu/" + name + "_land");
+    AddLand(place, "menu/" + name + "_land");
     places.push_back(place);
   }
   return places;

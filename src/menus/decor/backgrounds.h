@@ -7,6 +7,9 @@ namespace tumbrelin {
 /// The quiet sky that every view stands on.
 void AddMenuSky(Object& canvas);
 
+/// Tents and confetti, for a view that leaves much of that sky bare.
+void AddFairground(Object& view);
+
 /// The places that the main view may show, all inactive: each a sky over a strip of land.
 std::vector<Ref<Object>> AddMenuPlaces(Object& view);
 

@@ -18,28 +18,29 @@ void Sway(Object& object, float degrees = 4, float lift = 0.08f) {
 }
 
 void AddSparkles(Object& parent, Vec2 at, float radius) {
-  parent.AddChild("Sparkles", at).With<Particles>(ParticleStyle{.picture = "fx/star",
-                                                                .colors = {kWhite, Theme::kGold},
-                                                                .rate = 3,
-                                                                .life = {0.6f, 1},
-                                                                .speed = {0.2f, 0.5f},
-                                                                .radius = radius,
-                                                                .size = {0.3f, 0.5f},
-                                                                .spin = {-90, 90},
-                                                                .fadeIn = 0.3f,
-                                                                .local = true});
+  parent.AddChild("Sparkles", at)
+      .With<Particles>(ParticleStyle{.picture = "fx/star",
+                                     .colors = {kWhite, Theme::kGold},
+                                     .rate = 3,
+                                     .life = {0.6f, 1},
+                                     .speed = {0.2f, 0.5f},
+                                     .radius = radius,
+                                     .size = {0.3f, 0.5f},
+                                     .spin = {-90, 90},
+                                     .fadeIn = 0.3f,
+                                     .local = true});
 }
 
 }  // namespace
 
 void Adventure(Object& stage) {
-  constexpr float kHop = 0.55f, kAirborne = 0.36f, kHeight = 0.4f, kThrow = 1.1f;
+  constexpr float kHop = 0.55f, kAirborne = 0.36f, kHeight = 0.3f, kThrow = 1.1f;
   constexpr Vec2 kTiles[] = {{-1.11f, -1.06f}, {-0.37f, -1.24f}, {0.41f, -1.22f}, {1.13f, -1.02f}};
   constexpr int kRoute[] = {0, 1, 2, 3, 2, 1, 0};
   constexpr int kHops = std::ssize(kRoute) - 1;
   stage.AddChild("Island", {0, -1}).Sprite("menu/island");
-  stage.AddChild("Chest", {0.75f, -0.82f}).Sprite("menu/chest").SetScale(0.85f);
-  stage.AddChild("Die", {0.62f, 0.75f}).Sprite("menu/die").SetScale(0.85f).SetLocalRotation(14);
+  stage.AddChild("Chest", {0, -0.8f}).Sprite("menu/chest").SetScale(0.85f);
+  stage.AddChild("Die", {0, 1}).Sprite("menu/die").SetScale(0.72f).SetLocalRotation(14);
   Figure& walker = *AddMenuFigure(stage, Seat::Blue, {}).GetInChildren<Figure>();
 
   Curve x, y;
@@ -55,7 +56,7 @@ void Adventure(Object& stage) {
   Clip clip("Walk", kHops * kHop);
   clip.Looping().X("Blue", x).Y("Blue", y).At(0, turn(1)).At(clip.length / 2 + 0.05f, turn(-1));
   clip.Rotation("Die", {{0, 0}, {kThrow, -360, Ease::OutBack}});
-  clip.Y("Die", {{0, 0}, {0.3f, 0.3f, Ease::OutQuad}, {kThrow, 0, Ease::OutBounce}});
+  clip.Y("Die", {{0, 0}, {0.3f, 0.2f, Ease::OutQuad}, {kThrow, 0, Ease::OutBounce}});
   stage.With<Animator>(std::move(clip));
 }
 
@@ -65,7 +66,8 @@ void Scuffle(Object& stage) {
   Clip clip("Bout", kBout);
   for (const auto& [seat, side] : {std::pair(Seat::Red, -1.f), {Seat::Yellow, 1.f}}) {
     AddMenuFigure(stage, seat, {{side, -1.08f}, FigureClips::kRun, side > 0, 1.25f});
-    clip.X(NameOf(seat), {{0.35f, 0}, {kBump, -0.53f * side, Ease::InQuad}, {kLanding, side / 8, Ease::OutQuad}, {kBout, 0}});
+    clip.X(NameOf(seat),
+           {{0.35f, 0}, {kBump, -0.53f * side, Ease::InQuad}, {kLanding, side / 8, Ease::OutQuad}, {kBout, 0}});
     clip.Y(NameOf(seat), {{kBump, 0}, {(kBump + kLanding) / 2, 0.35f, Ease::OutQuad}, {kLanding, 0, Ease::InQuad}});
   }
   stage.AddChild("Bang", {0, 0.75f}).Sprite("ui/star");

@@ -2,15 +2,15 @@
 
 #include "core/localization/in_text_language.h"
 #include "core/session/keys.h"
+#include "core/session/menu_manager.h"
+#include "economy/achievements/profile_level.h"
+#include "economy/rewards/timed_rewards.h"
 #include "engine/base/random.h"
 #include "foundation/ads/mobile_ads_manager.h"
 #include "foundation/tools/links.h"
 #include "foundation/ui/screens/popup_manager.h"
 #include "menus/navigation.h"
 #include "menus/setup/view_request.h"
-#include "economy/achievements/profile_level.h"
-#include "economy/rewards/timed_rewards.h"
-#include "core/session/menu_manager.h"
 
 namespace tumbrelin {
 

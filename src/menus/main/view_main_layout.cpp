@@ -1,4 +1,5 @@
 #include "core/widgets/widgets.h"
+#include "economy/achievements/level_badge.h"
 #include "economy/wallet/coin_counter.h"
 #include "engine/anim/animator.h"
 #include "menus/decor/backgrounds.h"
@@ -7,7 +8,6 @@
 #include "menus/decor/decorations.h"
 #include "menus/main/view_main.h"
 #include "menus/setup/availability.h"
-#include "economy/achievements/level_badge.h"
 
 namespace tumbrelin {
 namespace {
@@ -67,9 +67,9 @@ void AddColumns(ViewMain& view, Object& page) {
     button.Self().With<PopIn>(column.card.delay + 0.1f);
   }
 
-  Object& sticker = AddImage(page.At("OnCustomize"), "CustomStick", {{-70, -4}, {160, 62}, Anchor::kTopRight}, "ui/pill",
-                             Theme::kRed)
-                        .Self();
+  Object& sticker =
+      AddImage(page.At("OnCustomize"), "CustomStick", {{-70, -4}, {160, 62}, Anchor::kTopRight}, "ui/pill", Theme::kRed)
+          .Self();
   AddLabel(sticker, "Label", {.size = {124, 44}}, "menu.new", {.size = 34});
   Throb(sticker.SetLocalRotation(-7));
   view.CustomStick = sticker;
@@ -88,7 +88,7 @@ Object& AddReward(Object& page, std::string name, int row, const ButtonFace& fac
       AddButton(page, std::move(name), {{kSideInset, kSideRows[row]}, Vec2(160), Anchor::kLeft}, {face.color});
   button.Clicked.Subscribe(std::move(open));
   Object& content = button.Self().At("Face");
-  AddImage(content, "Icon", {{0, 8}, Vec2(128)}, face.icon).Self().With<Animator>(std::move(motion.Looping()));
+  AddImage(content, "Icon", {{0, 6}, Vec2(116)}, face.icon).Self().With<Animator>(std::move(motion.Looping()));
   AddLabel(content, "Label", {{0, -70}, {210, 50}}, face.term, {.size = 36});
   return button.Self().With<PopIn>(0.15f + 0.05f * row);
 }
@@ -130,7 +130,7 @@ void BuildViewMain(ViewMain& view) {
   Object& page = AddStretched(view.Self(), "Page");
   view.SafeEdges = View::SafeArea::LeftAndRight;
   view.ChildSafeArea = {page.Require<UiRect>()};
-  AddTitle(AddStage(page, "Title", {0, 332}, 0.62f));
+  AddTitle(AddStage(page, "Title", {0, 328}, 0.53f));
   AddColumns(view, page);
   AddRewards(view, page);
   AddOptions(view, page);

@@ -1,15 +1,15 @@
 #include "core/save/game_data.h"
+#include "core/save/save_system.h"
 #include "core/session/achievement_gate.h"
 #include "core/session/match.h"
+#include "economy/rewards/reminders.h"
 #include "engine/base/random.h"
 #include "engine/prefs/storage.h"
+#include "foundation/ads/ad_state_file.h"
 #include "foundation/time/date_time_helper.h"
 #include "foundation/tools/tools_manager.h"
 #include "foundation/ui/screens/popup_manager.h"
 #include "menus/main/view_main.h"
-#include "economy/rewards/reminders.h"
-#include "core/save/save_system.h"
-#include "foundation/ads/ad_state_file.h"
 
 namespace tumbrelin {
 namespace {
@@ -40,8 +40,12 @@ void ViewMain::OnTest(int index) {
       [] { Achievements::Unlock(Random().Int(1, Keys::kAchievements)); },
       [] { Preview("menu-pinata", {0}); },
       [] { Preview("menu-pinata", {1}); },
-      [] { Preview("menu-new-level", {10, 12345}); },
-      [] { Preview("menu-trophyes-reward", {Random().Int(0, 3), Random().Int(1000, 99999)}); },
+      [] {
+        Preview("menu-new-level", {10, 12345});
+      },
+      [] {
+        Preview("menu-trophyes-reward", {Random().Int(0, 3), Random().Int(1000, 99999)});
+      },
       [] { ToolsManager::Instance()->RequestReview(); },
   };
   if (index >= 0 && index < std::ssize(shortcuts)) shortcuts[index]();

@@ -73,8 +73,8 @@ void PopupSettings::AddSides(Object& row) {
   constexpr Vec2 kCorner{108, 44};
   AddImage(row, "Icon", {{kIconX, 0}, Vec2(84)}, "ui/icon_person");
   for (const bool right : {false, true}) {
-    Button& button = AddButton(row, right ? "RightSide" : "LeftSide", {{kControlX + (right ? 173 : -173), 0}, {330, 200}},
-                               {Theme::kCream});
+    Button& button = AddButton(row, right ? "RightSide" : "LeftSide",
+                               {{kControlX + (right ? 173 : -173), 0}, {330, 200}}, {Theme::kCream});
     button.Clicked.Subscribe(*this, [this, right] { OnSideChange(right); });
     Object& face = button.Self().At("Face");
     face.At("Gloss").SetActive(false);
@@ -83,7 +83,8 @@ void PopupSettings::AddSides(Object& row) {
       Object& disc = AddImage(face, NameOf(seat), {at, Vec2(76)}, "ui/knob", ColorOf(seat)).Self();
       AddText(disc, "Number", {{0, 2}, Vec2(60)}, std::to_string(Index(seat) + 1), {.size = 42});
     }
-    side_marks_[right] = AddImage(face, "Mark", {.size = Vec2(104)}, "ui/icon_check", Theme::kGreen).Self().With<PopIn>();
+    side_marks_[right] =
+        AddImage(face, "Mark", {.size = Vec2(104)}, "ui/icon_check", Theme::kGreen).Self().With<PopIn>();
   }
 }
 
@@ -95,7 +96,8 @@ void PopupSettings::AddConsent(Object& panel) {
   };
   privacy_button_ = add("OnPrivacy", "ui/icon_info", "settings.privacy", [this] { OnPrivacy(); });
   personalized_button_ = add("PersonalizedButton", "ui/icon_video", "settings.ads-on", [this] { OnAds(true); });
-  non_personalized_button_ = add("NonPersonalizedButton", "ui/icon_video", "settings.ads-off", [this] { OnAds(false); });
+  non_personalized_button_ =
+      add("NonPersonalizedButton", "ui/icon_video", "settings.ads-off", [this] { OnAds(false); });
 }
 
 void PopupSettings::Refresh() {

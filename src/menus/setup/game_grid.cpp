@@ -6,7 +6,7 @@ namespace {
 constexpr int kColumns = 5;
 constexpr float kTileWidth = 338, kListWidth = 1850;
 // One more than the columns, so that the colours run in diagonals.
-constexpr Color kTileColors[] = {Theme::kOrange, Theme::kGreen,  Theme::kPink,
+constexpr Color kTileColors[] = {Theme::kOrange, Theme::kGreen, Theme::kPink,
                                  Theme::kBlue,   Theme::kCoral, Theme::kViolet};
 
 }  // namespace

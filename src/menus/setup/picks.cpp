@@ -5,9 +5,7 @@
 
 namespace tumbrelin {
 
-void PickCounter::Show(int number) {
-  Self().SetActive(number > 0).At("Number").Require<Text>().Set(number);
-}
+void PickCounter::Show(int number) { Self().SetActive(number > 0).At("Number").Require<Text>().Set(number); }
 
 PickCounter& AddPickCounter(Object& tile) {
   Object& disc = AddImage(tile, "Counter", {{-50, -48}, Vec2(88), Anchor::kTopRight}, "ui/knob", Theme::kGold).Self();

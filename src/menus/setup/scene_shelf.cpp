@@ -13,8 +13,8 @@ struct ContentData {
   int rowCount;
   float pictureWidth;
 };
-constexpr ContentData kContentData[] = {{1, 1, 1000}, {2, 1, 820}, {3, 1, 550},          {6, 2, 510},
-                                        {8, 2, 404},  {INT_MAX, 3, 316}};
+constexpr ContentData kContentData[] = {{1, 1, 1000}, {2, 1, 820},  {3, 1, 550},      {6, 2, 510},
+                                        {8, 2, 404},  {10, 2, 316}, {INT_MAX, 3, 316}};
 
 constexpr Vec2 kFrame{40, 54};  // what a button adds to its picture
 constexpr float kSpacing = 12;

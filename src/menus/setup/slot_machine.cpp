@@ -1,5 +1,6 @@
 #include "core/widgets/controls.h"
 #include "core/widgets/frames.h"
+#include "menus/decor/backgrounds.h"
 #include "menus/decor/card.h"
 #include "menus/decor/menu_figure.h"
 #include "menus/setup/view_slot_random.h"
@@ -28,7 +29,8 @@ void AddLever(Object& machine) {
   AddStage(machine, "Arm", kHinge)
       .AddChild("Lever")
       .Sprite("menu/lever")
-      .With<Animator>(Clip("Pull", 1.3f).Rotation("", {{0.15f, 0}, {0.5f, -42, Ease::InQuad}, {1.3f, 0, Ease::OutElastic}}));
+      .With<Animator>(
+          Clip("Pull", 1.3f).Rotation("", {{0.15f, 0}, {0.5f, -42, Ease::InQuad}, {1.3f, 0, Ease::OutElastic}}));
   AddImage(machine, "Hinge", {kHinge - Vec2(20, 20), {130, 170}}, "ui/button", Theme::kGold);
 }
 
@@ -56,11 +58,12 @@ ViewSlotRandom::Reel AddReel(Object& cabinet, int index) {
 }  // namespace
 
 void BuildSlotMachine(ViewSlotRandom& view) {
+  AddFairground(view.Self());
   Object& machine = AddRect(AddViewFrame(view, "setup.drawing").body, "Machine", {.at = {0, 10}});
   AddLever(machine);
   Object& cabinet = AddPanel(machine, "Cabinet", {.size = kCabinet}, Theme::kRed);
   AddBulbs(cabinet);
-  for (int index = 0; ViewSlotRandom::Reel& reel : view.Reels) reel = AddReel(cabinet, index++);
+  for (int index = 0; ViewSlotRandom::Reel & reel : view.Reels) reel = AddReel(cabinet, index++);
 
   Object& crowd = AddStage(machine, "Crowd", {0, -kCabinet.y / 2}, 1.3f);
   for (const float side : {-1.f, 1.f}) {

@@ -5,6 +5,7 @@
 #include "core/session/palette.h"
 #include "core/widgets/frames.h"
 #include "engine/base/log.h"
+#include "menus/decor/backgrounds.h"
 #include "menus/decor/card.h"
 #include "menus/decor/card_scenes.h"
 #include "menus/navigation.h"
@@ -65,6 +66,7 @@ ViewRequest::Type ViewRequest::PlayersQuestion() {
 }
 
 void ViewRequest::Initialize() {
+  AddFairground(Self());
   const ViewFrame frame = AddViewFrame(*this, "setup.players", {*this, &ViewRequest::OnBack});
   View::Initialize();
   header_ = frame.title;
@@ -95,7 +97,9 @@ void ViewRequest::OnShowing(const ScreenData& inData) {
 void ViewRequest::ApplyType(Type type) {
   constexpr float kGap = 30, kCardHeight = 540, kStagger = 0.05f;
   current_type_ = type;
-  const RequestSetting setting = type == Type::BotsEnable ? AskBots() : type == Type::GamesCount ? AskGames() : AskPlayers();
+  const RequestSetting setting = type == Type::BotsEnable   ? AskBots()
+                                 : type == Type::GamesCount ? AskGames()
+                                                            : AskPlayers();
   const bool cup = type == Type::PlayersAdventureCount;
   header_->SetTermId(setting.headerTerm);
   cup_panel_->SetActive(cup);

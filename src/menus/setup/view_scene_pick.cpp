@@ -3,6 +3,7 @@
 #include "core/session/menu_manager.h"
 #include "core/widgets/frames.h"
 #include "engine/base/log.h"
+#include "menus/decor/backgrounds.h"
 #include "menus/navigation.h"
 #include "menus/setup/availability.h"
 #include "menus/setup/view_request.h"
@@ -23,6 +24,7 @@ Tabs& AddModeTabs(Object& body, std::string name, const std::vector<ButtonFace>&
 }  // namespace
 
 void ViewScenePick::Initialize() {
+  AddFairground(Self());
   const ViewFrame frame = AddViewFrame(*this, {}, {*this, &ViewScenePick::OnBack});
   View::Initialize();
   header_ = frame.title;

@@ -2,6 +2,7 @@
 
 #include "core/session/menu_manager.h"
 #include "core/widgets/frames.h"
+#include "menus/decor/backgrounds.h"
 #include "menus/navigation.h"
 
 namespace tumbrelin {
@@ -12,6 +13,7 @@ constexpr int kGameCup = 3;
 }  // namespace
 
 void ViewSceneVersusPick::Initialize() {
+  AddFairground(Self());
   const ViewFrame frame = AddViewFrame(*this, {}, {*this, [] { GoBack("menu-tournament-pick"); }});
   View::Initialize();
   frame.title.SetTermId("setup.pick-levels", {std::to_string(kGameCup)});

@@ -1,6 +1,7 @@
 #include "menus/setup/view_tournament_pick.h"
 
 #include "core/widgets/frames.h"
+#include "menus/decor/backgrounds.h"
 #include "menus/decor/card.h"
 #include "menus/decor/card_scenes.h"
 #include "menus/navigation.h"
@@ -27,6 +28,7 @@ constexpr Kind kKinds[] = {
 }  // namespace
 
 void ViewTournamentPick::Initialize() {
+  AddFairground(Self());
   Object& body = AddViewFrame(*this, "menu.tournament", {*this, &ViewTournamentPick::OnBack}).body;
   View::Initialize();
   for (int index = 0; const Kind& kind : kKinds) {
