@@ -20,36 +20,81 @@ constexpr float kBotSight = 5.5f;   // units
 
 using enum Motion;
 
+// Later ones are drawn on top, so the hedge goes from the back row to the front.
 constexpr Prop kWood[] = {
-    {"hammer/flowers", {-3.2f, 3.55f}},
-    {"hammer/flowers", {4.6f, 3.6f}, Still, true},
-    {"hammer/flowers", {-8.4f, -1.4f}, Still, true},
-    {"hammer/flowers", {8.5f, 0.9f}},
-    {"hammer/flowers", {1.5f, -4.6f}},
-    {"hammer/stump", {-9.2f, 1.6f}},
-    {"hammer/stump", {9.3f, -2.4f}, Still, true},
-    {"hammer/bush", {-10.8f, 4.2f}, Sway},
-    {"hammer/bush", {-6.4f, 4.6f}, Sway, true},
-    {"hammer/bush", {-1.2f, 4.9f}, Sway},
-    {"hammer/bush", {6.8f, 4.7f}, Sway},
-    {"hammer/bush", {10.6f, 3.6f}, Sway, true},
-    {"hammer/bush", {-9.5f, -0.4f}, Sway, true},
-    {"hammer/bush", {9.9f, 0.2f}, Sway},
-    {"hammer/bush", {-11.2f, -4.6f}, Sway},
-    {"hammer/bush", {-4.4f, -5.6f}, Sway, true},
-    {"hammer/bush", {3.8f, -5.7f}, Sway},
-    {"hammer/bush", {10.9f, -5.2f}, Sway, true},
-    {"hammer/tree", {-9.6f, 5.9f}, Sway},
-    {"hammer/tree", {2.7f, 6.2f}, Sway, true},
-    {"hammer/tree", {11.5f, 6.4f}, Sway},
-    {"hammer/tree", {-11.9f, 1.9f}, Sway, true},
-    {"hammer/tree", {12.1f, -1.6f}, Sway},
-    {"hammer/tree", {-8.2f, -6.3f}, Sway},
-    {"hammer/tree", {0.2f, -6.9f}, Sway, true},
-    {"hammer/tree", {8.1f, -6.6f}, Sway},
+    {"hammer/stump", {-9.7f, 4.9f}},
+    {"hammer/stump", {9.9f, -4.4f}, Still, true},
+    {"hammer/tree", {8.14f, 6.41f}, Sway},
+    {"hammer/tree", {-3.27f, 6.4f}, Sway},
+    {"hammer/tree", {0.08f, 6.27f}, Sway, true},
+    {"hammer/tree", {11.54f, 6.1f}, Sway, true},
+    {"hammer/tree", {3.84f, 6.05f}, Sway, true},
+    {"hammer/tree", {-11.21f, 6.05f}, Sway, true},
+    {"hammer/tree", {-7.68f, 6.03f}, Sway, true},
+    {"hammer/bush", {1.29f, 3.99f}, Sway},
+    {"hammer/bush", {-0.08f, 3.99f}, Sway, true, 0.85f},
+    {"hammer/bush", {2.96f, 3.99f}, Sway, true, 0.97f},
+    {"hammer/bush", {-8.17f, 3.98f}, Sway, false, 0.87f},
+    {"hammer/bush", {-1.7f, 3.97f}, Sway, false, 1.04f},
+    {"hammer/bush", {-9.87f, 3.94f}, Sway, true, 0.91f},
+    {"hammer/bush", {-11.55f, 3.91f}, Sway, false, 0.91f},
+    {"hammer/bush", {-3.56f, 3.86f}, Sway, true, 0.86f},
+    {"hammer/bush", {8.03f, 3.83f}, Sway, false, 0.85f},
+    {"hammer/bush", {4.76f, 3.82f}, Sway, false, 0.89f},
+    {"hammer/bush", {10.93f, 3.82f}, Sway, false, 0.87f},
+    {"hammer/bush", {-4.94f, 3.81f}, Sway, false, 0.92f},
+    {"hammer/bush", {-6.82f, 3.81f}, Sway, true},
+    {"hammer/bush", {9.17f, 3.79f}, Sway, true},
+    {"hammer/bush", {6.17f, 3.78f}, Sway, true, 0.93f},
+    {"hammer/bush", {-8.65f, 3.13f}, Sway, false, 0.85f},
+    {"hammer/bush", {8.87f, 2.88f}, Sway, true, 0.97f},
+    {"hammer/tree", {-10.62f, 2.08f}, Sway, true, 0.95f},
+    {"hammer/bush", {8.84f, 1.93f}, Sway, true, 0.88f},
+    {"hammer/tree", {10.9f, 1.92f}, Sway, true, 0.95f},
+    {"hammer/bush", {-8.69f, 1.84f}, Sway, false, 0.94f},
+    {"hammer/bush", {-8.66f, 0.52f}, Sway, false, 0.87f},
+    {"hammer/bush", {8.89f, 0.45f}, Sway, true, 0.86f},
+    {"hammer/tree", {-10.48f, -0.71f}, Sway, true, 0.95f},
+    {"hammer/tree", {10.33f, -0.82f}, Sway, true, 0.95f},
+    {"hammer/bush", {8.89f, -0.86f}, Sway, true, 0.95f},
+    {"hammer/bush", {-8.88f, -0.86f}, Sway, false, 0.86f},
+    {"hammer/bush", {-8.81f, -2.31f}, Sway, false, 0.93f},
+    {"hammer/bush", {8.81f, -2.34f}, Sway, true, 0.89f},
+    {"hammer/bush", {-8.87f, -3.68f}, Sway, false, 0.99f},
+    {"hammer/bush", {8.73f, -3.75f}, Sway, true, 0.97f},
+    {"hammer/tree", {-10.81f, -3.89f}, Sway, true, 0.95f},
+    {"hammer/tree", {10.66f, -3.94f}, Sway, true, 0.95f},
+    {"hammer/bush", {-3.05f, -5.15f}, Sway},
+    {"hammer/bush", {6.38f, -5.16f}, Sway, false, 1.01f},
+    {"hammer/bush", {4.87f, -5.18f}, Sway, true, 0.93f},
+    {"hammer/bush", {9.88f, -5.19f}, Sway, false, 1.05f},
+    {"hammer/bush", {-4.79f, -5.24f}, Sway, true, 1.05f},
+    {"hammer/bush", {1.97f, -5.25f}, Sway, true, 0.91f},
+    {"hammer/bush", {-10.76f, -5.27f}, Sway, true, 0.94f},
+    {"hammer/bush", {-1.53f, -5.27f}, Sway, true, 0.91f},
+    {"hammer/bush", {8.45f, -5.27f}, Sway, true, 1.08f},
+    {"hammer/bush", {-6.2f, -5.3f}, Sway, false, 1.1f},
+    {"hammer/bush", {0.16f, -5.3f}, Sway, false, 1.08f},
+    {"hammer/bush", {3.28f, -5.3f}, Sway, false, 0.94f},
+    {"hammer/bush", {-7.71f, -5.32f}, Sway, true, 0.91f},
+    {"hammer/bush", {11.4f, -5.33f}, Sway, true, 0.94f},
+    {"hammer/bush", {-9.62f, -5.34f}, Sway, false, 0.93f},
+    {"hammer/tree", {-10.32f, -6.68f}, Sway},
+    {"hammer/tree", {10.85f, -6.73f}, Sway},
+    {"hammer/tree", {6.62f, -6.74f}, Sway, true},
+    {"hammer/tree", {-1.8f, -6.75f}, Sway, true},
+    {"hammer/tree", {2.18f, -6.87f}, Sway},
+    {"hammer/tree", {-5.97f, -6.87f}, Sway},
+    {"hammer/flowers", {-3.9f, 3.45f}},
+    {"hammer/flowers", {5.3f, 3.4f}, Still, true},
+    {"hammer/flowers", {-7.8f, -4.1f}, Still, true},
+    {"hammer/flowers", {1.2f, -4.3f}},
+};
+
+constexpr Prop kButterflies[] = {
     {"hammer/butterfly", {-7.6f, 3.2f}, Swim},
     {"hammer/butterfly", {8.2f, -3.9f}, Swim},
-    {"hammer/butterfly", {5.2f, 5.2f}, Swim},
+    {"hammer/butterfly", {4.2f, 4.4f}, Swim},
 };
 
 void CarryHammer(Figure& figure, Seat) {
@@ -75,7 +120,10 @@ HammerPlayer& BuildHammerer(Object& object, Seat seat) {
 Builder Mushroom(bool gold) {
   return [gold](Object& mushroom) {
     constexpr float kStem = 0.2f, kCap = 0.38f;  // units
-    mushroom.SetName(gold ? "GoldMushroom" : "Mushroom").SetLayer(kMushroomLayer).SetOrder(Order::kActors);
+    mushroom.SetName(gold ? "GoldMushroom" : "Mushroom")
+        .SetTag("Mushroom")
+        .SetLayer(kMushroomLayer)
+        .SetOrder(Order::kActors);
     mushroom.Circle(kStem).CircleTrigger(kCap, {0, 0.05f});
     Object& picture = mushroom.AddChild("Picture").SetUpright();
     picture.AddChild("Shadow", {0, -0.05f}).Sprite("fx/shadow").SetScale(0.55f);
@@ -112,7 +160,8 @@ void BuildLawn(Scene& scene) {
 
   scene.Add("Grass").SetOrder(Order::kBackdrop).With<TiledSprite>("hammer/grass");
   scene.Add("Lawn", {0, -0.4f}).Sprite("hammer/lawn", Order::kGround);
-  AddScenery(scene, kWood);
+  AddScenery(scene, kWood, Order::kGround + 1);
+  AddScenery(scene, kButterflies, Order::kCanopy);
   AddArenaWalls(scene);
 
   ObjectPoller& pool = scene.Add("ObjectPooler").Add<ObjectPoller>();

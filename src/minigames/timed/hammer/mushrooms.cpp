@@ -69,7 +69,7 @@ void MushroomScript::OnTriggerEnter(const Contact& contact) {
 
 void MushroomScript::RemoveMushroom() {
   Effects::Poof(Self().Position() + Vec2(0, 0.2f), kWhite, 0.8f);
-  if (Spawner) Spawner->AddPoint(PointName);
+  if (Spawner && PointName >= 0) Spawner->AddPoint(PointName);
   Self().SetActive(false);
 }
 
