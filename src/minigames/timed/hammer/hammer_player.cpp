@@ -12,7 +12,9 @@ constexpr float kBotPaceLeast = 0.7f, kBotPaceMost = 0.8f;  // of `MoveSpeed`
 constexpr float kHammerLength = 0.8f;  // units, from the grip to the middle of the head
 constexpr float kHandlePicture = 86 / kPixelsPerUnit;
 constexpr float kCarried = 72, kRaised = 128, kDrooping = -25, kTriumph = 88, kDragged = -78;
-constexpr float kSettleRate = 14;  ///< The part of the way to a new pose that is closed in a second.
+constexpr float kSettleRate = 14;
+constexpr float kIntoTheField = 0.45f;  ///< The least upward part of a heading whose blow lands behind the figure. ///<
+                                        ///< The part of the way to a new pose that is closed in a second.
 // Seconds into the swing: raised by the first, down by the blow, held, and back by the last.
 constexpr float kRaisedAt = 0.24f, kHeldUntil = 0.55f, kBackAt = 0.8f;
 
@@ -142,6 +144,10 @@ void HammerPlayer::PoseHammer() {
     pose_angle_ += (angle - pose_angle_) * part;
     pose_length_ += (length - pose_length_) * part;
   }
+
+  // A blow into the field lands behind the figure, which would otherwise wear the head on its chest.
+  const bool behind = IsHit && Heading().y > kIntoTheField;
+  if (behind != hammer_behind_) Hammer->SetSiblingIndex(std::exchange(hammer_behind_, behind) ? -1 : 0);
 
   const Vec2 shaft = Direction(pose_angle_) * pose_length_ * mirror;
   const float turn = AngleOf(shaft);

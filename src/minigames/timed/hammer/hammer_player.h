@@ -48,7 +48,8 @@ class HammerPlayer : public Walker {
   float swing_time_ = 0;  // seconds since the swing began
   Vec2 last_tilt_{1, 0};
   float pose_angle_ = 72, pose_length_ = 0.8f;  // of the picture, as `PoseHammer` explains
-  int ending_ = 0;                              // 1 won, -1 lost
+  bool hammer_behind_ = false;
+  int ending_ = 0;  // 1 won, -1 lost
 };
 
 }  // namespace tumbrelin
