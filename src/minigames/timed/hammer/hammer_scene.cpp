@@ -117,6 +117,17 @@ HammerPlayer& BuildHammerer(Object& object, Seat seat) {
   return player;
 }
 
+/// The points of a honeycomb, each pushed a little off it, so that the mushrooms look as if they grew where they liked.
+std::vector<Vec2> MushroomPlaces() {
+  constexpr Vec2 kStray{0.4f, 0.25f};  // units, at most
+  std::vector<Vec2> places = StaggeredPlaces(kMushroomArea, kColumns, kRows);
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const float turn = 2.4f * static_cast<float>(i);  // radians; far from a whole turn, so no two neighbours agree
+    places[i] += kStray * Vec2(std::sin(turn), std::cos(1.7f * turn));
+  }
+  return places;
+}
+
 Builder Mushroom(bool gold) {
   return [gold](Object& mushroom) {
     constexpr float kStem = 0.2f, kCap = 0.38f;  // units
@@ -167,7 +178,7 @@ void BuildLawn(Scene& scene) {
   ObjectPoller& pool = scene.Add("ObjectPooler").Add<ObjectPoller>();
   pool.pools = {{"Item1", Mushroom(true), kPoolSize}, {"Item2", Mushroom(false), kPoolSize}};
   MashroomSpawner& spawner = scene.Add("MashroomSpawner").SetActive(false).Add<MashroomSpawner>();
-  spawner.SpawnPosition = StaggeredPlaces(kMushroomArea, kColumns, kRows);
+  spawner.SpawnPosition = MushroomPlaces();
   controller.MushroomSpawner = spawner.Self();
 
   // clang-format off
