@@ -179,11 +179,12 @@ TEST(Hammer, RoundPointsFollowTheScoresOfTheSeatsInPlay) {
   Driver drive;
   for (const auto& [match, scores, points] : cases) {
     SCOPED_TRACE(testing::PrintToString(scores));
-    StartRound(drive, "HammerGame", match);
+    // Nobody plays, so only these scores count.
+    LoadRound(drive, "HammerGame", match);
+    for (Seat seat : kSeats) PlayerOf(seat).SetEnabled(false);
+    drive.Wait(Controller().StartDelay + 0.05f);
     for (Seat seat : kSeats) {
-      if (!IsShown(ObjectNameOf(seat))) continue;
-      PlayerOf(seat).SetEnabled(false);
-      Controller().AddScore(seat, scores[Index(seat)]);
+      if (IsShown(ObjectNameOf(seat))) Controller().AddScore(seat, scores[Index(seat)]);
     }
     ASSERT_TRUE(drive.Until("GameOverPanel", 61));
     EXPECT_EQ(RoundPoints(), points);

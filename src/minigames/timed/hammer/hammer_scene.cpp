@@ -13,10 +13,10 @@ namespace {
 
 constexpr int kMushroomLayer = 13;
 constexpr Bounds kMushroomArea{{-6.1f, -3.1f}, {6.1f, 2.3f}};
-constexpr int kColumns = 5, kRows = 4;
-constexpr int kPoolSize = 18;       // no fewer than the points, so that a pool never takes back a mushroom in play
-constexpr float kWalkSpeed = 4.2f;  // units a second
-constexpr float kBotSight = 5.5f;   // units
+constexpr int kColumns = 5, kRows = 5;  // an odd number of rows, so that top and bottom are alike
+constexpr int kPoolSize = 23;           // no fewer than the points, so that a pool never takes back a mushroom in play
+constexpr float kWalkSpeed = 4.2f;      // units a second
+constexpr float kBotSight = 5;          // units
 
 using enum Motion;
 
