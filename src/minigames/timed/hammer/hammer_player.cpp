@@ -12,9 +12,8 @@ constexpr float kBotPaceLeast = 0.7f, kBotPaceMost = 0.8f;  // of `MoveSpeed`
 constexpr float kHammerLength = 0.8f;  // units, from the grip to the middle of the head
 constexpr float kHandlePicture = 86 / kPixelsPerUnit;
 constexpr float kCarried = 72, kRaised = 128, kDrooping = -25, kTriumph = 88, kDragged = -78;
-constexpr float kSettleRate = 14;
-constexpr float kIntoTheField = 0.45f;  ///< The least upward part of a heading whose blow lands behind the figure. ///<
-                                        ///< The part of the way to a new pose that is closed in a second.
+constexpr float kSettleRate = 14;       ///< The part of the way to a new pose that is closed in a second.
+constexpr float kIntoTheField = 0.45f;  ///< The least upward part of a heading whose blow lands behind the figure.
 // Seconds into the swing: raised by the first, down by the blow, held, and back by the last.
 constexpr float kRaisedAt = 0.24f, kHeldUntil = 0.55f, kBackAt = 0.8f;
 

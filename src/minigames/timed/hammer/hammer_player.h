@@ -24,7 +24,6 @@ class HammerPlayer : public Walker {
   bool IsCanHit = false;  ///< A human has walked since its last swing, so letting go swings.
   float ClickTimer = 0;   ///< Seconds since a bot last swung, stood or lost sight of a mushroom.
 
-  bool IsCanMove() const { return !IsStunned(); }
   Vec2 HitPoint() const { return Self().Position() + Heading() * kReach; }
 
  protected:
