@@ -1,0 +1,29 @@
+#include "minigames/timed/candy/candy_player.h"
+
+#include "core/minigame/game_camera.h"
+#include "economy/customization/worn_effect.h"
+#include "minigames/timed/candy/candy_game_controller.h"
+
+namespace tumbrelin {
+
+void CandyPlayer::Think() {
+  const Object* candy = Target();
+  if (!candy) {
+    lookTimer = 0;
+    return Roam();
+  }
+  lookTimer += Time::Delta();
+  if (lookTimer < kDawdle) return Roam();
+  const float pace = Random().Float(kLeastPace, kMostPace);
+  WalkTo(candy->Position(), pace * MoveSpeed);
+}
+
+void CandyPlayer::OnTriggerEnter(const Contact& contact) {
+  if (!contact.other->HasTag("Finish") || !IsMove) return;
+  if (Owner == Seat::Red) RoundController::Current<CandyGameController>().candyAchieveCount = 0;
+  if (auto* effect = Self().GetInChildren<PlayerParticlesEffect>()) effect->DeactivateParticle();
+  ShakeCamera(0.25f);
+  Knocks->StickmanHitMoney();
+}
+
+}  // namespace tumbrelin

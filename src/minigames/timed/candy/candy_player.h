@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/minigame/hit_controller.h"
+#include "minigames/kit/walker.h"
+
+namespace tumbrelin {
+
+/// A figure in the candy field. A bot makes for the nearest candy, dawdling a little after each one it eats; a bomb's
+/// blast knocks any figure down for a while.
+class CandyPlayer : public Walker {
+ public:
+  static constexpr float kDawdle = 0.6f;  // seconds after a candy before a bot makes straight for the next
+  static constexpr float kLeastPace = 0.75f, kMostPace = 0.9f;  // of `MoveSpeed`, when it does
+
+  float lookTimer = 0;                   ///< Seconds since the bot began to look for its next candy.
+  Ref<tumbrelin::HitController> Knocks;  /// Its knock-down.
+
+ private:
+  void Think() override;
+  void OnTriggerEnter(const Contact& contact) override;
+};
+
+}  // namespace tumbrelin
