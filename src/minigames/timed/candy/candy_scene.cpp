@@ -30,7 +30,9 @@ constexpr float kBlastLife = 0.3f;
 
 constexpr float kMoveSpeed = 4.2f;  // units a second
 
-constexpr int kCandies = CandySpawner::kMostOnField;  // copies of each kind
+// Copies in each ring of the pool, which hands out its oldest copy even if that is still on the field: enough of
+// each kind for the spawns in a candy's life, and of bombs for those in a fuse's.
+constexpr int kCandies = 40, kBombs = 12;
 
 struct CandyKind {
   std::string_view tag, picture;
@@ -80,7 +82,7 @@ void AddShadow(Object& item, float width) {
 
 Builder CandyTemplate(const CandyKind& kind) {
   return [kind](Object& candy) {
-    candy.SetLayer(kCandyLayer).SetOrder(Order::kItems).CircleTrigger(kCandyRadius);
+    candy.SetTag("Candy").SetLayer(kCandyLayer).SetOrder(Order::kItems).CircleTrigger(kCandyRadius);
     CandyScript& script = candy.Add<CandyScript>();
     script.ScoreCount = kind.points;
     script.Tag = "CandyPoof";
@@ -121,7 +123,7 @@ Clip FuseClip() {
 }
 
 void BuildBomb(Object& bomb) {
-  bomb.SetLayer(kBombLayer).SetOrder(Order::kItems).CircleTrigger(kBombRadius);
+  bomb.SetTag("Bomb").SetLayer(kBombLayer).SetOrder(Order::kItems).CircleTrigger(kBombRadius);
   CandyScript& script = bomb.Add<CandyScript>();
   script.IsBomb = true;
   script.Tag = "Explosion";
@@ -169,7 +171,7 @@ void AddPool(Scene& scene) {
   ObjectPoller& pool = scene.Add("ObjectPoller").Add<ObjectPoller>();
   for (const CandyKind& kind : kCandyKinds)
     pool.pools.push_back({std::string(kind.tag), CandyTemplate(kind), kCandies});
-  pool.pools.push_back({"Bomb", BuildBomb, kCandies});
+  pool.pools.push_back({"Bomb", BuildBomb, kBombs});
   pool.pools.push_back({"Explosion", BuildExplosion, 4});
   pool.pools.push_back({"CandyPoof", BuildPoof, 4});
 }
@@ -186,7 +188,8 @@ CandyPlayer& BuildCandyFigure(Object& object, Seat seat) {
 void BuildCandyLand(Scene& scene) {
   RoundKit kit(scene, {.game = "candy", .goal = "candy.goal", .music = "candy"});
   CandyGameController& controller = kit.AddController<CandyGameController>();
-  kit.AddPlayers({CornerPlaces({3.6f, 1.5f}, kFieldCentre)}, BuildCandyFigure);
+  // Clear of the spawn points, so that nobody starts on a candy.
+  kit.AddPlayers({CornerPlaces({3.9f, 1.925f}, {0, -0.425f})}, BuildCandyFigure);
 
   scene.Add("Ground").SetOrder(Order::kBackdrop).With<TiledSprite>("candy/ground");
   scene.Add("Field", kFieldCentre).Sprite("candy/field", Order::kGround);

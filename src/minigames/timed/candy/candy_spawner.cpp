@@ -19,25 +19,21 @@ std::string_view AnyCandy() { return Random().Pick({"Candy1", "Candy2", "Candy3"
 void CandySpawner::OnCreated() { CallAfter(kFirstSpawnDelay, &CandySpawner::FirstSpawn); }
 
 void CandySpawner::FirstSpawn() {
-  for (int i = 0; i < FirstSpawnPoints; ++i) {
-    const std::optional<int> point = Points.Take();
-    if (!point) return;
-    ++RocketCount;
-    Spawn(AnyCandy(), *point);
-  }
+  for (int i = 0; i < FirstSpawnPoints; ++i) Spawn(AnyCandy());
 }
 
 void CandySpawner::SpawnWaves() {
   if (RoundController::Current().IsGameOver() || RocketCount >= kMostOnField) return;
-  const std::optional<int> point = Points.Take();
-  if (!point) return;
-  ++RocketCount;
-  Spawn(Random().Int(1, 100) > 100 - kBombChance ? "Bomb" : AnyCandy(), *point);
+  Spawn(Random().Int(1, 100) > 100 - kBombChance ? "Bomb" : AnyCandy());
 }
 
-void CandySpawner::Spawn(std::string_view tag, int point) {
-  Object* spawned = ObjectPoller::Instance().SpawnFromPool(tag, Points.PlaceOf(point));
-  if (spawned) spawned->Require<CandyScript>().PointName = point;
+Object* CandySpawner::Spawn(std::string_view tag) {
+  const std::optional<int> point = Points.Take();
+  if (!point) return nullptr;
+  ++RocketCount;
+  Object* spawned = ObjectPoller::Instance().SpawnFromPool(tag, Points.PlaceOf(*point));
+  if (spawned) spawned->Require<CandyScript>().PointName = *point;
+  return spawned;
 }
 
 void CandySpawner::AddPointCandy(int point) {

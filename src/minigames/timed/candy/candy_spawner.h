@@ -19,12 +19,13 @@ class CandySpawner : public Component {
   void AddPointCandy(int point);
   /// Asks for a spawn a little later.
   void PreSpawn();
+  /// Puts one on a free point, or nothing when none is free.
+  Object* Spawn(std::string_view tag);
 
  private:
   void OnCreated() override;
   void FirstSpawn();
   void SpawnWaves();
-  void Spawn(std::string_view tag, int point);
 };
 
 }  // namespace tumbrelin
