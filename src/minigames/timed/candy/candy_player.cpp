@@ -6,6 +6,11 @@
 
 namespace tumbrelin {
 
+void CandyPlayer::OnCreated() {
+  if (IsAIPlayer) MoveSpeed = BotMoveSpeed;
+  Walker::OnCreated();
+}
+
 void CandyPlayer::Think() {
   const Object* candy = Target();
   if (!candy) {
@@ -13,8 +18,7 @@ void CandyPlayer::Think() {
     return Roam();
   }
   lookTimer += Time::Delta();
-  if (lookTimer < kDawdle) return Roam();
-  const float pace = Random().Float(kLeastPace, kMostPace);
+  const float pace = lookTimer < kDawdle ? kDawdlePace : Random().Float(kLeastPace, kMostPace);
   WalkTo(candy->Position(), pace * MoveSpeed);
 }
 
