@@ -138,7 +138,8 @@ TEST(CandyPoints, AreTakenAmongTheSeatsInPlayAndWrittenOnlyInASeriesOrOnATie) {
     SCOPED_TRACE(testing::PrintToString(scores));
     for (Seat seat : kSeats) drive.Set(Keys::NewCount(seat), 9);
     StartRound(drive, "CandyGame", match);
-    for (Seat seat : Game().ActivePlayers()) Game().AddScore(seat, scores[Index(seat)]);
+    // The bots may have eaten a candy already.
+    for (Seat seat : Game().ActivePlayers()) Game().AddScore(seat, scores[Index(seat)] - Game().ScoreOf(seat));
     Game().GameOver();
     EXPECT_EQ(ShownWinners(), winners);
     EXPECT_EQ(IsShown("GameOverTie"), winners.empty());
@@ -184,14 +185,15 @@ TEST(CandyGameOver, LetsNobodyMoveOrScoreEvenWhoGetsUpAfterIt) {
 
   drive.Wait(1.5f);
   ASSERT_TRUE(IsShown("PlayerBlue"));
+  const PerSeat<int> scores{{Game().ScoreOf(Red), Game().ScoreOf(Blue), 0, 0}};
   Put(Blue, candy.Position() + Vec2(1.5f, 0));
   drive.Wait(0.1f);
   const Vec2 place = Figure(Blue).Position();
   Put(Red, candy.Position());
   drive.Wait(1);
   EXPECT_EQ(Figure(Blue).Position(), place);
-  EXPECT_EQ(Game().ScoreOf(Red), -35);
-  EXPECT_EQ(Game().ScoreOf(Blue), -35);
+  EXPECT_EQ(Game().ScoreOf(Red), scores[Red]);
+  EXPECT_EQ(Game().ScoreOf(Blue), scores[Blue]);
   EXPECT_TRUE(candy.IsActive());
 }
 
