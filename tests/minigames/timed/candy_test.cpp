@@ -93,6 +93,7 @@ TEST(CandyRounds, EndWithEveryBotScoringEachBotWinningSometimesAndNoMoreThanTenO
     for (Seat bot : {Blue, Green, Yellow}) EXPECT_GT(Game().ScoreOf(bot), 0) << NameOf(bot);
     for (Seat winner : ShownWinners()) botWinners.insert(winner);
     EXPECT_TRUE(drive.Until("GameEndButtons", 3));
+    EXPECT_EQ(drive.Get<int>("CandyPlayed"), 1);
   }
   EXPECT_THAT(botWinners, testing::IsSupersetOf({Blue, Green, Yellow}));
 }

@@ -67,6 +67,14 @@ constexpr Prop kRim[] = {
     {"candy/cane", {8.65f, -3.2f}, Still, false, 0.7f},
     {"candy/donut", {-2.3f, -4.65f}, Still, false, 0.55f},
     {"candy/gumdrops", {2.4f, -4.7f}, Still, true, 0.55f},
+    // Seen only in taller windows.
+    {"candy/gumdrops", {-9.6f, -6.3f}, Still, false, 0.9f},
+    {"candy/lolly_tree", {-6.4f, -6.9f}, Sway, false, 0.8f},
+    {"candy/cane", {-3.9f, -6.5f}, Still, true, 0.7f},
+    {"candy/peppermint", {2.6f, -6.2f}, Spin, false, 0.7f},
+    {"candy/donut", {4.9f, -6.4f}, Still, false, 0.8f},
+    {"candy/lolly_tree", {6.9f, -6.9f}, Sway, true, 0.8f},
+    {"candy/house", {10.3f, -6.6f}, Still, true, 0.8f},
 };
 
 /// A gentle bob, for `seconds`, of a candy waiting to be eaten.
