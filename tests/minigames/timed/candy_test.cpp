@@ -49,7 +49,7 @@ void BlowUp(Driver& drive, Vec2 place) {
   Object* bomb = Spawner().Spawn("Bomb");
   ASSERT_NE(bomb, nullptr);
   bomb->SetPosition(place);
-  drive.Wait(0.02f);
+  drive.Wait(CandyScript::kLanding + 0.05f);
   Put(Red, place);
   drive.Wait(0.1f);
 }
@@ -173,11 +173,28 @@ TEST(CandyBomb, CostsAndKnocksDownEveryoneInReachAndRestartsRedsCount) {
   EXPECT_EQ(Game().ScoreOf(Red), 90 - 35);
 }
 
+TEST(CandyBomb, ThatLandsUnderAFigureWaitsForItToWalkIn) {
+  Driver drive;
+  StartRound(drive, "CandyGame", {.humans = 4});
+  ClearCandy();
+  const Vec2 place = Figure(Yellow).Position();
+  Spawner().Spawn("Bomb")->SetPosition(place);
+  drive.Wait(1);
+  EXPECT_TRUE(IsShown("PlayerYellow"));
+
+  Put(Yellow, place + Vec2(2, 0));
+  drive.Wait(0.1f);
+  Put(Yellow, place);
+  drive.Wait(0.1f);
+  EXPECT_FALSE(IsShown("PlayerYellow"));
+  EXPECT_EQ(Game().ScoreOf(Yellow), -35);
+}
+
 TEST(CandyGameOver, LetsNobodyMoveOrScoreEvenWhoGetsUpAfterIt) {
   Driver drive;
   StartRound(drive, "CandyGame");
   Object& candy = ClearCandy();
-  Game().time = 0.3f;
+  Game().time = 0.7f;
   Put(Blue, {0.5f, 0.5f});
   BlowUp(drive, {0, 0});
   ASSERT_FALSE(IsShown("PlayerBlue"));

@@ -17,7 +17,7 @@ class CandyGameController : public TimedScoreController {
 
   /// A seat has eaten a candy. False once the round is over.
   bool CandyEaten(Seat seat, int points);
-  /// A seat was caught in a blast.
+  /// A seat was caught in a blast, which also starts Red's count for the achievement again.
   void Blasted(Seat seat, int points);
 
  private:

@@ -2,7 +2,6 @@
 
 #include "core/minigame/game_camera.h"
 #include "economy/customization/worn_effect.h"
-#include "minigames/timed/candy/candy_game_controller.h"
 
 namespace tumbrelin {
 
@@ -24,7 +23,6 @@ void CandyPlayer::Think() {
 
 void CandyPlayer::OnTriggerEnter(const Contact& contact) {
   if (!contact.other->HasTag("Finish") || !IsMove) return;
-  if (Owner == Seat::Red) RoundController::Current<CandyGameController>().candyAchieveCount = 0;
   if (auto* effect = Self().GetInChildren<PlayerParticlesEffect>()) effect->DeactivateParticle();
   ShakeCamera(0.25f);
   Knocks->StickmanHitMoney();

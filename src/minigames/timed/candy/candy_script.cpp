@@ -18,11 +18,13 @@ CandyGameController& Controller() { return RoundController::Current<CandyGameCon
 }  // namespace
 
 void CandyScript::OnObjectSpawn() {
+  armed_at_ = Time::Now() + kLanding;
   if (!StartSound.empty()) PlaySound(RandomLook().Pick(StartSound), 0.5f, RandomLook().Float(0.95f, 1.1f));
 }
 
-void CandyScript::Touch(const Contact& contact) {
+void CandyScript::Touch(const Contact& contact, bool entering) {
   if (!contact.other->HasTag("Player") || !Controller().IsStart()) return;
+  if (IsBomb && (!entering || Time::Now() < armed_at_)) return;
   CandyPlayer* player = SeatPlayer::Of<CandyPlayer>(contact);
   if (!player) return;
   player->lookTimer = 0;

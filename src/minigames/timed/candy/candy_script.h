@@ -11,7 +11,7 @@ namespace tumbrelin {
 /// alone, a candy melts away and a bomb's fuse burns down, through the life clip of its template.
 class CandyScript : public Component, public IPolledObject {
  public:
-  static constexpr float kLifeClipSeconds = 12;
+  static constexpr float kLanding = 0.3f;  // seconds from a bomb's appearance until it can be set off
 
   std::string Tag;  ///< What is left where it goes by itself: a puff, or the blast of a bomb.
   int PointName = -1;
@@ -24,11 +24,14 @@ class CandyScript : public Component, public IPolledObject {
   void RemoveMushroom();
 
  private:
-  // A candy that springs up under a figure before play begins is eaten as soon as it does.
-  void OnTriggerEnter(const Contact& contact) override { Touch(contact); }
-  void OnTriggerStay(const Contact& contact) override { Touch(contact); }
-  void Touch(const Contact& contact);
+  // A candy that springs up under a figure before play begins is eaten as soon as it does. A bomb that springs up
+  // under one goes off only when a figure walks into it, once it has landed.
+  void OnTriggerEnter(const Contact& contact) override { Touch(contact, true); }
+  void OnTriggerStay(const Contact& contact) override { Touch(contact, false); }
+  void Touch(const Contact& contact, bool entering);
   void Leave();
+
+  double armed_at_ = 0;
 };
 
 /// The blast of a bomb. Every figure that it reaches loses points and is knocked down.
