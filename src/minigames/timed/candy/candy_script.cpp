@@ -33,7 +33,7 @@ void CandyScript::Touch(const Contact& contact, bool entering) {
     ObjectPoller::Instance().SpawnFromPool(Tag, place);
   } else if (Controller().CandyEaten(player->Owner, ScoreCount)) {
     Effects::RisingScore(place + Vec2(0, 0.4f), ScoreCount, player->Owner);
-    PlaySound("candy/munch", 0.8f, Random().Float(1, 1.1f));
+    PlaySound("candy/munch", 0.8f, RandomLook().Float(1, 1.1f));
     Effects::Sparkle(place, ColorOf(player->Owner));
     Effects::Ring(place, 0.7f, ColorOf(player->Owner));
   }
