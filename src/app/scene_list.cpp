@@ -7,6 +7,7 @@
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
+#include "minigames/timed/candy/candy_scene.h"
 
 namespace tumbrelin {
 
@@ -15,6 +16,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       SumoScenes(),
       TankScenes(),
       HammerScenes(),
+      CandyScenes(),
   };
   std::vector<SceneEntry> scenes;
   for (const auto& game : games) scenes.insert(scenes.end(), game.begin(), game.end());
