@@ -94,7 +94,10 @@ PerSeat<Ref<Object>> AddHealthLines(RoundKit& kit) {
 Builder Item(std::string_view picture, bool isHealth) {
   return [=](Object& item) {
     constexpr float kReach = 0.42f;  // units
-    item.SetName(isHealth ? "Health" : "Shuriken").SetLayer(NinjaLayers::kItems).SetOrder(Order::kItems);
+    item.SetName(isHealth ? "HealthPack" : "ShurikenScroll")
+        .SetTag("Item")
+        .SetLayer(NinjaLayers::kItems)
+        .SetOrder(Order::kItems);
     item.CircleTrigger(kReach);
     NinjaGameItemScript& script = item.Add<NinjaGameItemScript>();
     script.IsHealth = isHealth;
