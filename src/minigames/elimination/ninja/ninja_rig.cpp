@@ -38,6 +38,9 @@ constexpr float kDrag = 1, kHeadDrag = 3.5f, kAngularDrag = 1.5f;
 // A little stiffness keeps the pose of a figure in a tumble; torque for each radian.
 constexpr float kJointSpring = 0.12f, kJointFriction = 0.04f;
 
+/// How far a limb's box reaches past its joints, for its width.
+constexpr float kCapReach = 0.7f;
+
 constexpr Vec2 kBladeSize = Px(78, 11);
 constexpr float kGrip = 10 / kPixelsPerUnit;
 
@@ -88,7 +91,7 @@ class RagdollBuilder {
 
   void Equip(Object& part, float mass, float drag) {
     ninja_.rbArray.push_back(part.Add<Body>(
-        BodySettings{.mass = mass, .drag = drag, .angularDrag = kAngularDrag, .gravityScale = 0, .fast = true}));
+        BodySettings{.mass = mass, .drag = drag, .angularDrag = kAngularDrag, .gravityScale = 0}));
   }
 
   Object& Part(Object& parent, std::string name, Vec2 at, float mass, float drag) {
@@ -112,7 +115,8 @@ class RagdollBuilder {
   Object& AddSegment(Object& parent, std::string name, Vec2 at, const Limb& limb, int layer) {
     const float length = limb.length / kPixelsPerUnit, width = limb.width / kPixelsPerUnit;
     Object& part = Part(parent, std::move(name), at, limb.mass, kDrag).SetTag("Finish2");
-    part.Add<Collider>(ColliderShape::Capsule({width, length + width}, {0, -length / 2})).SetFriction(0.3f);
+    // One box rather than a capsule's three pieces: ragdolls are many parts, and each piece costs the solver.
+    part.Add<Collider>(ColliderShape::Box({width, length + kCapReach * width}, {0, -length / 2})).SetFriction(0.3f);
     part.Add<Hinge>(
         parent.Require<Body>(),
         HingeSettings{.limits = Limits(limb.least, limb.most), .spring = kJointSpring, .friction = kJointFriction});
