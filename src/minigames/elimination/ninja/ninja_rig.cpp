@@ -90,8 +90,8 @@ class RagdollBuilder {
   }
 
   void Equip(Object& part, float mass, float drag) {
-    ninja_.rbArray.push_back(part.Add<Body>(
-        BodySettings{.mass = mass, .drag = drag, .angularDrag = kAngularDrag, .gravityScale = 0}));
+    ninja_.rbArray.push_back(
+        part.Add<Body>(BodySettings{.mass = mass, .drag = drag, .angularDrag = kAngularDrag, .gravityScale = 0}));
   }
 
   Object& Part(Object& parent, std::string name, Vec2 at, float mass, float drag) {

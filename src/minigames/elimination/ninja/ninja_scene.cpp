@@ -58,6 +58,10 @@ constexpr Prop kDojoYard[] = {
 constexpr Prop kStationSky[] = {
     {"ninja/planet", {4.8f, 2.2f}},
     {"ninja/moonlet", {-5.6f, 3.3f}, Float},
+    {"ninja/asteroid", {-1.6f, 1.9f}, Float},
+    {"ninja/asteroid", {1.2f, -0.4f}, Float, true, 0.6f},
+    {"ninja/asteroid", {-6.4f, 0.2f}, Float, false, 0.8f},
+    {"ninja/asteroid", {7.2f, -1.4f}, Float, true, 0.7f},
 };
 
 constexpr Prop kStationDeck[] = {
@@ -71,7 +75,8 @@ Costume Dress(std::string sword) {
     constexpr Vec2 kHeadCentre{0, 32 / kPixelsPerUnit};
     Object& head = figure.Joint(Rig::kHead);
     head.AddChild("Band", kHeadCentre).Sprite("ninja/band").SetSiblingIndex(2);
-    figure.Joint(Rig::kHand).AddChild("Sword").SetScale(0.8f).Sprite(sword);
+    // Along the forearm, so that it is raised in a cheer.
+    figure.Joint(Rig::kHand).AddChild("Sword").SetLocalRotation(-90).Sprite(sword);
   };
 }
 
