@@ -118,7 +118,7 @@ void NinjaScript::SetHealthBar() {
 }
 
 void NinjaScript::SetShurikan() {
-  if (dead_) return;
+  if (dead_ || RoundController::Current().IsGameOver()) return;
   const Vec2 centre = Self().Position();
   const float first = Random().Float(0, 360.f / kShurikens);
   for (int i = 0; i < kShurikens; ++i) {
