@@ -65,8 +65,9 @@ void NinjaScript::OnStep() {
 void NinjaScript::Steer(Vec2 force) { rb->AddForce(force); }
 
 void NinjaScript::Think() {
-  // What it saw last stays its target until that is gone, even out of sight.
-  if (CheckTarget->Puck && CheckTarget->Puck->IsActive()) Puck = CheckTarget->Puck;
+  // What it saw last stays its target until that is gone, even out of sight. A shuriken in flight is no target.
+  const Ref<Object>& seen = CheckTarget->Puck;
+  if (seen && seen->IsActive() && !seen->Get<ShurikanScript>()) Puck = seen;
   ChangeDirection += Time::Delta();
   if (ChangeDirection >= NeedTime) {
     NeedTime = Random().Float(1, 2);
