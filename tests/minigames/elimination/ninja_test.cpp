@@ -119,7 +119,7 @@ TEST(Ninja, PlacesArePaidByHowLongEachLastedInEverySeating) {
     Points points;  // when Green, then Red, then Blue or Yellow go down
   } cases[] = {{{1, true}, {1, 2, 0, 3}}, {{2, true}, {1, 2, 0, 3}},  {{2, false}, {0, 3, 0, 0}},
                {{3, true}, {1, 2, 0, 3}}, {{3, false}, {2, 3, 0, 0}}, {{4, true}, {1, 2, 0, 3}}};
-  for (MatchMode mode : {MatchMode::Quick, MatchMode::Tournament, MatchMode::Board}) {
+  for (MatchMode mode : {MatchMode::Quick, MatchMode::Tournament, MatchMode::Board, MatchMode::Versus}) {
     for (const auto& [match, points] : cases) {
       Driver drive;
       StartRound(drive, "Ninja", {match.humans, match.bots, mode});

@@ -62,6 +62,8 @@ Object* NinjaAmmoSpawner::Place(const Builder& item, bool isSlot) {
   script.IsSlot = isSlot;
   script.Spawner = *this;
   Effects::Poof(placed.Position(), kWhite, 0.6f);
+  // A crop of packs pops once.
+  if (std::exchange(popped_at_, Time::SinceSceneStart()) != Time::SinceSceneStart()) PlaySound("ui/pop", 0.5f);
   return &placed;
 }
 
@@ -103,6 +105,7 @@ void ShurikanScript::OnStart() {
 
 void ShurikanScript::OnContactEnter(const Contact& contact) {
   Effects::Hit(contact.point, 0.35f);
+  PlaySound("ninja/shuriken-hit", 0.35f);
   Self().Destroy();
 }
 

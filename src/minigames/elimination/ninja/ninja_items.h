@@ -63,6 +63,7 @@ class NinjaAmmoSpawner : public Component {
 
   float HealthTimer = 0;  // seconds
   int RocketCount_ = 0;
+  float popped_at_ = -1;  // seconds since the scene started
 };
 
 /// A thrown shuriken: it flies straight along its right axis, and breaks on whatever it meets.

@@ -80,19 +80,20 @@ Costume Dress(std::string sword) {
   };
 }
 
-/// Each seat's health, in a row at the top.
-PerSeat<Ref<Object>> AddHealthLines(RoundKit& kit) {
+/// Each seat's health, in a row at the top: the plates, and the bars in them.
+std::pair<PerSeat<Ref<Object>>, PerSeat<Ref<Object>>> AddHealthLines(RoundKit& kit) {
   Object& row = AddRect(kit.Hud(), "HealthLines", {{0, -66}, {1200, 100}, Anchor::kTop}).With<RowLayout>(16);
-  PerSeat<Ref<Object>> bars;
+  PerSeat<Ref<Object>> plates, bars;
   for (Seat seat : kSeats) {
     Object& plate = AddImage(row, "HealthLine" + NameOf(seat), {{}, {262, 96}}, "ui/pill", Theme::kNight).Self();
     Image& head = AddImage(plate, "Head", {{-88, 2}, Vec2(74)}, "figure/head");
     head.Paint = ColorOf(seat);
     AddImage(head.Self(), "Face", {{4, -2}, Vec2(48)}, "figure/face_fierce");
     bars[seat] = AddBar(plate, "Bar", {{34, 0}, {160, 36}}, ColorOf(seat)).Self();
+    plates[seat] = plate;
     kit.ShowWithSeat(seat, plate);
   }
-  return bars;
+  return {plates, bars};
 }
 
 /// The shuriken scroll and the health pack, bobbing on their points.
@@ -131,7 +132,7 @@ void BuildYard(Scene& scene, const Level& level) {
   Physics::SetGravity({0, -level.gravity});
   AddArenaWalls(scene, kYard, kYardCorner).Require<Collider>().SetFriction(kFloorFriction);
 
-  const PerSeat<Ref<Object>> bars = AddHealthLines(kit);
+  const auto [plates, bars] = AddHealthLines(kit);
   StartPlaces places{
       .positions = CornerPlaces({5, 1.5f}, {0, 0.5f}), .headings = PerSeat<float>{}, .markerHeight = 1.7f};
   kit.AddPlayers(places, [&](Object& object, Seat seat) -> SeatPlayer& {
@@ -139,6 +140,7 @@ void BuildYard(Scene& scene, const Level& level) {
     ninja.MoveSpeed = kMoveSpeed;
     ninja.Gear = level.gear;
     ninja.HealthBar = bars[seat];
+    ninja.HealthLine = plates[seat];
     return ninja;
   });
   AddItems(scene);

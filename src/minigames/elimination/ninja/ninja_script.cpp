@@ -23,6 +23,7 @@ constexpr float kBotSight = 7;  // units
 constexpr int kShurikens = 8;
 constexpr float kThrowRadius = 0.45f;  // units from the torso
 
+constexpr float kOutOpacity = 0.45f;  // of a health line whose ninja is out
 constexpr Color kHealthGreen = Color::Hex(0x5ee05a);
 
 }  // namespace
@@ -95,6 +96,7 @@ void NinjaScript::AddDamage(float value) {
   Effects::RisingText(Head->Position() + Vec2(0, 0.5f), fmt::format("-{}", static_cast<int>(value)), color_, 0.8f);
   Health -= value;
   SetHealthBar();
+  if (HealthLine) Tween::Punch(*HealthLine, 0.12f, 0.25f);
   if (Health <= 0) Explode();
 }
 
@@ -138,6 +140,7 @@ void NinjaScript::Explode() {
   PlaySound("fx/explosion");
   PlaySound("round/out", 0.6f);
   ShakeCamera(0.3f);
+  if (HealthLine) HealthLine->SetOpacity(kOutOpacity);
   if (PlayerParticlesEffect* effect = Self().GetInChildren<PlayerParticlesEffect>()) effect->DeactivateParticle();
   RoundController::Current<NinjaGameController>().AddName(Owner);
   Self().Destroy();

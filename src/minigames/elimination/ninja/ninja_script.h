@@ -29,7 +29,8 @@ class NinjaScript : public SeatPlayer {
   /// The sprites that take the seat's colour, and flash white at a blow.
   std::vector<Ref<Drawable>> WhiteLayer;
   Ref<SpriteRenderer> Face;
-  Ref<Object> HealthBar;  ///< Its `Image` shows the health.
+  Ref<Object> HealthBar;   ///< Its `Image` shows the health.
+  Ref<Object> HealthLine;  ///< The plate that holds the bar, which jolts at a blow and dims when the ninja is out.
   /// 1 while it faces +x, -1 while it faces -x. Set as it is built.
   float Facing = 1;
 
