@@ -4,6 +4,7 @@
 #include "menus/start/start_scene.h"
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
+#include "minigames/elimination/ninja/ninja_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
@@ -14,6 +15,7 @@ namespace tumbrelin {
 std::vector<SceneEntry> MiniGameScenes() {
   const std::vector<std::vector<SceneEntry>> games{
       SumoScenes(),
+      NinjaScenes(),
       TankScenes(),
       HammerScenes(),
       CandyScenes(),
