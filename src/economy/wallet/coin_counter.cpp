@@ -6,11 +6,15 @@
 
 namespace tumbrelin {
 
-void CoinCounter::OnEnabled() { Show(target_ = Wallet::Coins()); }
+void CoinCounter::OnEnabled() { Show(target_ = Target()); }
+
+int CoinCounter::Target() const {
+  return static_cast<int>(std::clamp<std::int64_t>(Wallet::Coins() - held_, 0, Wallet::Coins()));
+}
 
 void CoinCounter::OnLateFrame() {
   constexpr int kRollFrames = 8;  // Each frame covers this part of what is left.
-  if (const int coins = Wallet::Coins(); coins != target_) {
+  if (const int coins = Target(); coins != target_) {
     target_ = coins;
     Tween::Punch(*Coin, 0.35f, 0.45f).Unscaled();
   }
@@ -38,6 +42,16 @@ CoinCounter& AddCoinCounter(Object& parent) {
   counter.Coin = AddImage(plate, "Coin", {{-108, 7}, Vec2(68)}, "ui/coin").Self();
   counter.Amount = AddText(plate, "Amount", {{36, 7}, {196, 66}}, "", {.size = 52});
   return counter;
+}
+
+CoinCounter* FrontCoinCounter() {
+  CoinCounter* front = nullptr;
+  for (Object* root : Scene::Current().Roots()) {
+    for (CoinCounter* counter : root->GetAllInChildren<CoinCounter>()) {
+      if (counter->Self().IsActive()) front = counter;
+    }
+  }
+  return front;
 }
 
 }  // namespace tumbrelin
