@@ -54,12 +54,12 @@ void PopupDailyReward::AddSection(Object& panel, int day) {
     AddText(card, "Amount", {{0, -150}, {260, 80}}, GroupDigits(kCoins[day]), {.size = 64, .color = Theme::kGold});
   }
   if (day == 4) {
-    Object& pill = AddImage(card, "Twice", {{88, 110}, {110, 64}}, "ui/pill", Theme::kRed).Self();
+    Object& pill = AddImage(card, "Twice", {{-85, 95}, {110, 64}}, "ui/pill", Theme::kRed).Self();
     AddText(pill, "Label", {.size = {90, 48}}, "x2", {.size = 40});
     pill.SetLocalRotation(-10);
   }
-  Object& correct = AddImage(slot, "Correct", {{95, 160}, Vec2(96)}, "ui/knob", Theme::kGreen).Self().With<PopIn>();
-  AddImage(correct, "Tick", {.size = Vec2(64)}, "ui/icon_check");
+  Object& correct = AddImage(slot, "Correct", {{0, 10}, Vec2(136)}, "ui/knob", Theme::kGreen).Self().With<PopIn>();
+  AddImage(correct, "Tick", {.size = Vec2(92)}, "ui/icon_check");
   sections_.push_back({day, card, select, correct});
 }
 

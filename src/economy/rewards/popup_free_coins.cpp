@@ -10,14 +10,14 @@ namespace tumbrelin {
 
 void PopupFreeCoins::Initialize() {
   Object& panel =
-      AddPopupFrame(*this, {.size = {900, 780}, .title = "rewards.free-title", .ribbon = Theme::kGreen}).panel;
+      AddPopupFrame(*this, {.size = {1000, 800}, .title = "rewards.free-title", .ribbon = Theme::kGreen}).panel;
   AddRays(panel, {0, 150}, 560, Theme::kGold.WithAlpha(0.45f));
   pile_ = AddImage(panel, "Coins", {{0, 150}, Vec2(300)}, "ui/coins").Self().With<PopIn>(0.12f);
   AddImage(panel, "Video", {{150, 70}, Vec2(120)}, "ui/icon_video").Self().With<PopIn>(0.25f);
   AddPrizeAmount(panel, {0, -55}, 120).Set(fmt::format("+{}", FreeCoins::kAmount));
-  AddLabel(panel, "Hint", {{0, -170}, {760, 100}}, "rewards.free-hint", {.size = 42, .wrap = true});
+  AddLabel(panel, "Hint", {{0, -165}, {860, 100}}, "rewards.free-hint", {.size = 42, .wrap = true});
   Button& watch =
-      AddButton(panel, "OnAds", {{0, -290}, {520, 140}}, {Theme::kGreen, "ui/icon_play", "rewards.watch", 60});
+      AddButton(panel, "OnAds", {{0, -300}, {520, 140}}, {Theme::kGreen, "ui/icon_play", "rewards.watch", 60});
   watch.IsDefault = true;
   watch.Clicked.Subscribe(*this, &PopupFreeCoins::OnAds);
 }

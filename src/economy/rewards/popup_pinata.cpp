@@ -19,7 +19,7 @@ constexpr Vec2 kHangAt{0, 820};     // the top of the rope, above any window
 constexpr float kRopeLength = 640;  // to the llama's back
 constexpr Vec2 kLamaSize{480, 480};
 constexpr float kDropHeight = 900;
-constexpr float kTapPush = 55;  // degrees a second
+constexpr float kTapPush = 24;  // degrees a second
 
 constexpr std::string_view kGiftTerms[] = {"rewards.gift-color", "rewards.gift-car", "rewards.gift-tank",
                                            "rewards.gift-hat", "rewards.gift-effect"};
@@ -46,7 +46,7 @@ void PopupPinata::Initialize() {
                                               .colors = {Theme::kPink, Theme::kGold, Color::Hex(0x3fd6c6), kWhite},
                                               .life = {1, 1.5f},
                                               .speed = {6, 13},
-                                              .size = {1, 1.8f},
+                                              .size = {0.45f, 0.9f},
                                               .rotation = {0, 360},
                                               .spin = {-600, 600},
                                               .gravity = {0, -16},
@@ -128,7 +128,7 @@ void PopupPinata::ShowLama() {
   Object& hang = swing_->Self();
   hang.SetLocalPosition(kHangAt + Vec2(0, kDropHeight));
   swing_->Angle = 0;
-  swing_->Speed = 40;
+  swing_->Speed = 14;
   PlaySound("ui/whoosh");
   Tween::Move(hang, kHangAt, DropTime).Eased(Ease::OutBounce).Unscaled().Then([this] { tappable_ = true; });
 }
@@ -140,7 +140,10 @@ void PopupPinata::OnLamaTouch(Vec2 pointer) {
   const Vec2 at = lama.Position();
   const float side = pointer.x < at.x ? 1 : -1;
   if (++touch_count_ < kTapsToBreak) {
-    swing_->Push(side * kTapPush * touch_count_);
+    swing_->Push(side * kTapPush);
+    Tween::Rotate(*white_body_->Parent(), side * 6, 0.08f).Unscaled().Then([this] {
+      Tween::Rotate(*lama_group_, 0, 0.3f).Eased(Ease::OutElastic).Unscaled();
+    });
     Tween::Value(*this, 1, 0, 0.25f, [this](float opacity) { white_body_->SetOpacity(opacity); }).Unscaled();
     Tween::Punch(lama, 0.18f, 0.35f).Unscaled();
     PlaySound("rewards/pinata-hit", 1, 1 + 0.12f * static_cast<float>(touch_count_));
@@ -167,7 +170,8 @@ void PopupPinata::Break() {
     PlaySound("ui/whoosh");
     Tween::Move(hang, kHangAt + Vec2(0, kDropHeight), 0.5f).Eased(Ease::InBack).Unscaled();
   });
-  OpenGift();
+  // The gift waits for the pieces to fly.
+  Tween::Delayed(*this, ReturnDelay).Unscaled().Then([this] { OpenGift(); });
 }
 
 void PopupPinata::OpenGift() {

@@ -57,7 +57,8 @@ void PopupSpinWheel::BuildWheel(Object& panel) {
   Object& wheel = AddRect(panel, "Wheel", {kWheelAt, Vec2(kWheelSize)});
   AddImage(wheel, "Shadow", {{12, -26}, Vec2(kWheelSize)}, "ui/disc", kInk.WithAlpha(0.3f));
   sway_ = AddRect(wheel, "Sway", {.size = Vec2(kWheelSize)});
-  disc_ = AddImage(*sway_, "Disc", {.size = Vec2(kWheelSize - 40)}, "rewards/wheel").Self();
+  // The rim turns with the sectors, which no one can see; the bulbs on it stand still.
+  disc_ = AddImage(*sway_, "Disc", {.size = Vec2(kWheelSize)}, "rewards/wheel").Self();
   for (int sector = 0; sector < kSectors; ++sector) {
     const float angle = (sector + 0.5f) * kSectorDegrees;
     const Vec2 at = Direction(90 + angle) * kLabelRadius;
@@ -67,7 +68,6 @@ void PopupSpinWheel::BuildWheel(Object& panel) {
     label.Self().SetLocalRotation(90 + angle);
     labels_.push_back(label.Self());
   }
-  AddImage(*sway_, "Rim", {.size = Vec2(kWheelSize)}, "rewards/wheel_rim");
   for (int bulb = 0; bulb < kBulbs; ++bulb) {
     const Vec2 at = Direction(90 + bulb * 360.f / kBulbs) * kBulbRadius;
     bulbs_.push_back(AddImage(*sway_, fmt::format("Bulb{}", bulb), {at, Vec2(40)}, "rewards/bulb").Self());

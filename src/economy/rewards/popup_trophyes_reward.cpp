@@ -18,19 +18,21 @@ void PopupTrophyesReward::Initialize() {
       AddPopupFrame(*this,
                     {.size = {940, 900}, .title = "rewards.trophy-title", .ribbon = Theme::kOrange, .closable = false})
           .panel;
-  AddRays(panel, {0, 120}, 680, Theme::kGold.WithAlpha(0.5f));
+  AddRays(panel, {0, 110}, 680, Theme::kGold.WithAlpha(0.5f));
   const std::pair<const char*, const char*> places[] = {{"ui/trophy", "rewards.trophy-1"},
                                                         {"rewards/trophy_silver", "rewards.trophy-2"},
                                                         {"rewards/trophy_bronze", "rewards.trophy-3"},
                                                         {"menu/medal", "rewards.trophy-4"}};
   for (int place = 0; const auto& [picture, term] : places) {
-    Object& trophy = AddImage(panel, fmt::format("Trophy{}", ++place), {{0, 120}, Vec2(330)}, picture).Self();
-    trophy.With<PopIn>(0.15f).With<Animator>(Clip("Bob", 1.6f).Looping().Y("", Swing(120, 136, 1.6f)));
+    Object& trophy = AddRect(panel, fmt::format("Trophy{}", ++place), {{0, 110}, Vec2(330)}).With<PopIn>(0.15f);
+    AddImage(trophy, "Picture", {.size = Vec2(330)}, picture)
+        .Self()
+        .With<Animator>(Clip("Gleam", 1.6f).Looping().Scale("", Swing(1, 1.06f, 1.6f)));
     trophy_data_.push_back({term, trophy});
   }
   trophyes_text_ = AddLabel(panel, "Caption", {{0, -100}, {820, 80}}, "", {.size = 54});
-  pile_ = AddImage(panel, "Coin", {{-190, -210}, Vec2(100)}, "ui/coin").Self();
-  coins_text_ = AddText(panel, "Amount", {{50, -210}, {400, 110}}, "", {.size = 96, .color = Theme::kGold});
+  coins_text_ = AddPrizeAmount(panel, {0, -210}, 100);
+  pile_ = coins_text_->Self();
   buttons_.emplace(AddPrizeButtons(panel, -345));
   buttons_->collect.Clicked.Subscribe(*this, &PopupTrophyesReward::OnCollect);
   buttons_->doubling.Clicked.Subscribe(*this, &PopupTrophyesReward::OnRewardAds);

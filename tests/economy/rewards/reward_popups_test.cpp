@@ -211,10 +211,10 @@ TEST_F(RewardPopups, ThePinataBurstsOnTheThirdTapAndGivesTwoDifferentItems) {
     EXPECT_TRUE(drive_.Until("LamaTouch", 0)) << tap;
   }
   drive_.Tap("LamaTouch");
+  drive_.Wait(1);
   PopupPinata& pinata = Front<PopupPinata>();
   const std::string first = pinata.GiftId();
   ASSERT_FALSE(first.empty());
-  drive_.Wait(0.6f);
   DoubleTap("OnCollectItem");
   const std::string second = pinata.GiftId();
   EXPECT_NE(first, second);
@@ -231,12 +231,12 @@ TEST_F(RewardPopups, TheLastColourFromAPinataUnlocksItsAchievement) {
   Show("menu-pinata", {1});
   drive_.Wait(0.6f);
   for (int tap = 0; tap < PopupPinata::kTapsToBreak; ++tap) drive_.Tap("LamaTouch");
+  drive_.Wait(1);
   EXPECT_EQ(Front<PopupPinata>().GiftId(), "Color7");
-  drive_.Wait(0.6f);
   drive_.Tap("OnCollectItem");
   EXPECT_EQ(drive_.Get("Achive6"), 1);
 
-  drive_.Wait(0.6f);
+  drive_.Wait(1);
   drive_.Tap("OnCollect");
   EXPECT_EQ(Wallet::Coins(), PopupPinata::kCoinsForOne) << "the second gift, with nothing left, is coins";
 }
@@ -248,7 +248,7 @@ TEST_F(RewardPopups, AnEmptiedShopMakesThePinataGiveCoins) {
     Show("menu-pinata", {lama});
     drive_.Wait(0.6f);
     for (int tap = 0; tap < PopupPinata::kTapsToBreak; ++tap) drive_.Tap("LamaTouch");
-    drive_.Wait(0.6f);
+    drive_.Wait(1);
     DoubleTap("OnCollect");
     EXPECT_EQ(Wallet::Coins() - before, coins);
     drive_.Wait(0.5f);
