@@ -9,7 +9,8 @@ namespace tumbrelin {
 void CoinCounter::OnEnabled() { Show(target_ = Target()); }
 
 int CoinCounter::Target() const {
-  return static_cast<int>(std::clamp<std::int64_t>(Wallet::Coins() - held_, 0, Wallet::Coins()));
+  const std::int64_t coins = Wallet::Coins();
+  return static_cast<int>(coins - std::clamp<std::int64_t>(held_, 0, std::max<std::int64_t>(coins, 0)));
 }
 
 void CoinCounter::OnLateFrame() {

@@ -94,8 +94,11 @@ TEST_F(RewardPopups, CoinsArePaidOnceAndDoubledOnlyByAGrantedAdvert) {
   EXPECT_EQ(Wallet::Coins(), 250);
   EXPECT_EQ(drive_.Get(Keys::kEarnedCoins), 250);
   EXPECT_EQ(drive_.Get(Keys::kSpentCoins), std::nullopt);
+  const Text& counter = Scene::Current().Find("menu-main")->At("Page/CoinCounter/Amount").Require<Text>();
+  EXPECT_EQ(counter.Value(), "0") << "the coins are still on their way";
   drive_.Wait(1.5f);
   EXPECT_EQ(Wallet::Coins(), 250);
+  EXPECT_EQ(counter.Value(), "250");
 
   Show("menu-coins-reward", {"rewards.wheel-prize", 500});
   ASSERT_EQ(MobileAdsManager::Instance()->RewardAdState(), AdState::Loaded);
