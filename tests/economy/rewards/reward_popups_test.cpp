@@ -18,6 +18,7 @@
 #include "foundation/ads/mobile_ads_manager.h"
 #include "foundation/time/date_time_helper.h"
 #include "foundation/ui/screens/popup_manager.h"
+#include "platform/services/local_ad_provider.h"
 
 namespace tumbrelin {
 namespace {
@@ -113,6 +114,22 @@ TEST_F(RewardPopups, CoinsArePaidOnceAndDoubledOnlyByAGrantedAdvert) {
     EXPECT_EQ(Open("menu-coins-reward"), 0);
   }
   EXPECT_EQ(Wallet::Coins(), 1250);
+}
+
+TEST_F(RewardPopups, TheDoublingButtonLightsUpWhenAnAdvertHasLoaded) {
+  LocalAdProvider::Current().HasAdverts = false;
+  Show("menu-coins-reward", {"rewards.prize", 100});
+  drive_.Tap("OnRewardAds");
+  CloseAdvert();
+  EXPECT_EQ(Wallet::Coins(), 200);
+
+  Show("menu-coins-reward", {"rewards.prize", 100});
+  EXPECT_TRUE(drive_.Until("NoDoubling", 1));
+  EXPECT_FALSE(drive_.Until("OnRewardAds", 0));
+  LocalAdProvider::Current().HasAdverts = true;
+  MobileAdsManager::Instance()->LoadAd(AdFormat::Reward);
+  EXPECT_TRUE(drive_.Until("OnRewardAds", 5));
+  EXPECT_FALSE(drive_.Until("NoDoubling", 0));
 }
 
 TEST_F(RewardPopups, CoinsSaturateAtTheTopOfTheWallet) {
