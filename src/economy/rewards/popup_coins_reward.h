@@ -8,10 +8,6 @@ namespace tumbrelin {
 /// "menu-coins-reward": hands out the coins of the wheel or of the daily reward, twice them after a rewarded advert.
 /// It is shown with `{header term, coins}`.
 class PopupCoinsReward : public Popup {
- public:
-  /// Where the coins fly from.
-  Object& Pile() const { return *pile_; }
-
  private:
   void Initialize() override;
   void OnShowing(const ScreenData& inData) override;

@@ -6,6 +6,7 @@
 #include "economy/rewards/fortune_wheel.h"
 #include "economy/rewards/reward_effects.h"
 #include "economy/rewards/timed_rewards.h"
+#include "engine/anim/animator.h"
 #include "engine/base/random.h"
 #include "engine/time/time.h"
 #include "foundation/ads/mobile_ads_manager.h"
@@ -34,7 +35,10 @@ void PopupSpinWheel::Initialize() {
 
   AddRibbon(panel, "Ribbon", {kColumnX, 340}, 780, "rewards.wheel-title", Theme::kPink);
   AddLabel(panel, "Hint", {{kColumnX, 150}, {700, 170}}, "rewards.wheel-hint", {.size = 48, .wrap = true});
-  Button& spin = AddButton(panel, "OnSpin", {{kColumnX, -110}, {500, 180}}, {Theme::kGreen, {}, "rewards.spin", 88});
+  constexpr Vec2 kSpinSize{500, 180};
+  Object& pulse = AddRect(panel, "Pulse", {{kColumnX, -110}, kSpinSize});
+  pulse.With<Animator>(Clip("Pulse", 1.1f).Looping().Scale("", Swing(1, 1.06f, 1.1f)));
+  Button& spin = AddButton(pulse, "OnSpin", {.size = kSpinSize}, {Theme::kGreen, {}, "rewards.spin", 88});
   spin.IsDefault = true;
   spin.Clicked.Subscribe(*this, &PopupSpinWheel::OnSpin);
   spin.Self().With<PopIn>(0.2f);

@@ -14,8 +14,6 @@ class PopupSpinWheel : public Popup {
   float WinPause = 0.9f;  // seconds between the stop and the prize
   std::string SpinHeaderTerm = "rewards.wheel-prize";
 
-  bool IsSpinning() const { return is_started_; }
-
   void OnSpin();
 
  private:

@@ -170,7 +170,7 @@ TEST_F(RewardPopups, TheWheelSpinsOncePerOpeningAndHandsItsPrizeOn) {
   wheel.OnSpin();
   drive_.Wait(1);
   wheel.OnSpin();
-  drive_.Tap("Panel/OnSpin");
+  drive_.Tap("Pulse/OnSpin");
   EXPECT_FALSE(drive_.Until("CloseButton", 2.8f)) << "no way out while it turns";
   drive_.Wait(1.2f);
   EXPECT_EQ(Open("menu-spin-wheel"), 0);
