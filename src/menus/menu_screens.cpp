@@ -3,6 +3,7 @@
 #include "economy/customization/popup_buy.h"
 #include "economy/customization/popup_change_name.h"
 #include "economy/customization/view_customization.h"
+#include "economy/rewards/reward_popups.h"
 #include "menus/consent/consent_popups.h"
 #include "menus/main/view_main.h"
 #include "menus/settings/popup_settings.h"
@@ -32,6 +33,7 @@ void RegisterMenuScreens(ViewManager& views, PopupManager& popups) {
   RegisterSettingsConsentPopups(popups);
 
   // Rewards, achievements and the profile level.
+  RegisterRewardPopups(popups);
 
   // The shop, the profile and the leaderboard.
   views.Register<ViewCustomization>("menu-customization");
