@@ -50,8 +50,8 @@ void PopupNewLevel::Initialize() {
 
   rank_in_text_ = AddLabel(panel, "Rank", {{0, -40}, {860, 80}}, {}, {.size = 64, .color = Theme::kGold});
   Object& prize = AddImage(panel, "Prize", {{0, -150}, {420, 110}}, "ui/pill", Theme::kNight).Self();
-  AddImage(prize, "Coin", {{-130, 0}, Vec2(84)}, "ui/coin");
-  coins_text_ = AddText(prize, "Amount", {{40, 0}, {260, 84}}, "", {.size = 70, .color = Theme::kGold});
+  AddImage(prize, "Coin", {{-140, 0}, Vec2(80)}, "ui/coin");
+  coins_text_ = AddText(prize, "Amount", {{45, 0}, {240, 84}}, "", {.size = 70, .color = Theme::kGold});
 
   Button& collect = AddButton(panel, "OnCollect", {{-215, -300}, {380, 140}}, {Theme::kGreen, {}, "level.collect", 58});
   collect.IsDefault = true;

@@ -63,16 +63,16 @@ void AchievementsCell::OnAttached() {
   label_ = AddLabel(panel, "Label", {{200, kRowTop + 30}, {760, 64}, Anchor::kTopLeft}, {},
                     {.size = 52, .align = Align::Left});
   label_->Self().Require<UiRect>().Pivot = Anchor::kLeft;
-  progress_ = AddBar(panel, "Progress", {{200, kRowTop - 34}, {560, 40}, Anchor::kTopLeft}, Theme::kGreen);
+  progress_ = AddBar(panel, "Progress", {{200, kRowTop - 36}, {560, 48}, Anchor::kTopLeft}, Theme::kGreen);
   Object& bar = *progress_->Self().Parent();
   bar.Require<UiRect>().Pivot = Anchor::kLeft;
-  counter_group_ = bar;
-  counter_ = AddText(bar, "Count", {{20, 0}, {200, 44}, Anchor::kRight}, "", {.size = 38, .align = Align::Left});
-  counter_->Self().Require<UiRect>().Pivot = Anchor::kLeft;
+  counter_ = AddText(bar, "Count", {.size = {520, 46}}, "", {.size = 36});
 
   Object& reward = AddFromTop(panel, "Reward", -570, kRowTop, {230, 90}, Anchor::kTopRight);
-  coin_ = AddImage(reward, "Coin", {{-75, 0}, Vec2(76)}, "ui/coin");
-  coin_text_ = AddText(reward, "Amount", {{40, 0}, {150, 70}}, "", {.size = 54, .color = kTextNormalColor});
+  coin_ = AddImage(reward, "Coin", {{-80, 0}, Vec2(72)}, "ui/coin");
+  coin_text_ = AddText(reward, "Amount", {{-36, 0}, {150, 70}}, "",
+                       {.size = 54, .color = kTextNormalColor, .align = Align::Left});
+  coin_text_->Self().Require<UiRect>().Pivot = Anchor::kLeft;
 
   Button& collect = AddButton(panel, "OnCollect", {{-290, kRowTop + 4}, {300, 128}, Anchor::kTopRight},
                               {Theme::kGreen, "ui/coins", "achievements.collect", 44});

@@ -49,7 +49,7 @@ class AchievementsCell : public Cell<AchievementData> {
   void ShowOpenness(float openness);
 
   Ref<Image> panel_, icon_, coin_, progress_, white_;
-  Ref<Object> button_collect_, button_non_collect_, mark_, unlock_, arrow_, outline_, counter_group_;
+  Ref<Object> button_collect_, button_non_collect_, mark_, unlock_, arrow_, outline_;
   Ref<Text> coin_text_, counter_;
   Ref<InTextLanguageBase> label_, description_;
   Tween sequence_;

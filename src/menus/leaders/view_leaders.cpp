@@ -152,21 +152,21 @@ void ViewLeaders::Initialize() {
   const std::vector<ButtonFace> faces{{Theme::kOrange, "ui/icon_person", "leaders.local", 44},
                                       {Theme::kOrange, "leaders/star", "leaders.all", 44},
                                       {Theme::kOrange, "leaders/cup", "leaders.week", 44}};
-  tabs_ = AddTabs(column, "Tabs", {{-kColumnWidth / 2 + 470, -kTopStrip / 2}, {940, 124}, Anchor::kTop}, faces);
+  tabs_ = AddTabs(column, "Tabs", {{-kColumnWidth / 2 + 515, -kTopStrip / 2}, {1030, 124}, Anchor::kTop}, faces);
   tabs_->Pressed.Subscribe(*this, [this](int tab) {
     PlaySound(kTabClip);
     SetState(static_cast<LeaderType>(tab));
   });
 
-  const Place info{{kColumnWidth / 2 - 295, -kTopStrip / 2}, {590, 124}, Anchor::kTop};
+  const Place info{{kColumnWidth / 2 - 250, -kTopStrip / 2}, {500, 124}, Anchor::kTop};
   week_group_ = AddImage(column, "WeekGroup", info, "ui/pill", Theme::kNight).Self();
   in_weeks_text_ =
       AddLabel(*week_group_, "Week", {{0, 28}, {520, 52}}, "leaders.week-number", {.size = 44, .color = Theme::kGold});
   in_days_text_ =
       AddLabel(*week_group_, "Days", {{0, -26}, {520, 48}}, "leaders.days-left", {.size = 38, .color = Theme::kCream});
   internet_group_ = AddImage(column, "InternetGroup", info, "ui/pill", Theme::kNight).Self();
-  AddImage(*internet_group_, "Offline", {{70, 0}, Vec2(90), Anchor::kLeft}, "leaders/offline");
-  LeftAligned(AddLabel(*internet_group_, "Notice", {{130, 0}, {430, 100}, Anchor::kLeft}, "leaders.offline",
+  AddImage(*internet_group_, "Offline", {{65, 0}, Vec2(84), Anchor::kLeft}, "leaders/offline");
+  LeftAligned(AddLabel(*internet_group_, "Notice", {{122, 0}, {355, 104}, Anchor::kLeft}, "leaders.offline",
                        {.size = 34, .color = Theme::kCream, .align = Align::Left, .wrap = true})
                   .Self());
 

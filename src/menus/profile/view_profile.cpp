@@ -17,6 +17,7 @@ namespace {
 constexpr float kCardGap = 30;          // pixels
 constexpr float kLevelCardWidth = 700;  // pixels
 constexpr float kStatsCardWidth = 1090;
+constexpr float kCardHeight = 860;
 constexpr float kStatRowHeight = 98;
 
 struct Statistic {
@@ -59,8 +60,11 @@ void ViewProfile::Initialize() {
   View::Initialize();
   AddCoinCounter(frame.header);
   const float total = kLevelCardWidth + kCardGap + kStatsCardWidth;
-  AddLevelCard(AddViewColumn(frame.body, "LevelColumn", (kLevelCardWidth - total) / 2, kLevelCardWidth));
-  AddStatsCard(AddViewColumn(frame.body, "StatsColumn", (total - kStatsCardWidth) / 2, kStatsCardWidth));
+  // Taller windows leave room round the cards, which keep the shape that their contents fill.
+  AddLevelCard(
+      AddRect(frame.body, "LevelColumn", {{(kLevelCardWidth - total) / 2, 0}, {kLevelCardWidth, kCardHeight}}));
+  AddStatsCard(
+      AddRect(frame.body, "StatsColumn", {{(total - kStatsCardWidth) / 2, 0}, {kStatsCardWidth, kCardHeight}}));
 }
 
 void ViewProfile::AddLevelCard(Object& column) {
@@ -95,13 +99,13 @@ void ViewProfile::AddStatsCard(Object& column) {
                             "ui/pill", row % 2 == 0 ? Theme::kNight : Theme::kNight.WithAlpha(0.6f))
                        .Self();
     AddImage(line, "Icon", {{60, 0}, Vec2(70), Anchor::kLeft}, statistic.icon);
-    AddLeftAligned(AddLabel(line, "Label", {{115, 0}, {520, 60}, Anchor::kLeft}, statistic.term,
+    AddLeftAligned(AddLabel(line, "Label", {{115, 0}, {450, 60}, Anchor::kLeft}, statistic.term,
                             {.size = 44, .color = Theme::kCream, .align = Align::Left})
                        .Self());
-    Object& value = statistic.key ? AddText(line, "Value", {{-36, 0}, {340, 64}, Anchor::kRight}, "",
+    Object& value = statistic.key ? AddText(line, "Value", {{-36, 0}, {410, 64}, Anchor::kRight}, "",
                                             {.size = 52, .color = Theme::kGold, .align = Align::Right})
                                         .Self()
-                                  : AddLabel(line, "Value", {{-36, 0}, {340, 64}, Anchor::kRight}, "profile.span",
+                                  : AddLabel(line, "Value", {{-36, 0}, {410, 64}, Anchor::kRight}, "profile.span",
                                              {.size = 52, .color = Theme::kGold, .align = Align::Right})
                                         .Self();
     value.Require<UiRect>().Pivot = Anchor::kRight;
@@ -113,8 +117,8 @@ void ViewProfile::AddStatsCard(Object& column) {
   }
 
   Object& favorite =
-      AddImage(card, "Favorite", {{0, 150}, {width, 230}, Anchor::kBottom}, "ui/panel", Theme::kViolet).Self();
-  favorite_game_ = AddImage(favorite, "Game", {{120, 0}, Vec2(190), Anchor::kLeft}, UnknownGame);
+      AddImage(card, "Favorite", {{0, 140}, {width, 210}, Anchor::kBottom}, "ui/panel", Theme::kViolet).Self();
+  favorite_game_ = AddImage(favorite, "Game", {{120, 0}, Vec2(180), Anchor::kLeft}, UnknownGame);
   AddLeftAligned(AddLabel(favorite, "Heading", {{240, 40}, {660, 56}, Anchor::kLeft}, "profile.favorite",
                           {.size = 42, .color = Theme::kCream, .align = Align::Left})
                      .Self());
