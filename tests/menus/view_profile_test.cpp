@@ -63,6 +63,16 @@ TEST(ViewProfile, AmongEquallyPlayedGamesTheFirstInTheCatalogueIsTheFavourite) {
   EXPECT_EQ(TextOf("Name"), Translate(games[0].term));
 }
 
+TEST(ViewProfile, ATypedNameIsShownAsItIsAndFitsItsPlate) {
+  Driver drive;
+  const std::string name = "{1}<i>{{WWWWWWWWWWWWWWWWWWWW";
+  OpenProfile(drive, {{"NameColorRed", name}});
+  Text& shown = FindNamed(Profile(), "PlayerName")->Require<Text>();
+  EXPECT_EQ(shown.Value(), name);
+  EXPECT_LE(shown.PreferredSize().x * shown.ShownSize() / shown.Style.size,
+            shown.Self().Require<UiRect>().Size().x + 0.5f);
+}
+
 TEST(ViewProfile, ThePlayTimeChangesOnceASecond) {
   Driver drive;
   OpenProfile(drive, {});

@@ -17,11 +17,6 @@ constexpr float kFlashSeconds = 0.5f;
 constexpr int kCollectedPerReview = 3;
 constexpr float kRowTop = -AchievementData::kSizeCollapse / 2;  // the middle of a closed row, from the top
 
-/// Hangs a rectangle from the top edge of a row, `y` pixels down to its middle.
-Object& AddFromTop(Object& parent, std::string name, float x, float y, Vec2 size, Vec2 anchor = Anchor::kTopLeft) {
-  return AddRect(parent, std::move(name), {{x, y}, size, anchor});
-}
-
 }  // namespace
 
 std::vector<const AchievementInfo*> SortedAchievements() {
@@ -68,7 +63,7 @@ void AchievementsCell::OnAttached() {
   bar.Require<UiRect>().Pivot = Anchor::kLeft;
   counter_ = AddText(bar, "Count", {.size = {520, 46}}, "", {.size = 36});
 
-  Object& reward = AddFromTop(panel, "Reward", -570, kRowTop, {230, 90}, Anchor::kTopRight);
+  Object& reward = AddRect(panel, "Reward", {{-570, kRowTop}, {230, 90}, Anchor::kTopRight});
   coin_ = AddImage(reward, "Coin", {{-80, 0}, Vec2(72)}, "ui/coin");
   coin_text_ = AddText(reward, "Amount", {{-36, 0}, {150, 70}}, "",
                        {.size = 54, .color = kTextNormalColor, .align = Align::Left});
@@ -192,10 +187,7 @@ void AchievementsHeaderCell::RefreshCellView() {
 // The view.
 
 void ViewAchievements::Initialize() {
-  const ViewFrame frame = AddViewFrame(*this, "achievements.title", {*this, [] {
-                                                                       MenuManager::PlaySound("button-prev");
-                                                                       ViewManager::Instance()->Show("menu-main");
-                                                                     }});
+  const ViewFrame frame = AddViewFrame(*this, "achievements.title", {*this, &ViewAchievements::OnBack});
   View::Initialize();
   AddCoinCounter(frame.header);
   Object& column = AddViewColumn(frame.body, "AchievementsColumn", 0, kListWidth);
@@ -205,6 +197,11 @@ void ViewAchievements::Initialize() {
 }
 
 void ViewAchievements::OnShowing(const ScreenData&) { ReloadScrollView(); }
+
+void ViewAchievements::OnBack() {
+  MenuManager::PlaySound("button-prev");
+  ViewManager::Instance()->Show("menu-main");
+}
 
 void ViewAchievements::ReloadScrollView() {
   ScrollList& list = *achievement_scroller_;

@@ -69,6 +69,7 @@ class AchievementsHeaderCell : public Cell<AchievementHeaderData> {
 /// progress. Collecting pays the reward, and every third collected asks for a review.
 class ViewAchievements : public View {
  public:
+  void OnBack();
   /// A row is about to open or close; at most one is open.
   void Toggle(int dataIndex);
   void CollectSound();
