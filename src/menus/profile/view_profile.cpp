@@ -29,7 +29,7 @@ struct Statistic {
 const std::array<Statistic, 6> kStatistics{{
     {"ui/icon_clock", "profile.time", nullptr},
     {"ui/icon_play", "profile.games", &Keys::kGamesPlayed},
-    {"ui/trophy", "profile.tournaments", &Keys::kCompletedTournaments},
+    {"leaders/cup", "profile.tournaments", &Keys::kCompletedTournaments},
     {"ui/icon_flag", "profile.adventures", &Keys::kCompletedAdventure},
     {"ui/coins", "profile.earned", &Keys::kEarnedCoins},
     {"ui/coin", "profile.spent", &Keys::kSpentCoins},
@@ -98,7 +98,8 @@ void ViewProfile::AddStatsCard(Object& column) {
     Object& line = AddImage(card, fmt::format("Stat{}", row), {{0, y}, {width, kStatRowHeight - 10}, Anchor::kTop},
                             "ui/pill", row % 2 == 0 ? Theme::kNight : Theme::kNight.WithAlpha(0.6f))
                        .Self();
-    AddImage(line, "Icon", {{60, 0}, Vec2(70), Anchor::kLeft}, statistic.icon);
+    // Of these only the cup has paint, which makes it gold: the big trophy would load slowly for so small a place.
+    AddImage(line, "Icon", {{60, 0}, Vec2(70), Anchor::kLeft}, statistic.icon).Paint = Theme::kGold;
     AddLeftAligned(AddLabel(line, "Label", {{115, 0}, {450, 60}, Anchor::kLeft}, statistic.term,
                             {.size = 44, .color = Theme::kCream, .align = Align::Left})
                        .Self());
