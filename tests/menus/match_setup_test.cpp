@@ -57,6 +57,11 @@ TEST(MatchSetup, EveryKindOfMatchStartsFromTheMainViewByTapsAlone) {
        TankMaps(),
        1,
        1},
+      {"championship drawn",
+       {"OnTournamentGame", "Answer0", "Championship", "Answer1", "OnRandom"},
+       "Sumo|Sumo2|" + TankMaps(),
+       1,
+       1},
       {"versus", {"OnTournamentGame", "Answer3", "Versus", "TankFlag2", "TankFlag2", "TankFlag5"}, "TankFlag2", 4, 3},
   };
   for (const Match& match : matches) {
