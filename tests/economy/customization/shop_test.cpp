@@ -4,12 +4,15 @@
 
 #include "core/session/keys.h"
 #include "core/session/wallet.h"
+#include "core/widgets/controls.h"
 #include "drive/driver.h"
 #include "economy/customization/item_previews.h"
 #include "economy/customization/worn_effect.h"
 #include "economy/customization/worn_hats.h"
+#include "engine/input/input_feed.h"
 #include "engine/objects/scene.h"
 #include "engine/render/text.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/text_field.h"
 
 namespace tumbrelin {
@@ -98,6 +101,32 @@ TEST(Shop, ChoosingAColourThatAnotherSeatWearsSwapsTheTwo) {
   drive.Tap("Point/Color7");
   EXPECT_EQ(drive.Get("ColorRed"), 7);
   EXPECT_EQ(drive.Get("ColorBlue"), 1);
+}
+
+TEST(Shop, TheListFollowsTheWheelADragAndAFling) {
+  Driver drive;
+  OpenHats(drive, 0);
+  ScrollList& list = *AllActive<ScrollList>().front();
+  const Vec2 middle = HitTest::CentreOf(list.Self());
+  InputFeed::Hover(middle);
+  InputFeed::Wheel(Vec2(0, -2));
+  drive.Wait(0.5f);
+  const float wheeled = list.NormalizedPosition();
+  EXPECT_GT(wheeled, 0.05f);
+
+  drive.Touch(1, middle);
+  drive.Wait(0.05f);
+  drive.Touch(1, middle - Vec2(0, 200));
+  drive.Wait(0.05f);
+  const float dragged = list.NormalizedPosition();
+  EXPECT_GT(dragged, wheeled);
+  drive.Touch(1, middle - Vec2(0, 400));
+  drive.Wait(1.0f / 60);
+  drive.Lift(1);
+  drive.Wait(1.0f / 60);
+  const float lifted = list.NormalizedPosition();
+  drive.Wait(0.5f);
+  EXPECT_GT(list.NormalizedPosition(), lifted + 0.02f) << "it glides on after the finger";
 }
 
 TEST(Coins, SaturateAndNeverGoBelowNothing) {
