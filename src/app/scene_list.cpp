@@ -6,6 +6,8 @@
 #include "meta/tournament/tournament_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
+#include "minigames/timed/hammer/hammer_scene.h"
+#include "minigames/timed/candy/candy_scene.h"
 
 namespace tumbrelin {
 
@@ -13,6 +15,8 @@ std::vector<SceneEntry> MiniGameScenes() {
   const std::vector<std::vector<SceneEntry>> games{
       SumoScenes(),
       TankScenes(),
+      HammerScenes(),
+      CandyScenes(),
   };
   std::vector<SceneEntry> scenes;
   for (const auto& game : games) scenes.insert(scenes.end(), game.begin(), game.end());
