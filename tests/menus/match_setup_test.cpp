@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/catalogue/mini_games_data.h"
 #include "core/session/keys.h"
 #include "core/session/menu_manager.h"
 #include "core/widgets/controls.h"
@@ -33,6 +34,17 @@ struct Match {
   std::optional<int> needBot;  // It matters for two or three players only.
 };
 
+/// Stands for every scene of every game, which the catalogue knows once the engine runs.
+constexpr const char* kAnyGame = "*";
+
+std::string AnyGameScene() {
+  std::string names;
+  for (const MiniGameInfo& game : MiniGamesData::Instance().GameInfos()) {
+    for (const SceneInfo& scene : game.scenes) names += (names.empty() ? "" : "|") + scene.scene;
+  }
+  return names;
+}
+
 std::string TankMaps() {
   std::string names = "TankMap1";
   for (int map = 2; map <= 14; ++map) names += fmt::format("|TankMap{}", map);
@@ -41,34 +53,29 @@ std::string TankMaps() {
 
 TEST(MatchSetup, EveryKindOfMatchStartsFromTheMainViewByTapsAlone) {
   const Match matches[] = {
-      {"quick, a level picked", {"OnQuickGame", "Cell0/sumo", "Answer0", "Sumo2"}, "Sumo2", 1, 0},
+      {"quick, a level picked", {"OnQuickGame", "sumo", "Answer0", "Sumo2"}, "Sumo2", 1, 0},
       {"quick, a mode picked",
-       {"OnQuickGame", "Cell1/tank", "Answer1", "Answer1", "TankModes/Tab2", "TankDeathmatch3"},
+       {"OnQuickGame", "tank", "Answer1", "Answer1", "TankModes/Tab2", "TankDeathmatch3"},
        "TankDeathmatch3",
        2,
        0,
        0},
       {"adventure", {"OnAdventureGame", "MoreCups", "Answer3", "BoardGame2"}, "BoardGame2", 4, 2},
-      {"random tournament", {"OnTournamentGame", "Answer2", "Answer0", "Random"}, "Sumo|Sumo2|" + TankMaps(), 3, 1, 1},
+      {"random tournament", {"OnTournamentGame", "Answer2", "Answer0", "Random"}, kAnyGame, 3, 1, 1},
       {"tank tournament", {"OnTournamentGame", "Answer0", "Tanks"}, TankMaps(), 1, 1},
       {"championship",
-       {"OnTournamentGame", "Answer0", "Championship", "Answer0", "Cell1/tank", "Cell0/sumo", "Cell0/sumo",
-        "Cell0/sumo", "Cell0/sumo"},
+       {"OnTournamentGame", "Answer0", "Championship", "Answer0", "tank", "sumo", "sumo", "sumo", "sumo"},
        TankMaps(),
        1,
        1},
-      {"championship drawn",
-       {"OnTournamentGame", "Answer0", "Championship", "Answer1", "OnRandom"},
-       "Sumo|Sumo2|" + TankMaps(),
-       1,
-       1},
+      {"championship drawn", {"OnTournamentGame", "Answer0", "Championship", "Answer1", "OnRandom"}, kAnyGame, 1, 1},
       {"versus", {"OnTournamentGame", "Answer3", "Versus", "TankFlag2", "TankFlag2", "TankFlag5"}, "TankFlag2", 4, 3},
   };
   for (const Match& match : matches) {
     Driver drive;
     OpenMenu(drive);
     TapThrough(drive, match.taps);
-    EXPECT_TRUE(drive.Until(match.firstScenes, 20)) << match.kind;
+    EXPECT_TRUE(drive.Until(match.firstScenes == kAnyGame ? AnyGameScene() : match.firstScenes, 20)) << match.kind;
     drive.Wait(0.5f);
     EXPECT_EQ(drive.Get(Keys::kPlayerNumers), match.players) << match.kind;
     if (match.needBot) {
@@ -83,10 +90,9 @@ TEST(MatchSetup, TheChampionshipPlaysThePicksInOrderAndTheVersusPicksToo) {
   {
     Driver drive;
     OpenMenu(drive);
-    TapThrough(drive, {"OnTournamentGame", "Answer0", "Championship", "Answer0", "Cell0/sumo", "Cell1/tank",
-                       "Cell1/tank", "Cell0/sumo"});
+    TapThrough(drive, {"OnTournamentGame", "Answer0", "Championship", "Answer0", "sumo", "tank", "tank", "sumo"});
     EXPECT_TRUE(drive.Until("menu-tournament", 0)) << "four of five picked";
-    drive.Tap("Cell1/tank");
+    drive.Tap("tank");
     ASSERT_TRUE(drive.Until("Sumo|Sumo2", 5));
     EXPECT_EQ(drive.Get(Keys::kBigGamesCount), 5);
     for (const int game : {2, 3, 5}) EXPECT_TRUE(drive.Get<std::string>(Keys::LevelName(game))->starts_with("Tank"));
@@ -107,7 +113,7 @@ TEST(MatchSetup, TheBotQuestionComesOnlyForTwoOrThreePlayersAndBackRetracesTheSt
   Driver drive;
   OpenMenu(drive);
   const MenuManager& menu = *MenuManager::Instance();
-  TapThrough(drive, {"OnQuickGame", "Cell0/sumo", "Answer3"});
+  TapThrough(drive, {"OnQuickGame", "sumo", "Answer3"});
   EXPECT_TRUE(drive.Until("menu-scene-pick", 0));
   TapThrough(drive, {"BackButton", "Answer2"});
   EXPECT_TRUE(drive.Until("menu-request", 0) && !drive.Until("menu-scene-pick", 0));
@@ -142,7 +148,7 @@ std::vector<bool> LitTabs() {
 TEST(ScenePick, ShowingItAgainLightsTheModeWhoseScenesItLists) {
   Driver drive;
   OpenMenu(drive);
-  TapThrough(drive, {"OnQuickGame", "Cell1/tank", "Answer0", "TankModes/Tab1"});
+  TapThrough(drive, {"OnQuickGame", "tank", "Answer0", "TankModes/Tab1"});
   EXPECT_TRUE(drive.Until("TankFlag1", 0) && !drive.Until("TankMap1", 0));
   EXPECT_EQ(LitTabs(), (std::vector{false, true, false}));
 

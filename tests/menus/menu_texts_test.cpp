@@ -53,7 +53,7 @@ TEST(MenuTexts, EveryTextDrawsAndKeepsMostOfItsSizeInEveryLanguage) {
     drive.Wait(1);
     for (const std::string_view step : kTour) {
       // The slot machine starts a match by itself: the last of these taps finds it gone.
-      if (drive.Until("Sumo|Sumo2", 0)) break;
+      if (!drive.Until("MenuScene", 0)) break;
       if (step != "Random" || drive.Until("menu-tournament-pick", 0)) drive.Tap(step);
       drive.Wait(0.8f);
       const TextCheck check = CheckTexts();
