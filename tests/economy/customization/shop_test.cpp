@@ -69,6 +69,27 @@ TEST(Shop, APurchaseTakesTheCoinsCountsThemAsSpentAndOwnsTheItemUnworn) {
   EXPECT_EQ(Wallet::Coins(), 100);
 }
 
+TEST(Shop, BuyingTheLastHatUnlocksItsAchievementAndTheLastCarNone) {
+  Driver drive;
+  OpenHats(drive, 5000);
+  for (int hat = 1; hat <= 57; ++hat) drive.Set(fmt::format("Hats{}", hat), hat == 2 ? 0 : 1);
+  drive.Tap("Point/Hats2");
+  drive.Wait(0.5f);
+  drive.Tap("OnBuy");
+  drive.Wait(0.5f);
+  EXPECT_NE(drive.Get("Achive7").value_or(0), 0);
+
+  for (int car = 3; car <= 19; ++car) drive.Set(fmt::format("Car{}", car), 1);
+  drive.Tap("Kinds/Tab1");
+  drive.Wait(0.5f);
+  drive.Tap("Point/Car2");
+  drive.Wait(0.5f);
+  drive.Tap("OnBuy");
+  drive.Wait(0.5f);
+  EXPECT_EQ(drive.Get("Car2"), 1);
+  for (const char* other : {"Achive6", "Achive26"}) EXPECT_EQ(drive.Get(other).value_or(0), 0) << other;
+}
+
 TEST(Shop, TooFewCoinsOpenTheCoinOfferAndACancelledOfferChangesNothing) {
   Driver drive;
   OpenHats(drive, 59);
