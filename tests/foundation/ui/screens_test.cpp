@@ -63,6 +63,8 @@ TEST_F(Screens, OneViewShowsAtATimeAndEachIsMadeOnce) {
   EXPECT_TRUE(views.Show("shop"));
   EXPECT_FALSE(views.Show("nowhere"));
   EXPECT_TRUE(TakeError("Views not contains view with id: nowhere!"));
+  runtime.RunFrame();
+  EXPECT_TRUE(canvas.At("shop").IsActive()) << "an unknown id leaves the player where they were";
   EXPECT_TRUE(views.Show<Page>());
   EXPECT_EQ(Heard(), "+main -main +shop! -shop +shop -shop +shop") << "the first made of its class";
   EXPECT_EQ(canvas.Children().size(), 2u);
