@@ -217,7 +217,6 @@ void PopupPinata::OnCollectItem() {
   MenuManager::PlaySound("button-next");
   if (const CustomInfo* gift = CustomizeData::Instance().Find(gift_id_)) {
     gift->Grant();
-    CheckCustomizeAchievements(gift->type);
   } else {
     Prefs::Set(IntKey{gift_id_}, 1);
   }
