@@ -18,7 +18,7 @@ struct Outfit {
   Outfit With(const CustomInfo& item) const;
 };
 
-/// What the shop shows of the first items of one kind, for `WarmPictures`.
+/// What the shop shows of the first items of one kind, to read ahead.
 std::vector<std::string> PicturesOf(CustomizeType type, std::size_t items = SIZE_MAX);
 
 /// Paints a head from `AddHead`, and puts the hat on it.

@@ -5,10 +5,10 @@
 #include "core/session/wallet.h"
 #include "core/widgets/frames.h"
 #include "economy/customization/customize_item_cell.h"
-#include "economy/customization/picture_warmer.h"
 #include "economy/wallet/coin_counter.h"
 #include "engine/anim/tween.h"
 #include "engine/audio/audio.h"
+#include "engine/render/picture_prefetch.h"
 
 namespace tumbrelin {
 namespace {
@@ -195,8 +195,8 @@ void ViewCustomization::ChangeState(bool savePosition) {
   kind_buttons_->Select(static_cast<int>(active_type_));
   // The rest of this list, for a fling, and what the next tab shows first. Not all: memory is not free either.
   constexpr std::size_t kFirstScreen = 12;
-  WarmPictures(PicturesOf(active_type_));
-  WarmPictures(
+  PrefetchPictures(PicturesOf(active_type_));
+  PrefetchPictures(
       PicturesOf(kCustomizeTypes[(static_cast<int>(active_type_) + 1) % kCustomizeTypes.size()], kFirstScreen));
   RefreshSeats();
   showroom_->Show(active_type_, Outfit::Of(active_player_));

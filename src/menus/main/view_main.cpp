@@ -5,9 +5,9 @@
 #include "core/session/menu_manager.h"
 #include "economy/achievements/profile_level.h"
 #include "economy/customization/item_previews.h"
-#include "economy/customization/picture_warmer.h"
 #include "economy/rewards/timed_rewards.h"
 #include "engine/base/random.h"
+#include "engine/render/picture_prefetch.h"
 #include "foundation/ads/mobile_ads_manager.h"
 #include "foundation/tools/links.h"
 #include "foundation/ui/screens/popup_manager.h"
@@ -27,8 +27,8 @@ void ViewMain::OnShowing(const ScreenData&) {
   CustomStick->SetActive(!Prefs::IsSet(Keys::kNewSticker));
   MobileAdsManager::Instance()->OnRewardAdLoaded.Subscribe(*this, &ViewMain::RefreshFreeCoins);
   // The shop opens on the colours, with more pictures than any other screen.
-  WarmPictures(PicturesIn(ViewManager::Instance()->GetView("menu-customization")->Self()));
-  WarmPictures(PicturesOf(CustomizeType::Color));
+  PrefetchPictures(PicturesIn(ViewManager::Instance()->GetView("menu-customization")->Self()));
+  PrefetchPictures(PicturesOf(CustomizeType::Color));
 }
 
 void ViewMain::OnHiding() { MobileAdsManager::Instance()->OnRewardAdLoaded.Unsubscribe(*this); }
