@@ -15,10 +15,10 @@ void PopupCoinsReward::Initialize() {
   header_ = frame.title;
   Object& panel = frame.panel;
   AddRays(panel, {0, 110}, 640, Theme::kGold.WithAlpha(0.45f));
-  pile_ = AddImage(panel, "Coins", {{0, 110}, Vec2(330)}, "ui/coins").Self().With<PopIn>(0.15f);
+  prize_.pile = AddImage(panel, "Coins", {{0, 110}, Vec2(330)}, "ui/coins").Self().With<PopIn>(0.15f);
   fountain_ = AddCoinFountain(panel, {0, 150});
-  coins_text_ = AddPrizeAmount(panel, {0, -120}, 130);
-  coins_text_->Self().With<PopIn>(0.3f);
+  prize_.label = AddPrizeAmount(panel, {0, -120}, 130);
+  prize_.label->Self().With<PopIn>(0.3f);
   buttons_.emplace(AddPrizeButtons(panel, -270));
   buttons_->collect.Clicked.Subscribe(*this, &PopupCoinsReward::OnCollect);
   buttons_->doubling.Clicked.Subscribe(*this, &PopupCoinsReward::OnRewardAds);
@@ -33,8 +33,7 @@ void PopupCoinsReward::OnShowing(const ScreenData& inData) {
     return;
   }
   header_->SetTermId(*term);
-  coins_count_ = *coins;
-  coins_text_->Set("+" + GroupDigits(coins_count_));
+  prize_.Show(*coins);
   RefreshBonusButtons();
   if (MobileAdsManager* ads = MobileAdsManager::Instance()) {
     ads->OnRewardAdLoaded.Subscribe(*this, &PopupCoinsReward::RefreshBonusButtons);
@@ -47,31 +46,11 @@ void PopupCoinsReward::OnHiding() {
   if (MobileAdsManager* ads = MobileAdsManager::Instance()) ads->OnRewardAdLoaded.Unsubscribe(*this);
 }
 
-void PopupCoinsReward::OnCollect() {
-  if (!IsOpen()) return;
-  MenuManager::PlaySound("button-next");
-  Wallet::Earn(coins_count_);
-  FlyCoins(*pile_, coins_count_);
-  GameData::Save();
-  Hide(false, {});
-}
+void PopupCoinsReward::OnCollect() { prize_.Collect(*this); }
 
 void PopupCoinsReward::OnRewardAds() {
-  MenuManager::PlaySound("button-next");
-  MobileAdsManager* ads = MobileAdsManager::Instance();
-  if (!ads) return;
-  ads->ShowRewardAd({*this,
-                     [this] {
-                       RefreshBonusButtons();
-                       Log::Warning("Reward Ad closed!");
-                     }},
-                    {*this, [this] {
-                       if (!IsOpen()) return;
-                       Log::Warning("Reward Ad completed!");
-                       coins_count_ = Doubled(coins_count_);
-                       coins_text_->Set("+" + GroupDigits(coins_count_));
-                       OnCollect();
-                     }});
+  prize_.OfferDouble(
+      *this, [this] { OnCollect(); }, [this] { RefreshBonusButtons(); });
 }
 
 }  // namespace tumbrelin

@@ -17,12 +17,10 @@ class PopupCoinsReward : public Popup {
   void RefreshBonusButtons() { buttons_->Refresh(); }
 
   Ref<InTextLanguageBase> header_;
-  Ref<Text> coins_text_;
-  Ref<Object> pile_;
   Ref<CoinFountain> fountain_;
   Ref<Particles> confetti_;
   std::optional<PrizeButtons> buttons_;
-  int coins_count_ = 0;
+  CoinPrize prize_;
 };
 
 }  // namespace tumbrelin

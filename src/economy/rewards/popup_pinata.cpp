@@ -91,9 +91,9 @@ void PopupPinata::BuildCoins(Object& panel) {
   coins_container_ = AddRect(panel, "CoinsContainer", {.size = kDesignSize});
   AddRays(*coins_container_, {0, 80}, 760, Theme::kGold.WithAlpha(0.45f));
   AddRibbon(*coins_container_, "Ribbon", {0, 400}, 900, "rewards.pinata-coins", Theme::kOrange);
-  coins_pile_ = AddImage(*coins_container_, "Coins", {{0, 90}, Vec2(340)}, "ui/coins").Self().With<PopIn>(0.1f);
+  prize_.pile = AddImage(*coins_container_, "Coins", {{0, 90}, Vec2(340)}, "ui/coins").Self().With<PopIn>(0.1f);
   fountain_ = AddCoinFountain(*coins_container_, {0, 120});
-  coins_text_ = AddPrizeAmount(*coins_container_, {0, -150}, 130);
+  prize_.label = AddPrizeAmount(*coins_container_, {0, -150}, 130);
   buttons_.emplace(AddPrizeButtons(*coins_container_, -340));
   buttons_->collect.Clicked.Subscribe(*this, &PopupPinata::OnCollectCoins);
   buttons_->doubling.Clicked.Subscribe(*this, &PopupPinata::OnRewardAds);
@@ -203,8 +203,7 @@ void PopupPinata::ShowGift(const CustomInfo& gift) {
 
 void PopupPinata::ShowCoins() {
   title_->SetActive(false);
-  coins_count_ = active_lama_id_ != 0 ? kCoinsForTwo : kCoinsForOne;
-  coins_text_->Set("+" + GroupDigits(coins_count_));
+  prize_.Show(active_lama_id_ != 0 ? kCoinsForTwo : kCoinsForOne);
   coins_container_->SetActive(true);
   RefreshBonusButtons();
   fountain_->Play();
@@ -230,31 +229,11 @@ void PopupPinata::OnCollectItem() {
   OpenGift();
 }
 
-void PopupPinata::OnCollectCoins() {
-  if (!IsOpen()) return;
-  MenuManager::PlaySound("button-next");
-  Wallet::Earn(coins_count_);
-  FlyCoins(*coins_pile_, coins_count_);
-  GameData::Save();
-  Hide(false, {});
-}
+void PopupPinata::OnCollectCoins() { prize_.Collect(*this); }
 
 void PopupPinata::OnRewardAds() {
-  MenuManager::PlaySound("button-next");
-  MobileAdsManager* ads = MobileAdsManager::Instance();
-  if (!ads) return;
-  ads->ShowRewardAd({*this,
-                     [this] {
-                       RefreshBonusButtons();
-                       Log::Warning("Reward Ad closed!");
-                     }},
-                    {*this, [this] {
-                       if (!IsOpen()) return;
-                       Log::Warning("Reward Ad completed!");
-                       coins_count_ = Doubled(coins_count_);
-                       coins_text_->Set("+" + GroupDigits(coins_count_));
-                       OnCollectCoins();
-                     }});
+  prize_.OfferDouble(
+      *this, [this] { OnCollectCoins(); }, [this] { RefreshBonusButtons(); });
 }
 
 }  // namespace tumbrelin

@@ -64,15 +64,14 @@ class PopupPinata : public Popup {
   Ref<InTextLanguageBase> item_text_;
   Ref<Showroom> showroom_;
   Ref<Particles> gift_confetti_;
-  Ref<Object> coins_container_, coins_pile_;
-  Ref<Text> coins_text_;
+  Ref<Object> coins_container_;
   Ref<CoinFountain> fountain_;
   Ref<Particles> coins_confetti_;
   std::optional<PrizeButtons> buttons_;
 
   int touch_count_ = 0;
   int active_lama_id_ = -1;
-  int coins_count_ = 0;
+  CoinPrize prize_;
   std::string gift_id_;
   bool tappable_ = false;
 };

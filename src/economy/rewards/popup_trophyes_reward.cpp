@@ -31,8 +31,8 @@ void PopupTrophyesReward::Initialize() {
     trophy_data_.push_back({term, trophy});
   }
   trophyes_text_ = AddLabel(panel, "Caption", {{0, -100}, {820, 80}}, "", {.size = 54});
-  coins_text_ = AddPrizeAmount(panel, {0, -210}, 100);
-  pile_ = coins_text_->Self();
+  prize_.label = AddPrizeAmount(panel, {0, -210}, 100);
+  prize_.pile = prize_.label->Self();
   buttons_.emplace(AddPrizeButtons(panel, -345));
   buttons_->collect.Clicked.Subscribe(*this, &PopupTrophyesReward::OnCollect);
   buttons_->doubling.Clicked.Subscribe(*this, &PopupTrophyesReward::OnRewardAds);
@@ -46,9 +46,8 @@ void PopupTrophyesReward::OnShowing(const ScreenData& inData) {
     return;
   }
   position_ = std::clamp(*position, 0, static_cast<int>(trophy_data_.size()) - 1);
-  coins_count_ = *coins;
   trophyes_text_->SetTermId(trophy_data_[position_].term);
-  coins_text_->Set("+" + GroupDigits(coins_count_));
+  prize_.Show(*coins);
   RefreshBonusButtons();
   MobileAdsManager* ads = MobileAdsManager::Instance();
   if (ads) ads->OnRewardAdLoaded.Subscribe(*this, &PopupTrophyesReward::RefreshBonusButtons);
@@ -63,31 +62,11 @@ void PopupTrophyesReward::OnHiding() {
   if (MobileAdsManager* ads = MobileAdsManager::Instance()) ads->OnRewardAdLoaded.Unsubscribe(*this);
 }
 
-void PopupTrophyesReward::OnCollect() {
-  if (!IsOpen()) return;
-  MenuManager::PlaySound("button-next");
-  Wallet::Earn(coins_count_);
-  FlyCoins(*pile_, coins_count_);
-  GameData::Save();
-  Hide(false, {});
-}
+void PopupTrophyesReward::OnCollect() { prize_.Collect(*this); }
 
 void PopupTrophyesReward::OnRewardAds() {
-  MenuManager::PlaySound("button-next");
-  MobileAdsManager* ads = MobileAdsManager::Instance();
-  if (!ads) return;
-  ads->ShowRewardAd({*this,
-                     [this] {
-                       RefreshBonusButtons();
-                       Log::Warning("Reward Ad closed!");
-                     }},
-                    {*this, [this] {
-                       if (!IsOpen()) return;
-                       Log::Warning("Reward Ad completed!");
-                       coins_count_ = Doubled(coins_count_);
-                       coins_text_->Set("+" + GroupDigits(coins_count_));
-                       OnCollect();
-                     }});
+  prize_.OfferDouble(
+      *this, [this] { OnCollect(); }, [this] { RefreshBonusButtons(); });
 }
 
 void PopupTutorial::Initialize() {

@@ -27,12 +27,10 @@ class PopupTrophyesReward : public Popup {
 
   std::vector<TrophyData> trophy_data_;
   Ref<InTextLanguageBase> trophyes_text_;
-  Ref<Text> coins_text_;
-  Ref<Object> pile_;
   Ref<Particles> confetti_;
   std::optional<PrizeButtons> buttons_;
   int position_ = 0;
-  int coins_count_ = 0;
+  CoinPrize prize_;
 };
 
 /// "menu-tutorial": how a quick game goes, shown once. Its close button cancels; "Got it" does not.

@@ -1,5 +1,10 @@
 #include "economy/rewards/reward_effects.h"
 
+#include "core/save/game_data.h"
+#include "core/session/menu_manager.h"
+#include "core/session/wallet.h"
+#include "engine/base/log.h"
+
 #include "economy/wallet/coin_counter.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
@@ -167,6 +172,37 @@ PrizeButtons AddPrizeButtons(Object& parent, float y) {
 
 Text& AddPrizeAmount(Object& parent, Vec2 at, float size) {
   return AddText(parent, "Amount", {at, {640, size * 1.2f}}, "", {.size = size, .color = Theme::kGold});
+}
+
+void CoinPrize::Show(int amount) {
+  coins = amount;
+  label->Set("+" + GroupDigits(coins));
+}
+
+void CoinPrize::Collect(Popup& popup) const {
+  if (!popup.IsOpen()) return;
+  MenuManager::PlaySound("button-next");
+  Wallet::Earn(coins);
+  FlyCoins(*pile, coins);
+  GameData::Save();
+  popup.Hide(false, {});
+}
+
+void CoinPrize::OfferDouble(Popup& popup, std::function<void()> collect, std::function<void()> closed) {
+  MenuManager::PlaySound("button-next");
+  MobileAdsManager* ads = MobileAdsManager::Instance();
+  if (!ads) return;
+  ads->ShowRewardAd({popup,
+                     [closed = std::move(closed)] {
+                       closed();
+                       Log::Warning("Reward Ad closed!");
+                     }},
+                    {popup, [this, &popup, collect = std::move(collect)] {
+                       if (!popup.IsOpen()) return;
+                       Log::Warning("Reward Ad completed!");
+                       Show(Doubled(coins));
+                       collect();
+                     }});
 }
 
 }  // namespace tumbrelin

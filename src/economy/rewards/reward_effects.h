@@ -4,6 +4,7 @@
 
 #include "core/widgets/widgets.h"
 #include "engine/render/particles.h"
+#include "foundation/ui/screens/popup.h"
 
 namespace tumbrelin {
 
@@ -49,6 +50,20 @@ struct PrizeButtons {
 };
 
 PrizeButtons AddPrizeButtons(Object& parent, float y);
+
+/// The coins that a reward popup pays, shown on `label`, and the pile that they fly from.
+struct CoinPrize {
+  int coins = 0;
+  Ref<Text> label;
+  Ref<Object> pile;
+
+  void Show(int amount);
+  /// Pays them, saves, and closes the popup: once, as a popup that is hiding takes no more.
+  void Collect(Popup& popup) const;
+  /// Shows a rewarded advert. Once it has been watched the prize doubles and `collect` pays it; `closed` runs when the
+  /// advert goes, watched or not.
+  void OfferDouble(Popup& popup, std::function<void()> collect, std::function<void()> closed);
+};
 
 /// A big amount of coins with its coin, such as "+250", centred at `at`.
 Text& AddPrizeAmount(Object& parent, Vec2 at, float size = 120);
