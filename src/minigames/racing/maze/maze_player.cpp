@@ -1,0 +1,96 @@
+#include "minigames/racing/maze/maze_player.h"
+
+#include "core/session/palette.h"
+#include "minigames/racing/maze/maze_chest.h"
+#include "minigames/racing/maze/maze_game_controller.h"
+
+namespace tumbrelin {
+namespace {
+
+constexpr float kPlaceTurn = 0.5f;  // of the angle to the chest
+
+}  // namespace
+
+void MazePlayer::OnPlayStarted() {
+  MixList(RoundController::Current<MazeGameController>().Waypoints);
+  if (IsAIPlayer) PathScript->SetEnabled(true);
+}
+
+void MazePlayer::MixList(const std::vector<Ref<Object>>& points) {
+  MyPoints = points;
+  Random().Shuffle(MyPoints);
+}
+
+void MazePlayer::OnStep() {
+  Walker::OnStep();
+  // After the game is over a figure is still led to its place, but no longer thinks.
+  if (MoveToPoint && !IsMove) ReachPlace();
+}
+
+void MazePlayer::Think() {
+  if (IsCanMove) Sensors();
+  if (MoveToPoint) ReachPlace();
+  if (PathScript->IsEnabled() && PathScript->Velocity() != Vec2(0)) Pace();
+}
+
+void MazePlayer::Sensors() {
+  if (MyPoints.empty()) return;
+  // A waypoint that it cannot quite reach counts once it is as near as it gets.
+  const bool reached = Target && (Distance(Self().Position(), Target->Position()) < kReach ||
+                                  (PathScript->Target == Target && PathScript->HasArrived()));
+  if (Target && !reached) return;
+  TargetCount = (TargetCount + 1) % std::ssize(MyPoints);
+  Target = MyPoints[TargetCount];
+  // Unless it has been sent to its place meanwhile.
+  if (PathScript->Target != MyPoint) PathScript->Target = Target;
+}
+
+void MazePlayer::OnTriggerEnter(const Contact& contact) {
+  if (contact.other->HasTag("Rocket") && IsMove && IsCanMove) Arrive();
+}
+
+void MazePlayer::Arrive() {
+  IsCanMove = false;
+  MoveToPoint = true;
+  MazeGameController& controller = RoundController::Current<MazeGameController>();
+  controller.AddName(Owner);
+
+  MazeChest::ArrivalEffect(Self().Position(), ColorOf(Owner));
+  Self().Require<Collider>().SetEnabled(false);
+  PathScript->Target = MyPoint;
+  PathScript->MaxSpeed = MoveSpeed;
+  PathScript->SetEnabled(true);
+
+  if (OtherPlayers.empty()) return;
+  const int sent = Random().Int(1, std::max(1, static_cast<int>(OtherPlayers.size()) - 1));
+  Random().Shuffle(OtherPlayers);
+  for (int i = 0; i < sent; ++i) {
+    if (OtherPlayers[i] && !OtherPlayers[i]->MoveToPoint) OtherPlayers[i]->SendToPlace();
+  }
+}
+
+void MazePlayer::SendToPlace() {
+  if (IsCanMove) PathScript->Target = MyPoint;
+}
+
+void MazePlayer::OnRoundOver(bool won) {
+  Walker::OnRoundOver(won);
+  if (!MoveToPoint) DeactivatePlayers();
+}
+
+void MazePlayer::DeactivatePlayers() {
+  IsCanMove = false;
+  PathScript->Stop();
+  PathScript->SetEnabled(false);
+}
+
+void MazePlayer::ReachPlace() {
+  if (Distance(Self().Position(), MyPoint->Position()) > kReach && !PathScript->HasArrived()) return;
+  MoveToPoint = false;
+  PathScript->Stop();
+  PathScript->SetEnabled(false);
+  const float towards = AngleOf(ChestTarget->Position() - Self().Position());
+  Self().SetRotation(LerpAngle(Self().Rotation(), towards, kPlaceTurn));
+}
+
+}  // namespace tumbrelin
