@@ -9,8 +9,12 @@ namespace tumbrelin {
 void MazeChest::Open() {
   if (std::exchange(open_, true)) return;
   PlaySound("maze/chest");
-  Tween::Move(*Lid, Lid->LocalPosition() + Vec2(0, 0.32f), 0.25f).Eased(Ease::OutBack);
-  Tween::Rotate(*Lid, 18, 0.25f).Eased(Ease::OutBack);
+  // Thrown back on its hinge, behind the gold.
+  Tween::Move(*Lid, Lid->LocalPosition() + Vec2(-0.12f, 0.3f), 0.3f).Eased(Ease::OutBack);
+  Tween::Rotate(*Lid, 24, 0.3f).Eased(Ease::OutBack);
+  Tween::Scale(*Lid, {1, -0.8f}, 0.3f).Eased(Ease::OutBack);
+  Gold->SetActive(true);
+  Tween::Punch(*Gold, 0.3f, 0.4f);
   Glow->SetActive(true);
   Tween::Punch(Self(), {0.25f, -0.2f}, 0.4f);
   Effects::Hit(Self().Position() + Vec2(0, 0.4f), 1.3f);

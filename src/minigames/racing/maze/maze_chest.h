@@ -8,7 +8,7 @@ namespace tumbrelin {
 class MazeChest : public Component {
  public:
   Ref<Object> Lid;
-  Ref<Object> Glow;  ///< Hidden until it opens.
+  Ref<Object> Gold, Glow;  ///< Hidden until it opens.
 
   void Open();
   /// What a figure that reaches the treasure sets off where it is.

@@ -8,7 +8,6 @@ namespace {
 // Units.
 constexpr float kOutline = 0.05f;
 constexpr float kWallHeight = 0.16f;  ///< How far the top of a wall is drawn above its foot.
-constexpr Vec2 kShadow{0.08f, -0.12f};
 constexpr Vec2 kField = MazeMap::kHalfSize;
 /// Half of what the widest and the tallest window show, and a little more.
 constexpr Vec2 kWidest{13.3f, 6}, kTallest{10.3f, 7.9f};
@@ -56,22 +55,11 @@ void AddWalls(Scene& scene, const MazeMap& map) {
   constexpr float kRound = 0.1f;
   const Vec2 up{0, kWallHeight};
   Shapes& shapes = root.Add<Shapes>();
-  for (const Bounds& wall : walls) shapes.Rectangle(Moved(wall, kShadow), Mix(theme.ground, kInk, 0.22f), kRound);
   for (const Bounds& wall : walls) {
-    shapes.Rectangle(Grown({wall.min, wall.max + up}, kOutline), kInk, kRound + kOutline);
+    shapes.Rectangle(Grown({wall.min, wall.max + up}, kOutline), kInk);
   }
-  for (const Bounds& wall : walls) shapes.Rectangle(wall, theme.wallFace, kRound);
+  for (const Bounds& wall : walls) shapes.Rectangle(wall, theme.wallFace);
   for (const Bounds& wall : walls) shapes.Rectangle(Moved(wall, up), theme.wallTop, kRound);
-  const Color shine = Mix(theme.wallTop, kWhite, 0.35f);
-  for (const Bounds& wall : walls) {
-    const Bounds top = Grown(Moved(wall, up), -0.07f);
-    if (top.Size().x > top.Size().y) {
-      shapes.Rectangle({{top.min.x, top.max.y - 0.05f}, top.max}, shine, 0.025f);
-    } else {
-      shapes.Rectangle({{top.min.x, top.min.y}, {top.min.x + 0.05f, top.max.y}}, shine, 0.025f);
-    }
-  }
-
   // Ornaments along the longer walls: flowers on a hedge, cracks in sandstone, frost, crystals.
   constexpr float kOrnamentGap = 3.6f;
   for (const Bounds& wall : walls) {

@@ -1,5 +1,6 @@
 #include "minigames/racing/maze/maze_scene.h"
 
+#include "core/session/palette.h"
 #include "core/widgets/theme.h"
 #include "minigames/kit/round_kit.h"
 #include "minigames/racing/maze/maze_chest.h"
@@ -38,6 +39,7 @@ Object& AddChest(Scene& scene, Vec2 place, MazeGameController& controller) {
   chest.AddChild("Shadow", {0, -0.05f}).SetOrder(Order::kShadows).Sprite("fx/shadow").SetScale({1.4f, 0.6f});
   chest.AddChild("Box").Sprite("maze/chest");
   Object& lid = chest.AddChild("Lid", {0, 0.42f}).Sprite("maze/lid");
+  Object& gold = chest.AddChild("Gold", {0, 0.42f}).Sprite("maze/gold").SetActive(false);
   // clang-format off
   Object& glow = chest.AddChild("Glow", {0, 0.45f}).SetOrder(Order::kEffects).SetActive(false).With<Particles>(
       ParticleStyle{.picture = "fx/spark", .colors = {Theme::kGold, kWhite}, .rate = 9, .life = {0.5f, 0.9f},
@@ -49,6 +51,7 @@ Object& AddChest(Scene& scene, Vec2 place, MazeGameController& controller) {
   // clang-format on
   MazeChest& script = chest.Add<MazeChest>();
   script.Lid = lid;
+  script.Gold = gold;
   script.Glow = glow;
   controller.Chest = script;
   return chest;
@@ -95,7 +98,9 @@ void BuildMaze(Scene& scene) {
   const std::vector<Vec2> placeCells = map.CellsOf(std::string(1, MazeMap::kPlace));
   for (Seat seat : kSeats) {
     starts[seat] = InCornerOf(seat, startCells);
-    places[seat] = scene.Add("Place" + NameOf(seat), InCornerOf(seat, placeCells));
+    places[seat] = scene.Add("Place" + NameOf(seat), InCornerOf(seat, placeCells)).SetOrder(Order::kDecals);
+    places[seat]->Sprite("maze/mat", ColorOf(seat));
+    kit.ShowWithSeat(seat, *places[seat]);
   }
   kit.AddPlayers({.positions = starts, .markerHeight = 1.3f}, [&](Object& object, Seat seat) -> SeatPlayer& {
     return *(seekers[seat] = BuildSeeker(object, seat, chest));
