@@ -1,6 +1,7 @@
 #include "minigames/racing/maze/maze_player.h"
 
 #include "core/session/palette.h"
+#include "minigames/kit/effects.h"
 #include "minigames/racing/maze/maze_chest.h"
 #include "minigames/racing/maze/maze_game_controller.h"
 
@@ -56,6 +57,10 @@ void MazePlayer::Arrive() {
   controller.AddName(Owner);
 
   MazeChest::ArrivalEffect(Self().Position(), ColorOf(Owner));
+  const std::vector<Seat>& names = controller.Names();
+  const auto place = std::ranges::find(names, Owner) - names.begin() + 1;
+  if (place <= std::ssize(names))
+    Effects::RisingText(Self().Position() + Vec2(0, 1.2f), std::to_string(place), ColorOf(Owner), 1.2f);
   Self().Require<Collider>().SetEnabled(false);
   PathScript->Target = MyPoint;
   PathScript->MaxSpeed = MoveSpeed;
@@ -89,6 +94,7 @@ void MazePlayer::ReachPlace() {
   MoveToPoint = false;
   PathScript->Stop();
   PathScript->SetEnabled(false);
+  IdleClip = FigureClips::kCheer;
   const float towards = AngleOf(ChestTarget->Position() - Self().Position());
   Self().SetRotation(LerpAngle(Self().Rotation(), towards, kPlaceTurn));
 }
