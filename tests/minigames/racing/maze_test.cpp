@@ -209,5 +209,38 @@ TEST(MazeGame, AnArrivalSendsOneOrTwoOfTheThreeOthersStraightToTheirPlacesAndSoT
   EXPECT_THAT(counts, ElementsAre(1, 2));
 }
 
+TEST(MazePlayer, AHumanPushedAgainstTheWallBesideAnOpeningSlidesIntoIt) {
+  Driver drive;
+  StartRound(drive, "MazeGame", {.humans = 4});
+  const MazeMap& map = MazeMaps::Instance().All()[ShownMaze()];
+  const auto isOpen = [&](int column, int row) { return map.At(column, row) == ' '; };
+  const auto isFloor = [&](int column, int row) {
+    return std::string_view(".oS").find(map.At(column, row)) != std::string_view::npos;
+  };
+  // A corner: a cell open towards `ahead` and towards `aside`.
+  int tried = 0;
+  for (int row = 1; row < MazeMap::kHeight && tried < 6; row += 2) {
+    for (int column = 1; column < MazeMap::kWidth && tried < 6; column += 2) {
+      for (const glm::ivec2& ahead : {glm::ivec2(1, 0), glm::ivec2(0, 1)}) {
+        const glm::ivec2 aside(ahead.y, ahead.x);
+        const glm::ivec2 cell(column, row);
+        if (!isFloor(cell.x, cell.y) || !isFloor(cell.x + 2 * ahead.x, cell.y + 2 * ahead.y)) continue;
+        if (!isOpen(cell.x + ahead.x, cell.y + ahead.y) || !isOpen(cell.x + aside.x, cell.y + aside.y)) continue;
+        if (!isFloor(cell.x + 2 * aside.x, cell.y + 2 * aside.y) || tried >= 6) continue;
+        ++tried;
+        // The grid counts rows downwards.
+        const Vec2 way = Vec2(ahead.x, -ahead.y), side = Vec2(aside.x, -aside.y);
+        const Vec2 start = MazeMap::PlaceOf(cell.x, cell.y) + side * 0.5f;
+        Seeker(Red).Self().Require<Body>().Teleport(start);
+        drive.Stick(Red, way + side * 0.05f);
+        drive.Wait(0.45f);
+        EXPECT_GT(Dot(Seeker(Red).Self().Position() - start, way), 0.6f) << column << " " << row;
+        ASSERT_FALSE(Controller().IsGameOver());
+      }
+    }
+  }
+  EXPECT_EQ(tried, 6);
+}
+
 }  // namespace
 }  // namespace tumbrelin

@@ -36,6 +36,11 @@ Vec2 MazeMap::PlaceOf(int column, int row) {
   return Vec2(-kHalfSize.x + column * kCell / 2, kHalfSize.y - row * kCell / 2);
 }
 
+float MazeMap::NearestLane(float coordinate, int axis) {
+  const float half = kHalfSize[axis];
+  return -half + (std::floor((coordinate + half) / kCell) + 0.5f) * kCell;
+}
+
 std::vector<Bounds> MazeMap::Walls() const {
   const auto box = [](Vec2 a, Vec2 b) { return Bounds{glm::min(a, b) - kWall / 2, glm::max(a, b) + kWall / 2}; };
   const auto isWall = [&](int column, int row) { return At(column, row) == kWallMark; };

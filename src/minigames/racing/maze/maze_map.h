@@ -44,6 +44,8 @@ struct MazeMap {
   char At(int column, int row) const;
   /// The middle of a place of the grid.
   static Vec2 PlaceOf(int column, int row);
+  /// The middle of the nearest row (`axis` 1) or column (0) of cells.
+  static float NearestLane(float coordinate, int axis);
 
   /// The walls, as the longest straight runs that cover them, each with its thickness.
   std::vector<Bounds> Walls() const;

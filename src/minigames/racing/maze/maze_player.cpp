@@ -4,11 +4,15 @@
 #include "minigames/kit/effects.h"
 #include "minigames/racing/maze/maze_chest.h"
 #include "minigames/racing/maze/maze_game_controller.h"
+#include "minigames/racing/maze/maze_map.h"
 
 namespace tumbrelin {
 namespace {
 
 constexpr float kPlaceTurn = 0.5f;  // of the angle to the chest
+/// How far ahead a human's way is felt for, in units, and the least tilt that is eased.
+constexpr float kFeel = 0.12f;
+constexpr float kLeastTilt = 0.3f;
 
 }  // namespace
 
@@ -29,7 +33,8 @@ void MazePlayer::OnStep() {
 }
 
 void MazePlayer::Think() {
-  if (IsCanMove) Sensors();
+  if (IsCanMove && IsAIPlayer) Sensors();
+  if (IsCanMove && !IsAIPlayer) Walk(Steered(StickTilt()));
   if (MoveToPoint) ReachPlace();
   if (PathScript->IsEnabled() && PathScript->Velocity() != Vec2(0)) Pace();
 }
@@ -44,6 +49,29 @@ void MazePlayer::Sensors() {
   Target = MyPoints[TargetCount];
   // Unless it has been sent to its place meanwhile.
   if (PathScript->Target != MyPoint) PathScript->Target = Target;
+}
+
+// Corridors are little wider than a figure: a stick pushed against the wall beside an opening slides the figure into
+// line with it, as a thumb that is almost right means.
+Vec2 MazePlayer::Steered(Vec2 tilt) const {
+  if (Length(tilt) < kLeastTilt) return tilt;
+  const Vec2 position = Self().Position();
+  const auto isClear = [&](Vec2 place) {
+    return Physics::OverlapCircle(place, Radius, {.layers = MaskOf(0), .triggers = false}).empty();
+  };
+  const int along = std::abs(tilt.x) >= std::abs(tilt.y) ? 0 : 1;
+  const int across = 1 - along;
+  Vec2 ahead(0);
+  ahead[along] = tilt[along] > 0 ? 1.f : -1.f;
+  if (isClear(position + ahead * kFeel)) return tilt;
+
+  Vec2 inLine = position;
+  inLine[across] = MazeMap::NearestLane(position[across], across);
+  const float offset = inLine[across] - position[across];
+  if (std::abs(offset) < 0.01f || !isClear(inLine + ahead * kFeel)) return tilt;
+  Vec2 slide(0);
+  slide[across] = (offset > 0 ? 1.f : -1.f) * Length(tilt);
+  return slide;
 }
 
 void MazePlayer::OnTriggerEnter(const Contact& contact) {

@@ -12,6 +12,7 @@ namespace tumbrelin {
 class MazePlayer : public Walker {
  public:
   static constexpr float kReach = 0.2f;  // units
+  float Radius = 0.27f;                  ///< Of its body, in units.
 
   Ref<Object> ChestTarget;
   Ref<Object> MyPoint;  ///< Its place by the treasure.
@@ -33,8 +34,10 @@ class MazePlayer : public Walker {
   void OnTriggerEnter(const Contact& contact) override;
   void OnRoundOver(bool won) override;
 
-  bool IsLed() const override { return IsAIPlayer || !IsCanMove; }
+  /// Both kinds think: a human's stick is eased round corners.
+  bool IsLed() const override { return true; }
   void Think() override;
+  Vec2 Steered(Vec2 tilt) const;
   void Sensors();
   void MixList(const std::vector<Ref<Object>>& points);
   void Arrive();

@@ -61,6 +61,7 @@ MazePlayer& BuildSeeker(Object& object, Seat seat, Object& chest) {
   object.SetLayer(kFiguresLayer);
   MazePlayer& player = AddWalker<MazePlayer>(object, seat, kFigureRadius);
   player.MoveSpeed = kHumanSpeed;
+  player.Radius = kFigureRadius;
   player.Look->Self().SetScale(kFigureScale);
   player.ChestTarget = chest;
   PathAgent& agent = object.Add<PathAgent>();
