@@ -1,6 +1,7 @@
 #include "menus/menu_scene.h"
 
 #include "core/session/menu_manager.h"
+#include "economy/customization/picture_warmer.h"
 #include "menus/decor/backgrounds.h"
 #include "menus/menu_screens.h"
 
@@ -9,6 +10,7 @@ namespace tumbrelin {
 void BuildMenuScene(Scene& scene) {
   scene.Add("MenuManager").With<MenuManager>();
 
+  AddPictureWarmer(scene);
   AddMenuSky(AddCanvas(scene, "Backdrop", -10));
 
   ViewManager& views = AddCanvas(scene, "Views").Add<ViewManager>();

@@ -1,8 +1,10 @@
+#include <fstream>
 #include <regex>
 #include <set>
 
 #include "core/widgets/widgets.h"
 #include "drive/driver.h"
+#include "engine/base/assets.h"
 #include "support/log_watch.h"
 
 namespace tumbrelin {
@@ -30,6 +32,32 @@ TEST(Translations, EveryTermIsWholeAndDrawableInEveryLanguage) {
       EXPECT_TRUE(CanDrawText(text)) << where << " has a glyph that no font has: " << text;
     }
   }
+}
+
+/// Every literal in the code, comments aside, that is shaped like a term: "policy.title". Ids put together at run
+/// time ("rank." plus a number) end in a dot or a dash and are left to the tests of their screens.
+std::set<std::string> TermsInTheSources() {
+  const std::regex literal(R"re("([a-z][a-z0-9-]*(?:\.[a-z0-9-]*[a-z0-9])+)")re");
+  const std::regex fileName(R"re(\.(json|so(\.\d+)*|png|svg|ogg|wav|txt|bad)$)re");
+  std::set<std::string> terms;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Assets::Path("../../src"))) {
+    std::ifstream file(entry.path());
+    for (std::string line; entry.is_regular_file() && std::getline(file, line);) {
+      line = line.substr(0, line.find("//"));
+      for (std::sregex_iterator match(line.begin(), line.end(), literal), end; match != end; ++match) {
+        if (!std::regex_search((*match)[1].str(), fileName)) terms.insert((*match)[1]);
+      }
+    }
+  }
+  return terms;
+}
+
+TEST(Translations, EveryTermThatTheCodeNamesIsInTheTable) {
+  Driver drive;
+  const std::set<std::string> named = TermsInTheSources();
+  ASSERT_TRUE(named.contains("policy.title"));
+  const auto& terms = InTextLanguageData::Instance().LanguageTerms();
+  for (const std::string& term : named) EXPECT_TRUE(terms.contains(term)) << term << " is not in assets/text";
 }
 
 TEST(Localization, TheFirstLaunchTakesTheDevicesLanguage) {

@@ -80,5 +80,19 @@ TEST(SavedKeys, CoverTheGamesAchievementsAndItemsOfTheCatalogues) {
   for (const std::string& name : wanted) EXPECT_EQ(saved.count(name), 1u) << name;
 }
 
+TEST(SavedKeys, HoldNoKeyOfTheMatchOrTheBoardUnderWay) {
+  Driver drive;
+  std::vector<std::string> session{Keys::LevelName(2).name, Keys::BoardHazard(1).name, Keys::BoardHazardTrap(1).name};
+  for (Seat seat : kSeats) {
+    for (const auto key : {Keys::NewCount, Keys::PlayerCount, Keys::CupCount, Keys::KeysCount}) {
+      session.push_back(key(seat).name);
+    }
+    for (const auto key : {Keys::PositionX, Keys::PositionY, Keys::Health}) session.push_back(key(seat).name);
+    session.push_back(Keys::BoardBonus(0, seat).name);
+  }
+  const auto saved = SavedNames();
+  for (const std::string& name : session) EXPECT_EQ(saved.count(name), 0u) << name;
+}
+
 }  // namespace
 }  // namespace tumbrelin

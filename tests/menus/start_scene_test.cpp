@@ -131,6 +131,34 @@ TEST(StartScene, ACloudThatHangsOrFailsHoldsUpNeitherTheMenuNorARoundsSave) {
   }
 }
 
+/// A cloud whose reads are answered when the test says so.
+struct SlowCloud : FakeGamesService {
+  Pending<std::optional<std::string>> ReadSlot(const std::string&) override {
+    return reads.emplace_back(Unanswered<std::optional<std::string>>());
+  }
+  std::vector<Pending<std::optional<std::string>>> reads;
+};
+
+// A question raised late, as after a connection that came back, must not be swept away by the menu.
+TEST(StartScene, AQuestionThatComesAsTheIntroEndsIsAnsweredBeforeTheMenu) {
+  TempFolder data;
+  PlayOnce({.data = data.Path()});
+  Driver drive({.data = data.Path()});
+  const auto cloud = std::make_shared<SlowCloud>();
+  cloud->HasAccount = true;
+  Services::Provide<GamesService>(cloud);
+  drive.Boot();
+  drive.Wait(3.8f);
+  ASSERT_EQ(cloud->reads.size(), 1u);
+  MobileAdsManager::Instance()->OnRequestConsent();
+  ASSERT_TRUE(drive.Until("PopupPolicy", 1));
+  cloud->reads[0]->Give("");
+  EXPECT_FALSE(drive.Until("MenuScene", 4)) << "the menu would open paused, and the question would be gone";
+  AnswerPolicy(drive);
+  EXPECT_TRUE(drive.Until("MenuScene", 4));
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST(StartScene, OutsideTheEeaOnlyTheAgeIsAsked) {
   Driver drive;
   LocalAdProvider::Current().InEEA = false;

@@ -53,6 +53,8 @@ Routine IntroManager::Loader() {
   while (MobileSocialPlatform::CloudSaveAvailable() && !GameData::Instance()->Initialized() && Time::Now() < giveUp) {
     co_await NextFrame();
   }
+  // A question that came meanwhile would go with this scene, and leave the menu paused.
+  while (wait_policy_) co_await NextFrame();
   Scenes::Load(kMenuScene);
 }
 

@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include "engine/base/log.h"
+
 namespace tumbrelin {
 namespace {
 
@@ -70,7 +72,11 @@ WebReply Fetch(const std::string& url, std::chrono::milliseconds timeout,
 }  // namespace
 
 Pending<WebReply> CurlWebClient::Get(const std::string& url, std::chrono::milliseconds timeout) {
-  return jobs_.Request([url, timeout](const auto& isAbandoned) { return Fetch(url, timeout, isAbandoned); });
+  return jobs_.Request([url, timeout](const auto& isAbandoned) {
+    WebReply reply = Fetch(url, timeout, isAbandoned);
+    if (!reply.Ok() && !isAbandoned()) Log::Warning("Cannot fetch {}: {}", url, reply.error);
+    return reply;
+  });
 }
 
 }  // namespace tumbrelin

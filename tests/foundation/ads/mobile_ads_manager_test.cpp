@@ -40,6 +40,13 @@ TEST_F(AdsTest, AsksTheQuestionThatSettingAndLocationCallFor) {
   }
 }
 
+TEST_F(AdsTest, NeitherTheCheckNorTheLocationQueryWaitsLongerThanTheSettingSays) {
+  Settings().internetCheckTimeOut = 7;
+  Start();
+  EXPECT_EQ(provider->web.Requests, (Calls{"check", "where"}));
+  EXPECT_THAT(provider->web.Timeouts, testing::Each(std::chrono::seconds(7)));
+}
+
 TEST_F(AdsTest, AnAnswerIsWrittenAtOnceAndSparesTheQuestionNextTime) {
   provider->web.Pages["where"] = R"({"is_request_in_eea_or_unknown": true})";
   StartServing(25);

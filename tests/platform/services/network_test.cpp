@@ -5,6 +5,7 @@
 #include "platform/services/loopback.h"
 #include "platform/services/udp_ntp_client.h"
 #include "support/garbage.h"
+#include "support/log_watch.h"
 #include "support/temp_folder.h"
 
 namespace tumbrelin {
@@ -73,9 +74,11 @@ TEST(CurlWebClient, GivesOnlyAWholeSuccessfulBodyOfBoundedSize) {
       "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\n\r\n",
   };
   for (const std::string& bytes : failures) {
+    const int linesBefore = CountLogLines("Cannot fetch");
     const WebReply reply = Fetch(bytes);
     EXPECT_FALSE(reply.Ok()) << &bytes - failures;
     EXPECT_EQ(reply.body, "");
+    EXPECT_EQ(CountLogLines("Cannot fetch"), linesBefore + 1) << &bytes - failures;
   }
   CurlWebClient client;
   EXPECT_FALSE(Await(client.Get("file:///etc/passwd", 1s)).Ok());

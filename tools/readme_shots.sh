@@ -1,0 +1,17 @@
+#!/bin/bash
+# Makes the README's pictures afresh with the driver: tools/readme_shots.sh (after a release build).
+set -euo pipefail
+cd "$(dirname "$(realpath "$0")")/.."
+
+drive=build/release/tumbrelin-drive
+out=docs/shots
+shot() {  # shot NAME SEED COMMAND...
+  local name=$1 seed=$2
+  shift 2
+  printf '%s\n' "$@" "shot $out/$name.png" | "$drive" --seed "$seed" --size 1280x720 >/dev/null 2>&1
+}
+
+shot menu 3 'load MenuScene' 'wait 2'
+shot sumo 3 'set PlayerNumers 2' 'set NeedBot 1' 'load Sumo' 'monkey seats' 'wait 6'
+shot tanks 5 'set PlayerNumers 1' 'load TankMap3' 'monkey seats' 'wait 9'
+shot board 2 'set PlayerNumers 1' 'load BoardGame' 'wait 4' 'tap StartGame' 'monkey seats' 'wait 14'
