@@ -83,6 +83,7 @@ TEST(MazeGame, ShowsAnyMazeButTheFirstTheFirstTimeAndNeverTheSameTwiceInARow) {
     shown.insert(last = maze);
   }
   EXPECT_EQ(shown.size(), 4u);
+  EXPECT_EQ(MazeGameController::SetMaze(1), 0) << "with one maze there is no other to draw";
 }
 
 TEST(MazeGame, WithAnIdleHumanBotsReachTheTreasureInEveryMazeAndEachBotSeatWins) {
