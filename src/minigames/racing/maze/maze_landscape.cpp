@@ -31,7 +31,7 @@ void AddGround(Object& root, const MazeMap& map) {
   for (float x = room.min.x; x < room.max.x - 0.01f; x += kTile) {
     for (float y = room.min.y; y < room.max.y - 0.01f; y += kTile) {
       if (std::lround((x - room.min.x + y - room.min.y) / kTile) % 2 == 0) continue;
-      ground.Rectangle(Grown({{x, y}, {x + kTile, y + kTile}}, -0.03f), theme.roomTile, 0.05f);
+      ground.Rectangle(Grown({{x, y}, {x + kTile, y + kTile}}, -0.03f), theme.roomTile);
     }
   }
 
