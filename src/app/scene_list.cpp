@@ -6,6 +6,7 @@
 #include "meta/tournament/tournament_scene.h"
 #include "minigames/elimination/ninja/ninja_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
+#include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
 #include "minigames/timed/candy/candy_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
@@ -14,7 +15,7 @@ namespace tumbrelin {
 
 std::vector<SceneEntry> MiniGameScenes() {
   const std::vector<std::vector<SceneEntry>> games{
-      SumoScenes(), NinjaScenes(), TankScenes(), HammerScenes(), CandyScenes(),
+      SumoScenes(), NinjaScenes(), TankScenes(), HammerScenes(), CandyScenes(), MazeScenes(),
   };
   std::vector<SceneEntry> scenes;
   for (const auto& game : games) scenes.insert(scenes.end(), game.begin(), game.end());
