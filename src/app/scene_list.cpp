@@ -5,6 +5,7 @@
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
+#include "minigames/racing/soccer/soccer_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
 
@@ -15,6 +16,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       SumoScenes(),
       TankScenes(),
       HammerScenes(),
+      SoccerScenes(),
   };
   std::vector<SceneEntry> scenes;
   for (const auto& game : games) scenes.insert(scenes.end(), game.begin(), game.end());
