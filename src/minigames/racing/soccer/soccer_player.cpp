@@ -48,7 +48,10 @@ void SoccerPlayer::Think() {
       const float side = Dot(blocker->Position() - here, across) > 0 ? -1.f : 1.f;
       return WalkTo(here + Normalized(ahead + across * side * kSidestep), MoveSpeed * DribblePace);
     }
-    if (Distance(here, goal) <= NeedGoalDistance) return Kick();
+    if (Distance(here, goal) <= NeedGoalDistance) {
+      if (ShotSpread > 0) Self().Rotate(Random().Float(-ShotSpread, ShotSpread));
+      return Kick();
+    }
     return WalkTo(goal, MoveSpeed * DribblePace);
   }
   const Object* target = Target();

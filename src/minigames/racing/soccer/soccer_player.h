@@ -17,7 +17,8 @@ class SoccerPlayer : public Walker {
   Ref<Object> TargetBaseTransform;  ///< What a bot dribbles to: the middle of the goal that its team attacks.
   float NeedGoalDistance = 4.5f;    ///< Units from that point at which a bot shoots.
   float ChasePaceLeast = 0.8f, ChasePaceMost = 0.9f, DribblePace = 0.72f;  // of `MoveSpeed`
-  float force = 2.5f;  ///< The impulse of a bump off another figure.
+  float ShotSpread = 0;  ///< Degrees either way by which a bot's shot may miss where it aims.
+  float force = 2.5f;    ///< The impulse of a bump off another figure.
   Ref<Object> MyBall;
 
   bool IsHaveBall = false;

@@ -40,12 +40,21 @@ struct Pitch {
   float shotPower;              // of a shot's impulse
   float needGoalDistance;       // units from the goal's middle at which a bot shoots
   float chaseLeast, chaseMost;  // of the running speed
+  float shotSpread;             // degrees either way
 };
 
-constexpr Pitch kStadium{
-    .isLevel2 = false, .shotPower = 5, .needGoalDistance = 4.6f, .chaseLeast = 0.8f, .chaseMost = 0.9f};
-constexpr Pitch kBeach{
-    .isLevel2 = true, .shotPower = 4.6f, .needGoalDistance = 5.2f, .chaseLeast = 0.75f, .chaseMost = 0.85f};
+constexpr Pitch kStadium{.isLevel2 = false,
+                         .shotPower = 5,
+                         .needGoalDistance = 4.6f,
+                         .chaseLeast = 0.8f,
+                         .chaseMost = 0.9f,
+                         .shotSpread = 0};
+constexpr Pitch kBeach{.isLevel2 = true,
+                       .shotPower = 4.6f,
+                       .needGoalDistance = 6.2f,
+                       .chaseLeast = 0.75f,
+                       .chaseMost = 0.85f,
+                       .shotSpread = 14};
 
 std::vector<Vec2> Arc(Vec2 centre, float radius, float fromDegrees, float toDegrees) {
   constexpr int kSteps = 6;
@@ -150,6 +159,7 @@ T& BuildFootballer(Object& object, Seat seat, const Pitch& pitch, const Goals& g
   player.NeedGoalDistance = pitch.needGoalDistance;
   player.ChasePaceLeast = pitch.chaseLeast;
   player.ChasePaceMost = pitch.chaseMost;
+  player.ShotSpread = pitch.shotSpread;
   player.Look->Anim().Add(KickClip());
 
   Object& ball = object.AddChild("MyBall", kCarried).SetTag("MyBall").SetLayer(kBalls).SetActive(false);
