@@ -46,8 +46,8 @@ struct Pitch {
 constexpr Pitch kStadium{.isLevel2 = false,
                          .shotPower = 5,
                          .needGoalDistance = 4.6f,
-                         .chaseLeast = 0.8f,
-                         .chaseMost = 0.9f,
+                         .chaseLeast = 0.75f,
+                         .chaseMost = 0.8f,
                          .shotSpread = 0};
 constexpr Pitch kBeach{.isLevel2 = true,
                        .shotPower = 4.6f,
