@@ -14,8 +14,8 @@ class SoccerPlayer : public Walker {
   static constexpr float kRefreshPeriod = 8;  ///< Seconds between a bot's spells of wandering.
 
   int TeamId = 1;                   ///< 1 for Red's team, 2 for Blue's: never 0, which marks a keeper's ball.
-  Ref<Object> TargetBaseTransform;  ///< What a bot dribbles to: the middle of the goal that its team attacks.
-  float NeedGoalDistance = 4.5f;    ///< Units from that point at which a bot shoots.
+  Ref<Object> TargetBaseTransform;  ///< What a bot dribbles to and aims at: a point in the goal that its team attacks.
+  float NeedGoalDistance = 4.5f;    ///< Units from that point at which a bot shoots, wherever it faces.
   float ChasePaceLeast = 0.8f, ChasePaceMost = 0.9f, DribblePace = 0.72f;  // of `MoveSpeed`
   float ShotSpread = 0;  ///< Degrees either way by which a bot's shot may miss where it aims.
   float force = 2.5f;    ///< The impulse of a bump off another figure.

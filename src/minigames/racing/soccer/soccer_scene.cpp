@@ -1,7 +1,6 @@
 #include "minigames/racing/soccer/soccer_scene.h"
 
 #include "core/minigame/scrolling_water.h"
-#include "core/widgets/theme.h"
 #include "minigames/kit/round_kit.h"
 #include "minigames/kit/scenery.h"
 #include "minigames/racing/soccer/carried_ball.h"
@@ -275,7 +274,7 @@ constexpr Prop kShore[] = {
     {"soccer/palm", {-10.2f, -4.8f}, Sway},
 };
 
-constexpr Prop kStands[] = {
+constexpr Prop kCornerFlags[] = {
     {"soccer/flag_corner", {-7.25f, 2.65f}, Sway},
     {"soccer/flag_corner", {7.25f, 2.65f}, Sway, true},
     {"soccer/flag_corner", {-7.25f, -3.45f}, Sway},
@@ -287,7 +286,7 @@ void BuildStadium(Scene& scene) {
   scene.Add("Stands").SetOrder(Order::kBackdrop).With<TiledSprite>("soccer/stands");
   scene.Add("Pitch", {0, kMiddleY}).Sprite("soccer/pitch", Order::kGround);
   AddCrowd(scene);
-  AddScenery(scene, kStands, Order::kItems);
+  AddScenery(scene, kCornerFlags, Order::kItems);
 }
 
 void BuildBeach(Scene& scene) {
