@@ -1,5 +1,6 @@
 #include "minigames/racing/soccer/carried_ball.h"
 
+#include "minigames/kit/effects.h"
 #include "minigames/racing/soccer/goalkeeper.h"
 #include "minigames/racing/soccer/soccer_player.h"
 
@@ -22,7 +23,10 @@ void MySoccerBallScript::OnFrame() {
 void MySoccerBallScript::Touch(const Contact& contact) {
   SoccerPlayer* owner = Owner();
   if (!owner || IsNotDestroy || LiveTime > GiveAwayAt || !owner->IsMove || owner->IsHeld) return;
-  if (HandOver(contact)) owner->RemoveMyBall();
+  if (!HandOver(contact)) return;
+  Effects::Hit(Self().Position() + Vec2(0, 0.3f), 0.5f);
+  PlaySound(RandomLook().Pick({"fx/bump1", "fx/bump2"}), 0.5f);
+  owner->RemoveMyBall();
 }
 
 bool MySoccerBallScript::HandOver(const Contact& contact) {

@@ -96,6 +96,12 @@ void SoccerPlayer::OnFrame() {
 void SoccerPlayer::OnContactEnter(const Contact& contact) {
   if (!contact.other->HasTag("Player") || !IsMove) return;
   Self().Require<Body>().AddImpulse(Normalized(contact.normal) * force);
+  // Both hear the bump; one of them answers it.
+  const auto* other = contact.other->Get<SoccerPlayer>();
+  if (other && Index(Owner) < Index(other->Owner)) {
+    PlaySound(RandomLook().Pick({"fx/bump1", "fx/bump2"}), 0.35f);
+    Effects::Dust(contact.point);
+  }
 }
 
 bool SoccerPlayer::SetBall() {
