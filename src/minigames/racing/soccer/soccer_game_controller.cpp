@@ -46,6 +46,9 @@ bool SoccerGameController::Goal(Team team, Vec2 where) {
   Effects::Confetti(where);
   Effects::Ring(where, 1.6f, ColorOf(team));
   ShakeCamera(0.25f);
+  for (const Ref<Object>& fan : Fans[team == Team::Red ? 0 : 1]) {
+    Tween::Punch(*fan, {0.12f, 0.35f}, RandomLook().Float(0.5f, 0.8f));
+  }
   if (team == Team::Red && time > 0 && time < kLateGoal) Achievements::UnlockSolo(kAchievement);
 
   for (const Ref<GoalkeeperScript>& keeper : Goalkeeper) keeper->IsGoalTime = true;

@@ -25,6 +25,7 @@ class SoccerGameController : public TeamController {
   Ref<Scoreboard> Board;                     ///< Red's and Blue's plates stand for their teams.
   std::array<Ref<Object>, 2> GoalAnimation;  ///< The cheers for a goal of Red's team and of Blue's.
   std::vector<Ref<GoalkeeperScript>> Goalkeeper;
+  std::array<std::vector<Ref<Object>>, 2> Fans;  ///< Of Red's team and of Blue's, who jump up at its goals.
 
   /// A goal for a team, where the ball crossed the line. False, and nothing happens, once the round is over.
   bool Goal(Team team, Vec2 where);

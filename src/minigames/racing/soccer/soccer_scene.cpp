@@ -235,8 +235,8 @@ SoccerGameController& BuildMatch(Scene& scene, const Pitch& pitch) {
   return controller;
 }
 
-/// The front rows of the stands: fans in the four colours, bobbing out of step.
-void AddCrowd(Scene& scene) {
+/// The front rows of the stands: fans in the four colours, bobbing out of step, who jump up when their team scores.
+void AddCrowd(Scene& scene, SoccerGameController& controller) {
   constexpr std::string_view kFans[] = {"soccer/fan_red", "soccer/fan_blue", "soccer/fan_green", "soccer/fan_yellow"};
   constexpr float kSpacing = 0.78f, kWide = 11.8f;  // units
   std::vector<Prop> fans;
@@ -249,7 +249,10 @@ void AddCrowd(Scene& scene) {
   for (float y = 3.2f; y >= -3.9f; y -= kSpacing) add({-9.35f, y});
   for (float y = 3.2f; y >= -3.9f; y -= kSpacing) add({9.35f, y});
   for (float x = -kWide; x <= kWide; x += kSpacing) add({x + kSpacing / 2, -4.75f});
-  AddScenery(scene, fans, Order::kBackdrop + 2);
+  for (Object* fan : AddScenery(scene, fans, Order::kBackdrop + 2).Children()) {
+    const bool redsTeam = fan->Name() == "fan_red" || fan->Name() == "fan_yellow";
+    controller.Fans[redsTeam ? 0 : 1].push_back(fan->At("Moving"));
+  }
 }
 
 // Later ones are drawn on top.
@@ -282,10 +285,10 @@ constexpr Prop kCornerFlags[] = {
 };
 
 void BuildStadium(Scene& scene) {
-  BuildMatch(scene, kStadium);
+  SoccerGameController& controller = BuildMatch(scene, kStadium);
   scene.Add("Stands").SetOrder(Order::kBackdrop).With<TiledSprite>("soccer/stands");
   scene.Add("Pitch", {0, kMiddleY}).Sprite("soccer/pitch", Order::kGround);
-  AddCrowd(scene);
+  AddCrowd(scene, controller);
   AddScenery(scene, kCornerFlags, Order::kItems);
 }
 
