@@ -83,7 +83,9 @@ TEST(Soccer, TheThirdGoalEndsTheRoundAtOnceAndNothingRestartsOrCountsAfter) {
     Score(drive, Team::Red);
     drive.Wait(2.8f);
   }
-  const Vec2 yellow = Footballer(Yellow).Self().Position();
+  // Away from its place, to which a restart would bring it back.
+  const Vec2 yellow{1, 1};
+  Footballer(Yellow).Self().SetPosition(yellow);
   Score(drive, Team::Red);
   ASSERT_TRUE(Controller().IsGameOver());
   EXPECT_EQ(ShownWinners(), (std::vector{Red, Yellow}));
@@ -100,8 +102,9 @@ TEST(Soccer, AGoalJustBeforeTheEndLeavesPlayStillAndABallThatRollsInAfterCountsN
   Driver drive;
   StartRound(drive, "Soccer", {.humans = 2, .bots = false});
   Controller().time = 1;
+  const Vec2 red{1, 1};
+  Footballer(Red).Self().SetPosition(red);
   Score(drive, Team::Red);
-  const Vec2 red = Footballer(Red).Self().Position();
   ASSERT_TRUE(drive.Until("GameOverPanel", 1.2f));
   drive.Wait(3);
   EXPECT_EQ(Footballer(Red).Self().Position(), red) << "the restart ran after the end";
