@@ -13,7 +13,8 @@ namespace {
 constexpr float kFirstRefresh = 4;                                         // seconds
 constexpr float kDumbLeast = 0.35f, kDumbMost = 1, kDumbAfterLoss = 0.8f;  // seconds
 constexpr float kBotTurnRate = 14;
-constexpr float kSidestep = 1.2f;  ///< Of a step across for each step ahead, round a figure in the way.
+constexpr float kAccompanyPace = 0.7f;  // of `MoveSpeed`
+constexpr float kSidestep = 1.2f;       ///< Of a step across for each step ahead, round a figure in the way.
 
 void PlayKick(float volume) { PlaySound(RandomLook().Pick({"soccer/kick1", "soccer/kick2"}), volume); }
 
@@ -57,11 +58,20 @@ void SoccerPlayer::Think() {
   const Object* target = Target();
   if (!target || BotWaitTimer < DumbTimer) return Support();
   // A team-mate's ball or a keeper's is left alone.
-  if (const auto* carried = target->Get<MySoccerBallScript>();
-      carried && (carried->TeamId == TeamId || carried->TeamId == 0)) {
-    return Support();
+  if (const auto* carried = target->Get<MySoccerBallScript>()) {
+    if (carried->TeamId == TeamId) return Accompany(*carried->Owner());
+    if (carried->TeamId == 0) return Support();
   }
   WalkTo(target->Position(), DrawSpeed(MoveSpeed, ChasePaceLeast, ChasePaceMost));
+}
+
+void SoccerPlayer::Accompany(const SoccerPlayer& mate) {
+  constexpr float kAhead = 2.2f, kAside = 1.8f;  // units
+  constexpr Bounds kOpenPlay{{-6.4f, -3.2f}, {6.4f, 2.4f}};
+  const Vec2 from = mate.Self().Position();
+  const Vec2 ahead = Normalized(TargetBaseTransform->Position() - from), across{-ahead.y, ahead.x};
+  const float side = Dot(Self().Position() - from, across) >= 0 ? 1.f : -1.f;
+  WalkTo(kOpenPlay.Clamp(from + ahead * kAhead + across * side * kAside), MoveSpeed * kAccompanyPace);
 }
 
 const Object* SoccerPlayer::Blocker() const {

@@ -49,8 +49,10 @@ class SoccerPlayer : public Walker {
   void OnContactEnter(const Contact& contact) override;
 
  private:
-  /// The bots' wandering, for a spell after each loss and while a team-mate or a keeper has the ball.
+  /// The bots' wandering, for a spell after each loss and while a keeper has the ball.
   void Support() { Roam(); }
+  /// Runs into space beside and ahead of a team-mate with the ball.
+  void Accompany(const SoccerPlayer& mate);
   void RefreshTimer();
   /// An opponent standing in the way of a shot, or null.
   const Object* Blocker() const;
