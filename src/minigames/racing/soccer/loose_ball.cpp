@@ -1,5 +1,6 @@
 #include "minigames/racing/soccer/loose_ball.h"
 
+#include "minigames/kit/effects.h"
 #include "minigames/racing/soccer/goalkeeper.h"
 #include "minigames/racing/soccer/soccer_game_controller.h"
 #include "minigames/racing/soccer/soccer_player.h"
@@ -38,6 +39,7 @@ void BallScript::OnTriggerEnter(const Contact& contact) {
 
 void BallScript::OnContactEnter(const Contact& contact) {
   if (IsNotDestroy) return;
+  if (contact.other->HasTag("Wall")) return Bounce(contact);
   if (contact.other->HasTag("Rocket")) {
     auto* keeper = contact.other->Get<GoalkeeperScript>();
     if (!keeper || !keeper->SetBall()) return;
@@ -50,6 +52,14 @@ void BallScript::OnContactEnter(const Contact& contact) {
   if (player && CanTake(*player)) TakenBy(*player);
 }
 
+void BallScript::Bounce(const Contact& contact) {
+  constexpr float kHeard = 1.5f, kLoud = 10;  // units a second
+  const float speed = Length(contact.relativeVelocity);
+  if (speed < kHeard) return;
+  PlaySound("soccer/kick2", 0.15f + 0.35f * std::min(speed / kLoud, 1.f), 0.8f);
+  Effects::Dust(contact.point);
+}
+
 bool BallScript::CanTake(const SoccerPlayer& player) const {
   if (player.IsHaveBall || !player.IsMove || player.IsHeld) return false;
   return &player != Kicker.Get() || Time::SinceSceneStart() - spawned_at_ >= kKickerGrace;
@@ -59,6 +69,10 @@ void BallScript::TakenBy(SoccerPlayer& player) {
   IsNotDestroy = true;
   player.SetBall();
   Self().SetActive(false);
+}
+
+void BallScriptLevel2::OnContactEnter(const Contact& contact) {
+  if (contact.other->HasTag("Wall")) Bounce(contact);
 }
 
 void BallScriptLevel2::OnTriggerEnter(const Contact& contact) {

@@ -28,6 +28,8 @@ class BallScript : public Component, public IPolledObject {
   bool CanTake(const SoccerPlayer& player) const;
   /// The player has it: it goes.
   void TakenBy(SoccerPlayer& player);
+  /// The thud of the fence or a post.
+  void Bounce(const Contact& contact);
 
  private:
   void OnFrame() override;
@@ -39,7 +41,7 @@ class BallScript : public Component, public IPolledObject {
 class BallScriptLevel2 : public BallScript {
  protected:
   void OnTriggerEnter(const Contact& contact) override;
-  void OnContactEnter(const Contact&) override {}
+  void OnContactEnter(const Contact& contact) override;
 };
 
 }  // namespace tumbrelin
