@@ -210,7 +210,6 @@ GoalkeeperScript& AddKeeper(Scene& scene, Team team) {
 SoccerGameController& BuildMatch(Scene& scene, const Pitch& pitch) {
   RoundKit kit(scene, {.game = "soccer", .goal = "soccer.goal", .music = "stadium"});
   SoccerGameController& controller = kit.AddController<SoccerGameController>();
-  controller.IsLevel2 = pitch.isLevel2;
   controller.BallTransform = {0, kMiddleY};
   controller.Board = AddTeamScoreboard(kit);
   controller.GoalAnimation = {AddGoalCheer(kit.Hud(), Team::Red), AddGoalCheer(kit.Hud(), Team::Blue)};
