@@ -5,8 +5,6 @@
 #include "core/minigame/object_poller.h"
 #include "minigames/kit/effects.h"
 #include "minigames/kit/team_controller.h"
-#include "minigames/racing/soccer/carried_ball.h"
-#include "minigames/racing/soccer/loose_ball.h"
 #include "minigames/racing/soccer/soccer_layers.h"
 
 namespace tumbrelin {
@@ -15,7 +13,8 @@ namespace {
 constexpr float kPaceLeast = 0.7f, kPaceMost = 0.8f;  // of `Speed`, at the least, drawn anew each step
 // Degrees from straight out of the goal: a kick goes a little more to one side than the other.
 constexpr float kKickLeast = -44.98f, kKickMost = 50.72f;
-constexpr float kMoving = 0.01f;  // units in a step
+constexpr float kMoving = 0.01f;     // units in a step
+constexpr float kKickStart = 0.62f;  ///< Units out from the middle at which a kick leaves, clear of the body.
 
 }  // namespace
 
@@ -73,7 +72,7 @@ void GoalkeeperScript::KickTheBall() {
   Look->Anim().Restart("Kick");
   PlaySound(RandomLook().Pick({"soccer/kick1", "soccer/kick2"}), 0.8f);
   MyBall->SetActive(false);
-  const Vec2 place = Self().Position() + Direction(KickAngle) * 0.62f;
+  const Vec2 place = Self().Position() + Direction(KickAngle) * kKickStart;
   ObjectPoller::Instance().SpawnFromPool("Ball", place, KickAngle);
   Effects::Dust(place);
   CallAfter(kKickTime, [this] { KickAnimation = false; });

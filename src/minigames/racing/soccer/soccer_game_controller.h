@@ -19,7 +19,7 @@ class SoccerGameController : public TeamController {
   static constexpr float kLateGoal = 5;                               // seconds left, at most
   static constexpr float kRestartDelay = 2.5f, kWhistleDelay = 2.7f;  // seconds after a goal
 
-  float time = 90;  // seconds left
+  float time = 90;                           // seconds left
   Vec2 BallTransform{0};                     ///< The kick-off spot.
   Ref<Scoreboard> Board;                     ///< Red's and Blue's plates stand for their teams.
   std::array<Ref<Object>, 2> GoalAnimation;  ///< The cheers for a goal of Red's team and of Blue's.
