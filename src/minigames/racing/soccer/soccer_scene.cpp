@@ -53,7 +53,7 @@ constexpr Pitch kBeach{.isLevel2 = true,
                        .needGoalDistance = 6.2f,
                        .chaseLeast = 0.75f,
                        .chaseMost = 0.85f,
-                       .shotSpread = 14};
+                       .shotSpread = 18};
 
 std::vector<Vec2> Arc(Vec2 centre, float radius, float fromDegrees, float toDegrees) {
   constexpr int kSteps = 6;
