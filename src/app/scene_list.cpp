@@ -7,6 +7,7 @@
 #include "minigames/elimination/ninja/ninja_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
+#include "minigames/racing/soccer/soccer_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
 #include "minigames/timed/candy/candy_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
@@ -16,6 +17,10 @@ namespace tumbrelin {
 std::vector<SceneEntry> MiniGameScenes() {
   const std::vector<std::vector<SceneEntry>> games{
       SumoScenes(), NinjaScenes(), TankScenes(), HammerScenes(), CandyScenes(), MazeScenes(),
+      SumoScenes(),
+      TankScenes(),
+      HammerScenes(),
+      SoccerScenes(),
   };
   std::vector<SceneEntry> scenes;
   for (const auto& game : games) scenes.insert(scenes.end(), game.begin(), game.end());
