@@ -15,13 +15,19 @@
 namespace tumbrelin {
 
 std::vector<SceneEntry> MiniGameScenes() {
+  // One game a line, so that games added side by side merge.
+  // clang-format off
   const std::vector<std::vector<SceneEntry>> games{
-      SumoScenes(), NinjaScenes(), TankScenes(), HammerScenes(), CandyScenes(), MazeScenes(),
       SumoScenes(),
+      NinjaScenes(),
       TankScenes(),
       HammerScenes(),
+      CandyScenes(),
+      MazeScenes(),
       SoccerScenes(),
   };
+  // clang-format on
+
   std::vector<SceneEntry> scenes;
   for (const auto& game : games) scenes.insert(scenes.end(), game.begin(), game.end());
   return scenes;
