@@ -9,6 +9,7 @@
 #include "minigames/racing/tank/tank_deathmatch_controller.h"
 #include "minigames/racing/tank/tank_layers.h"
 #include "minigames/racing/tank/tank_map.h"
+#include "minigames/racing/tank/tank_respawners.h"
 #include "minigames/racing/tank/tank_scene.h"
 #include "support/rounds.h"
 
@@ -98,9 +99,11 @@ TEST(TankMaps, AreClosedConnectedDifferentAndHideTheStartsFromEachOther) {
 TEST(TankPlayer, TurnsUntilHeldThenDrivesAndEachClickFiresAndReverses) {
   Driver drive;
   drive.Set(Keys::SeatTank(Red), 99);
+  drive.Set(Keys::SeatColor(Red), 99);
   StartRound(drive, "TankMap1", {.humans = 2, .bots = false});
   TankPlayer& red = Tank(Red);
   EXPECT_EQ(red.MyTank->Model().name, "Tank1");
+  EXPECT_EQ(red.MyTank->Self().At("Hull").Require<SpriteRenderer>().Paint, ColorManager::CustomColor[0]);
   const auto turn = [&] {
     const float before = red.Self().Rotation();
     drive.Wait(0.1f);
@@ -275,6 +278,27 @@ TEST(TankFlag, TeamMatesAreSparedAndAFallenTankSendsTheFlagBack) {
   EXPECT_FALSE(Tank(Red).IsHaveFlag());
 }
 
+TEST(TankFlag, AtTheCaptureEveryTankStopsDrivingAndTheLaserHeadsComeBackOrdinary) {
+  Driver drive;
+  StartRound(drive, "TankFlag1");
+  Tank(Red).Bonus->Begin(Bonus::Shield, 20);
+  Tank(Blue).Bonus->Begin(Bonus::Laser, 10);
+  Tank(Blue).DestroyTank();
+  drive.Wait(FlagGameHitController::kWait + 0.1f);
+  Object& heads = Tank(Blue).MyTank->Self().At("TankHeads");
+  EXPECT_TRUE(heads.At("TankHead").IsActive());
+  EXPECT_FALSE(heads.At("LaserHead").IsActive());
+
+  Put(Red, PlaceOf("FlagBlue"));
+  drive.Wait(0.1f);
+  drive.Hold(Red);
+  for (Seat bot : {Blue, Green, Yellow}) Tank(bot).Drive();
+  Put(Red, PlaceOf("BaseRed"));
+  drive.Wait(0.1f);
+  ASSERT_TRUE(RoundController::Current().IsGameOver());
+  for (Seat seat : kSeats) EXPECT_TRUE(Tank(seat).IsRotation()) << NameOf(seat);
+}
+
 TEST(TankFlag, ACaptureEndsTheRoundOnceAndPaysEvenALoneWinnerInVersus) {
   for (MatchMode mode : {MatchMode::Versus, MatchMode::Tournament}) {
     Driver drive;
@@ -296,6 +320,7 @@ TEST(TankFlag, ACaptureEndsTheRoundOnceAndPaysEvenALoneWinnerInVersus) {
     drive.Wait(0.5f);
     EXPECT_LT(Distance(PlaceOf("PlayerBlue"), PlaceOf("BaseBlue")), 0.01f);
     EXPECT_THAT(ShownWinners(), ElementsAre(Red));
+    EXPECT_EQ(RoundController::Current<FlagGameController>().ScoreOf(Team::Blue), 0);
     EXPECT_EQ(RoundPoints(), (Points{mode == MatchMode::Versus ? 3 : 0, 0, 0, 0}));
   }
 }
