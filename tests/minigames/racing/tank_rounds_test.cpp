@@ -14,9 +14,8 @@ constexpr int kSeeds = 10;
 constexpr float kFlagLimit = 600;  // seconds of play
 
 bool IsInsideField(Vec2 place, float margin) {
-  const Vec2 inner = TankMap::kHalfSize - margin, corner = Vec2(TankMap::kCornerCells * TankMap::kCell);
-  const Vec2 away = glm::abs(place);
-  return away.x <= inner.x && away.y <= inner.y && !(away.x > inner.x - corner.x && away.y > inner.y - corner.y);
+  const Vec2 away = glm::abs(place), cut = TankMap::kHalfSize - float(TankMap::kCornerCells) * TankMap::kCell;
+  return glm::all(glm::lessThanEqual(away, TankMap::kHalfSize - margin)) && Length(glm::max(cut - away, 0.f)) >= margin;
 }
 
 /// Of a tank's radius.
