@@ -96,6 +96,24 @@ TEST(TankMaps, AreClosedConnectedDifferentAndHideTheStartsFromEachOther) {
   }
 }
 
+TEST(TankCatalogue, OffersTheClassicMapsAsTheGameAndTheFlagScenesInVersusUnderTheirOwnIds) {
+  Driver drive;
+  const MiniGamesData& catalogue = MiniGamesData::Instance();
+  std::vector<std::string> classic;
+  for (const SceneInfo& map : *catalogue.GameScenes("tank")) classic.push_back(map.scene);
+  std::vector<std::string> expected;
+  for (int number = 1; number <= 14; ++number) expected.push_back("TankMap" + std::to_string(number));
+  EXPECT_EQ(classic, expected);
+
+  const std::vector<SceneInfo>& flags = *catalogue.SpecialScenes("tank-flag");
+  EXPECT_EQ(flags.size(), 6);
+  for (const SceneInfo& flag : flags) {
+    EXPECT_TRUE(std::ranges::any_of(*catalogue.SpecialScenes("versus"), [&](const SceneInfo& versus) {
+      return versus.id == flag.id && versus.scene == flag.scene;
+    })) << flag.scene;
+  }
+}
+
 TEST(TankPlayer, TurnsUntilHeldThenDrivesAndEachClickFiresAndReverses) {
   Driver drive;
   drive.Set(Keys::SeatTank(Red), 99);
