@@ -46,12 +46,11 @@ std::string Trespass() {
     if (!IsInsideField(place, DeepOf(tank->Self()))) found += NameOf(seat) + " left the field; ";
     if (IsInsideSomething(tank->Self())) found += NameOf(seat) + " is in a wall; ";
   }
-  Scene::Current().Broadcast([&](Component& component) {
-    const Object& object = component.Self();
-    if (dynamic_cast<Body*>(&component) && object.Layer() != TankLayers::kSky &&
-        !IsInsideField(object.Position(), -1)) {
+  Scene::Current().FindIf([&](Object& object) {
+    if (object.Get<Body>() && object.Layer() != TankLayers::kSky && !IsInsideField(object.Position(), -1)) {
       found += object.Name() + " flew off; ";
     }
+    return false;
   });
   return found;
 }
