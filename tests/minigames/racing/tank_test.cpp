@@ -187,6 +187,18 @@ TEST(TankBonus, ComesByPlaneLastsTenSecondsAndIsNotReplaced) {
   EXPECT_EQ(Tank(Red).Bonus->BonusNum(), Bonus::None);
 }
 
+TEST(TankBonus, APlaneDropsNoBoxWhereOneStillLies) {
+  Driver drive;
+  StartRound(drive, "TankMap2", {.humans = 2, .bots = false});
+  drive.Wait(7);
+  const Vec2 home = PlaceOf("PlayerRed");
+  Put(Red, Scene::Current().FindAllWithTag("Box").front()->Position());
+  drive.Wait(0.2f);
+  Put(Red, home);
+  drive.Wait(40);
+  EXPECT_EQ(Scene::Current().FindAllWithTag("Box").size(), 2);
+}
+
 TEST(TankGun, ShootsTanksInRangeButSparesItsOwnTeam) {
   Driver drive;
   StartRound(drive, "TankMap6", {.humans = 3, .bots = false});
