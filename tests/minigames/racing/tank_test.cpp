@@ -9,6 +9,7 @@
 #include "minigames/racing/tank/tank_deathmatch_controller.h"
 #include "minigames/racing/tank/tank_layers.h"
 #include "minigames/racing/tank/tank_map.h"
+#include "minigames/racing/tank/tank_respawners.h"
 #include "minigames/racing/tank/tank_scene.h"
 #include "support/rounds.h"
 
@@ -95,12 +96,32 @@ TEST(TankMaps, AreClosedConnectedDifferentAndHideTheStartsFromEachOther) {
   }
 }
 
+TEST(TankCatalogue, OffersTheClassicMapsAsTheGameAndTheFlagScenesInVersusUnderTheirOwnIds) {
+  Driver drive;
+  const MiniGamesData& catalogue = MiniGamesData::Instance();
+  std::vector<std::string> classic;
+  for (const SceneInfo& map : *catalogue.GameScenes("tank")) classic.push_back(map.scene);
+  std::vector<std::string> expected;
+  for (int number = 1; number <= 14; ++number) expected.push_back("TankMap" + std::to_string(number));
+  EXPECT_EQ(classic, expected);
+
+  const std::vector<SceneInfo>& flags = *catalogue.SpecialScenes("tank-flag");
+  EXPECT_EQ(flags.size(), 6);
+  for (const SceneInfo& flag : flags) {
+    EXPECT_TRUE(std::ranges::any_of(*catalogue.SpecialScenes("versus"), [&](const SceneInfo& versus) {
+      return versus.id == flag.id && versus.scene == flag.scene;
+    })) << flag.scene;
+  }
+}
+
 TEST(TankPlayer, TurnsUntilHeldThenDrivesAndEachClickFiresAndReverses) {
   Driver drive;
   drive.Set(Keys::SeatTank(Red), 99);
+  drive.Set(Keys::SeatColor(Red), 99);
   StartRound(drive, "TankMap1", {.humans = 2, .bots = false});
   TankPlayer& red = Tank(Red);
   EXPECT_EQ(red.MyTank->Model().name, "Tank1");
+  EXPECT_EQ(red.MyTank->Self().At("Hull").Require<SpriteRenderer>().Paint, ColorManager::CustomColor[0]);
   const auto turn = [&] {
     const float before = red.Self().Rotation();
     drive.Wait(0.1f);
@@ -164,6 +185,18 @@ TEST(TankBonus, ComesByPlaneLastsTenSecondsAndIsNotReplaced) {
   EXPECT_EQ(Tank(Red).Bonus->BonusNum(), first);
   drive.Wait(0.4f);
   EXPECT_EQ(Tank(Red).Bonus->BonusNum(), Bonus::None);
+}
+
+TEST(TankBonus, APlaneDropsNoBoxWhereOneStillLies) {
+  Driver drive;
+  StartRound(drive, "TankMap2", {.humans = 2, .bots = false});
+  drive.Wait(7);
+  const Vec2 home = PlaceOf("PlayerRed");
+  Put(Red, Scene::Current().FindAllWithTag("Box").front()->Position());
+  drive.Wait(0.2f);
+  Put(Red, home);
+  drive.Wait(40);
+  EXPECT_EQ(Scene::Current().FindAllWithTag("Box").size(), 2);
 }
 
 TEST(TankGun, ShootsTanksInRangeButSparesItsOwnTeam) {
@@ -275,6 +308,27 @@ TEST(TankFlag, TeamMatesAreSparedAndAFallenTankSendsTheFlagBack) {
   EXPECT_FALSE(Tank(Red).IsHaveFlag());
 }
 
+TEST(TankFlag, AtTheCaptureEveryTankStopsDrivingAndTheLaserHeadsComeBackOrdinary) {
+  Driver drive;
+  StartRound(drive, "TankFlag1");
+  Tank(Red).Bonus->Begin(Bonus::Shield, 20);
+  Tank(Blue).Bonus->Begin(Bonus::Laser, 10);
+  Tank(Blue).DestroyTank();
+  drive.Wait(FlagGameHitController::kWait + 0.1f);
+  Object& heads = Tank(Blue).MyTank->Self().At("TankHeads");
+  EXPECT_TRUE(heads.At("TankHead").IsActive());
+  EXPECT_FALSE(heads.At("LaserHead").IsActive());
+
+  Put(Red, PlaceOf("FlagBlue"));
+  drive.Wait(0.1f);
+  drive.Hold(Red);
+  for (Seat bot : {Blue, Green, Yellow}) Tank(bot).Drive();
+  Put(Red, PlaceOf("BaseRed"));
+  drive.Wait(0.1f);
+  ASSERT_TRUE(RoundController::Current().IsGameOver());
+  for (Seat seat : kSeats) EXPECT_TRUE(Tank(seat).IsRotation()) << NameOf(seat);
+}
+
 TEST(TankFlag, ACaptureEndsTheRoundOnceAndPaysEvenALoneWinnerInVersus) {
   for (MatchMode mode : {MatchMode::Versus, MatchMode::Tournament}) {
     Driver drive;
@@ -296,6 +350,7 @@ TEST(TankFlag, ACaptureEndsTheRoundOnceAndPaysEvenALoneWinnerInVersus) {
     drive.Wait(0.5f);
     EXPECT_LT(Distance(PlaceOf("PlayerBlue"), PlaceOf("BaseBlue")), 0.01f);
     EXPECT_THAT(ShownWinners(), ElementsAre(Red));
+    EXPECT_EQ(RoundController::Current<FlagGameController>().ScoreOf(Team::Blue), 0);
     EXPECT_EQ(RoundPoints(), (Points{mode == MatchMode::Versus ? 3 : 0, 0, 0, 0}));
   }
 }

@@ -11,6 +11,8 @@ namespace {
 constexpr float kSpeed = 4.4f;                          // units a second
 constexpr float kLeastDelay = 0.1f, kMostDelay = 0.5f;  // seconds from entering a zone to the drop
 constexpr float kSensorRadius = 0.08f;
+/// From either side, the middle delay brings the plane to the centre of a zone.
+constexpr float kZoneRadius = kSpeed * (kLeastDelay + kMostDelay) / 2;
 
 void BuildFallingBox(Object& box) {
   constexpr float kFall = 0.5f, kEnd = 0.8f;  // seconds
@@ -32,7 +34,10 @@ void PlaneScript::OnStart() {
 }
 
 void PlaneScript::OnTriggerEnter(const Contact& contact) {
-  if (contact.other->HasTag("SpawnPos")) IsPosition = true;
+  if (contact.other->HasTag("SpawnPos")) {
+    IsPosition = true;
+    zone_ = *contact.other;
+  }
   if (contact.other->HasTag("Finish")) Self().Destroy();
 }
 
@@ -40,7 +45,11 @@ void PlaneScript::OnFrame() {
   if (!IsPosition) return;
   WaitTime += Time::Delta();
   if (WaitTime < RandomCount) return;
-  Scene::Current().Spawn(Box, Self().Position());
+  // A box that nobody has taken keeps its zone, or boxes would pile up where nobody drives.
+  const auto boxes = Physics::OverlapCircle(zone_->Position(), kZoneRadius, {.layers = MaskOf(TankLayers::kItems)});
+  if (std::ranges::none_of(boxes, [](const Collider* box) { return box->Self().HasTag("Box"); })) {
+    Scene::Current().Spawn(Box, Self().Position());
+  }
   WaitTime = 0;
   IsPosition = false;
 }
@@ -66,8 +75,7 @@ std::array<Ref<Object>, 2> AddFlightPath(Scene& scene, const std::vector<Vec2>& 
   const auto addZone = [&](std::string tag, Vec2 centre, float radius) {
     path.AddChild(tag, centre).SetTag(tag).SetLayer(TankLayers::kSky).CircleTrigger(radius);
   };
-  // From either side, the middle delay brings the plane to the centre of the zone.
-  for (Vec2 drop : drops) addZone("SpawnPos", drop, kSpeed * (kLeastDelay + kMostDelay) / 2);
+  for (Vec2 drop : drops) addZone("SpawnPos", drop, kZoneRadius);
 
   const auto addEnd = [&](Vec2 place) -> Object& {
     addZone("Finish", place + Normalized(place) * 2.f, 1);

@@ -4,7 +4,8 @@
 
 namespace tumbrelin {
 
-/// The plane, which drops a box a moment after it enters each zone tagged "SpawnPos", and is gone at "Finish".
+/// The plane, which drops a box a moment after it enters each zone tagged "SpawnPos", unless one still lies there, and
+/// is gone at "Finish".
 class PlaneScript : public Component {
  public:
   float ForcePower = 0;  ///< The impulse of its launch.
@@ -15,7 +16,8 @@ class PlaneScript : public Component {
   void OnTriggerEnter(const Contact& contact) override;
   void OnFrame() override;
 
-  bool IsPosition = false;              ///< Over a zone, with the box not yet dropped.
+  bool IsPosition = false;  ///< Over a zone, with the box not yet dropped.
+  Ref<Object> zone_;
   float WaitTime = 0, RandomCount = 0;  // seconds
 };
 
