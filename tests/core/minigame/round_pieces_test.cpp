@@ -78,6 +78,7 @@ TEST_F(RoundPieces, TheCameraKeepsTheWholeFieldInViewAndComesToRestAfterAShake) 
     Screen::SetSize(size);
     const Vec2 view = Camera::Main()->View().Size();
     EXPECT_NEAR(std::min(view.x / 16, view.y / 9), 10.f / 9, 1e-3f) << size.x;
+    EXPECT_LT(Distance(Camera::Main()->Self().Require<CameraManager>().GetScaledSize(size), view), 1e-3f) << size.x;
   }
   ShakeCamera(0.2f);
   drive.Wait(0.1f);
