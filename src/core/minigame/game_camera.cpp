@@ -5,9 +5,18 @@
 
 namespace tumbrelin {
 
-float CameraManager::GetSize(float halfHeight) {
-  const Vec2 screen = Screen::Size();
-  return halfHeight / std::min(screen.x / screen.y / kReferenceAspect, 1.f);
+namespace {
+
+/// How much more of the height a screen narrower than 16:9 must show: 1 at 16:9 or wider.
+float Narrowness(Vec2 screen) { return std::min(screen.x / screen.y / CameraManager::kReferenceAspect, 1.f); }
+
+}  // namespace
+
+float CameraManager::GetSize(float halfHeight) { return halfHeight / Narrowness(Screen::Size()); }
+
+Vec2 CameraManager::GetVirtualScaledSize(float halfHeight, Vec2 screen) {
+  const float height = 2 * halfHeight / Narrowness(screen);
+  return {height * screen.x / screen.y, height};
 }
 
 void CameraManager::SetCameraSize() { Self().Require<Camera>().HalfHeight = GetSize(m_Size); }

@@ -9,6 +9,8 @@ namespace tumbrelin {
 class CameraManager : public Component {
  public:
   static constexpr float kReferenceAspect = kDesignSize.x / kDesignSize.y;
+  /// The shape of a square-ish field that some games keep their play inside.
+  static constexpr float kPlayAreaAspect = 1.2f;
 
   /// Half the visible height at 16:9 or wider.
   float m_Size = 5;
@@ -16,6 +18,12 @@ class CameraManager : public Component {
   void SetCameraSize();
   /// A half-height as this screen needs it.
   static float GetSize(float halfHeight);
+  /// The width and height of the world that a screen of this many pixels shows, for a half-height at 16:9 or wider.
+  static Vec2 GetVirtualScaledSize(float halfHeight, Vec2 screen);
+  Vec2 GetScaledSize(Vec2 screen) const { return GetVirtualScaledSize(m_Size, screen); }
+  /// What is always in view, and the play area inside it, in units.
+  Vec2 ReferenceSize() const { return {2 * m_Size * kReferenceAspect, 2 * m_Size}; }
+  Vec2 PlayArea() const { return {2 * m_Size * kPlayAreaAspect, 2 * m_Size}; }
 
  private:
   void OnCreated() override;

@@ -21,8 +21,8 @@ void ObjectPoller::OnCreated() {
   Services::Get<NewestPool>().pool = this;
   for (const Pool& pool : pools) {
     Ring& ring = poolDictionary[pool.tag];
-    const auto buildAsleep = [&](Object& copy) { pool.build(copy.SetName(pool.tag).SetActive(false)); };
-    for (int i = 0; i < pool.size; ++i) ring.copies.push_back(Scene::Current().Spawn(buildAsleep));
+    ring.build = [tag = pool.tag, build = pool.build](Object& copy) { build(copy.SetName(tag).SetActive(false)); };
+    for (int i = 0; i < pool.size; ++i) ring.copies.push_back(Scene::Current().Spawn(ring.build));
   }
 }
 
@@ -33,7 +33,9 @@ Object* ObjectPoller::SpawnFromPool(std::string_view tag, Vec2 position, float r
     return nullptr;
   }
   Ring& ring = found->second;
-  Object& copy = *ring.copies[ring.next++ % ring.copies.size()];
+  Ref<Object>& slot = ring.copies[ring.next++ % ring.copies.size()];
+  if (!slot) slot = Scene::Current().Spawn(ring.build);
+  Object& copy = *slot;
   // Placed first, so that what it emits or touches on waking is at the new place.
   copy.SetPosition(position).SetRotation(rotation).SetActive(true);
   if (auto* pooled = copy.Get<IPolledObject>()) pooled->OnObjectSpawn();

@@ -28,11 +28,13 @@ class ObjectPoller : public Component {
 
   static ObjectPoller& Instance();
 
-  /// The copy, active and in its place. An unknown tag is a logged error, and gives null.
+  /// The copy, active and in its place. An unknown tag is a logged error, and gives null. A copy that something has
+  /// destroyed is made anew, so that the ring keeps its size.
   Object* SpawnFromPool(std::string_view tag, Vec2 position, float rotation = 0);
 
  private:
   struct Ring {
+    Builder build;
     std::vector<Ref<Object>> copies;
     std::size_t next = 0;
   };

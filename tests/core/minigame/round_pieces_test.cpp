@@ -43,6 +43,15 @@ TEST_F(RoundPieces, APoolHandsOutItsOldestCopyEvenIfThatIsInUse) {
   drive.Wait(1.1f);
   EXPECT_FALSE(first->IsActive());
   EXPECT_EQ(pool.SpawnFromPool("Smoke", {0, 0}), nullptr);
+
+  // A game that destroys a copy by mistake gets a new one in its place.
+  first->Destroy();
+  drive.Wait(Time::kFrame);
+  pool.SpawnFromPool("Spark", {4, 0});
+  const Object* remade = pool.SpawnFromPool("Spark", {5, 0});
+  ASSERT_NE(remade, nullptr);
+  EXPECT_EQ(remade->Position(), Vec2(5, 0));
+  EXPECT_EQ(remade->Require<SpawnCounter>().spawns, 1);
   EXPECT_TRUE(TakeError("Smoke"));
 }
 
@@ -69,6 +78,7 @@ TEST_F(RoundPieces, TheCameraKeepsTheWholeFieldInViewAndComesToRestAfterAShake) 
     Screen::SetSize(size);
     const Vec2 view = Camera::Main()->View().Size();
     EXPECT_NEAR(std::min(view.x / 16, view.y / 9), 10.f / 9, 1e-3f) << size.x;
+    EXPECT_LT(Distance(Camera::Main()->Self().Require<CameraManager>().GetScaledSize(size), view), 1e-3f) << size.x;
   }
   ShakeCamera(0.2f);
   drive.Wait(0.1f);

@@ -77,16 +77,21 @@ TEST(Sumo, ASoloHumansFallCountsByKindAndOnlyEarly) {
   EXPECT_EQ(drive.Get(Keys::kNoobAchieve), 2);
 }
 
-TEST(Sumo, BotsPushEachOtherOffAndEachWinsSometimes) {
+TEST(Sumo, BotsPushEachOtherOffAndEachWinsSometimesInAFewDozenSeconds) {
+  constexpr float kShortest = 15, kLongest = 60;  // seconds, for the middle one of the rounds
   for (const char* scene : {"Sumo", "Sumo2"}) {
     PerSeat<int> wins{};
+    std::vector<float> lengths;
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
       Driver drive({.seed = seed});
       LoadRound(drive, scene);
       ASSERT_TRUE(drive.Until("GameOverPanel", 150)) << scene << " with seed " << seed;
       for (Seat winner : ShownWinners()) ++wins[winner];
+      lengths.push_back(Time::SinceSceneStart());
     }
     for (Seat bot : {Blue, Green, Yellow}) EXPECT_GT(wins[bot], 0) << NameOf(bot) << " in " << scene;
+    std::ranges::nth_element(lengths, lengths.begin() + lengths.size() / 2);
+    EXPECT_THAT(lengths[lengths.size() / 2], testing::AllOf(testing::Ge(kShortest), testing::Le(kLongest))) << scene;
   }
 }
 
