@@ -5,6 +5,7 @@
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
+#include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
 
 namespace tumbrelin {
@@ -13,6 +14,7 @@ std::vector<SceneEntry> MiniGameScenes() {
   const std::vector<std::vector<SceneEntry>> games{
       SumoScenes(),
       TankScenes(),
+      RaceScenes(),
   };
   std::vector<SceneEntry> scenes;
   for (const auto& game : games) scenes.insert(scenes.end(), game.begin(), game.end());
