@@ -20,6 +20,8 @@ constexpr float kTriggerDepth = 0.4f;
 constexpr float kRamp = 1.4f;  ///< Along which both the road's walls and the bridge's hold, where a car changes level.
 constexpr float kRail = 0.14f;
 constexpr float kSceneryClearance = 0.75f;  ///< Between the kerb and a prop.
+/// Of the places inside and round the circuit, those that get scenery; the rim is full.
+constexpr float kInfieldShare = 0.3f;
 /// Half of what the widest and the tallest window show, and a little more.
 constexpr Vec2 kWidest{12.2f, 5.6f}, kTallest{9.4f, 7.2f};
 
@@ -243,7 +245,7 @@ struct CircuitBuilder {
         if (route.DistanceFrom(place) < clear) continue;
         // The open field inside and round the circuit is mostly left open; scenery crowds the rim.
         const bool rim = std::abs(place.x) > 7.6f || std::abs(place.y) > 3.9f;
-        if (!rim && !RandomLook().Chance(0.12f)) continue;
+        if (!rim && !RandomLook().Chance(kInfieldShare)) continue;
         const Motion motion = track.theme.isAfloat ? Motion::Float : rim ? Motion::Still : Motion::Sway;
         props.push_back({RandomLook().Pick(track.theme.scenery), place, motion, RandomLook().Chance(0.5f),
                          RandomLook().Float(0.8f, 1.05f)});

@@ -27,7 +27,7 @@ void BuildRace(Scene& scene, const RaceTrack& track) {
 }  // namespace
 
 std::vector<SceneEntry> RaceScenes() {
-  constexpr int kCircuits = 3;
+  constexpr int kCircuits = 8;
   std::vector<SceneEntry> scenes;
   for (int number = 1; number <= kCircuits; ++number) {
     const std::string name = "RaceMap" + std::to_string(number);
