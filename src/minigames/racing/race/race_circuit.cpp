@@ -21,7 +21,7 @@ constexpr float kRamp = 1.4f;  ///< Along which both the road's walls and the br
 constexpr float kRail = 0.14f;
 constexpr float kSceneryClearance = 0.75f;  ///< Between the kerb and a prop.
 /// Of the places inside and round the circuit, those that get scenery; the rim is full.
-constexpr float kInfieldShare = 0.3f;
+constexpr float kInfieldShare = 0.2f;
 /// Half of what the widest and the tallest window show, and a little more.
 constexpr Vec2 kWidest{12.2f, 5.6f}, kTallest{9.4f, 7.2f};
 
@@ -42,6 +42,14 @@ std::vector<Vec2> Stretch(const TrackRoute& route, float from, float to, Vec2 of
   return points;
 }
 
+/// The outline of a strip along the route, between two distances to its left (negative: to its right).
+std::vector<Vec2> Band(const TrackRoute& route, float from, float to, float inner, float outer) {
+  std::vector<Vec2> outline = Stretch(route, from, to, {inner, 0});
+  const std::vector<Vec2> far = Stretch(route, from, to, {outer, 0});
+  outline.insert(outline.end(), far.rbegin(), far.rend());
+  return outline;
+}
+
 struct CircuitBuilder {
   Scene& scene;
   const RaceTrack& track;
@@ -49,8 +57,8 @@ struct CircuitBuilder {
   float halfWidth = track.width / 2;
 
   /// The whole loop, or the way from the exit to the teleport.
-  std::vector<Vec2> Whole(float sideways = 0) const {
-    std::vector<Vec2> points = Stretch(route, 0, route.Length(), {sideways, 0});
+  std::vector<Vec2> Whole() const {
+    std::vector<Vec2> points = Stretch(route, 0, route.Length());
     if (route.IsClosed()) points.pop_back();
     return points;
   }
@@ -76,22 +84,32 @@ struct CircuitBuilder {
     const std::vector<Vec2> centre = Whole();
     Object& road = scene.Add("Road").SetOrder(Order::kDecals);
     Shapes& shapes = road.Add<Shapes>();
-    std::vector<Vec2> shadow = centre;
-    for (Vec2& point : shadow) point += Vec2(0.08f, -0.12f);
-    const float outer = track.width + 2 * kKerb;
-    shapes.Stroke(shadow, outer + 2 * kOutline, Mix(track.theme.ground, kInk, 0.18f), closed)
-        .Stroke(centre, outer + 2 * kOutline, kInk, closed)
-        .Stroke(centre, outer, kWhite, closed);
-    // Striped kerbs along both edges.
+    // The road lies flat, so it has no shadow; it is drawn in strips rather than in layers, as each layer would
+    // cover the whole road again.
+    const float length = route.Length();
+    if (!closed) {
+      // The round ends of an open road need their kerb and outline all round.
+      const float outer = track.width + 2 * kKerb;
+      shapes.Stroke(centre, outer + 2 * kOutline, kInk).Stroke(centre, outer, kWhite);
+    }
     for (float side : {1.f, -1.f}) {
-      const float offset = side * (halfWidth + kKerb / 2);
+      shapes.Stroke(Stretch(route, 0, length, {side * (halfWidth + kKerb + kOutline / 2), 0}), 2 * kOutline, kInk,
+                    closed);
+      shapes.Fill(Band(route, 0, length, side * halfWidth, side * (halfWidth + kKerb)), kWhite);
+    }
+    // Striped kerbs along both edges, and a dashed line down the middle. Filled strips are cheaper to draw than
+    // strokes with round ends.
+    for (float side : {1.f, -1.f}) {
       for (float along = 0; along + kKerbDash < route.Length(); along += 2 * kKerbDash) {
-        shapes.Stroke(Stretch(route, along, along + kKerbDash, {offset, 0}), kKerb, track.theme.kerb);
+        shapes.Fill(Band(route, along, along + kKerbDash, side * halfWidth, side * (halfWidth + kKerb)),
+                    track.theme.kerb);
       }
     }
     shapes.Stroke(centre, track.width, track.theme.road, closed);
+    constexpr float kLaneWidth = 0.07f;
     for (float along = kLaneDash; along + kLaneDash < route.Length(); along += 2.5f * kLaneDash) {
-      shapes.Stroke(Stretch(route, along, along + kLaneDash), 0.07f, track.theme.line.WithAlpha(0.7f));
+      shapes.Fill(Band(route, along, along + kLaneDash, -kLaneWidth / 2, kLaneWidth / 2),
+                  track.theme.line.WithAlpha(0.7f));
     }
   }
 
@@ -237,8 +255,8 @@ struct CircuitBuilder {
   void Scenery() {
     std::vector<Prop> props;
     const float clear = halfWidth + kKerb + kSceneryClearance;
-    const float gap = track.theme.sceneryGap;
-    for (float y = -kTallest.y; y <= kTallest.y; y += gap * 0.8f) {
+    const float gap = track.theme.sceneryGap * 1.15f;
+    for (float y = -kTallest.y; y <= kTallest.y; y += gap * 0.9f) {
       for (float x = -kWidest.x; x <= kWidest.x; x += gap) {
         const Vec2 place = Vec2(x, y) + RandomLook().InCircle(gap * 0.35f);
         if (!Bounds{-kWidest, kWidest}.Contains(place) && !Bounds{-kTallest, kTallest}.Contains(place)) continue;
