@@ -33,6 +33,8 @@ constexpr int kGears = 2;
 constexpr float kLowGearSpeed = 2;  // units a second
 constexpr float kPitchFall = 2.5f;  // a second, when stopped
 constexpr float kIdleVolume = 0.05f, kDrivingVolume = 0.2f;
+constexpr float kBumpVolume = 0.23f, kLapVolume = 0.7f, kBoostVolume = 0.8f;
+const Color kBoostGlow = Color::Hex(0xffe14d);
 
 constexpr float kFlashTime = 0.15f;  // seconds
 
@@ -175,7 +177,7 @@ void RaceCar::Recover() {
 void RaceCar::OnContactEnter(const Contact& contact) {
   if (IsArenaGame) return;
   if (contact.other->HasTag("Wheels")) {
-    SkidSource->Volume = 0.23f;
+    SkidSource->Volume = kBumpVolume;
     SkidSource->PlayOneShot(Random().Chance(0.5f) ? "race/bump1" : "race/bump2");
     Effects::Dust(contact.point);
   }
@@ -197,8 +199,8 @@ void RaceCar::OnTriggerEnter(const Contact& contact) {
     track_cont_ = 0;
     last_track_ = 0;
   } else if (area.HasTag("SpeedUp")) {
-    Source->PlayOneShot("race/boost", 1 / Source->Volume);
-    Effects::Ring(Self().Position(), 0.9f, Color::Hex(0xffe14d));
+    PlaySound("race/boost", kBoostVolume);
+    Effects::Ring(Self().Position(), 0.9f, kBoostGlow);
     PlayWhiteAnim();
     is_bonus_ = true;
   }
@@ -226,7 +228,7 @@ void RaceCar::CrossFinish() {
 void RaceCar::CountLap() {
   ++laps_;
   RoundController::Current<RaceGameController>().ColorCount[Owner] = laps_;
-  SkidSource->Volume = 0.7f;
+  SkidSource->Volume = kLapVolume;
   SkidSource->PlayOneShot("race/lap");
   Effects::RisingText(Self().Position() + Vec2(0, 0.6f), fmt::format("{}/{}", laps_, kLaps), ColorOf(Owner));
   PlayWhiteAnim();

@@ -9,6 +9,8 @@ namespace {
 constexpr float kTrailGap = 0.1f;  // seconds
 /// Of a hundred trips, how many sound like a tube.
 constexpr int kTubeOdds = 3;
+constexpr float kVolume = 0.6f;
+const Color kGlow = Color::Hex(0xc59bff);
 
 }  // namespace
 
@@ -21,15 +23,13 @@ void TeleportScript::OnTriggerEnter(const Contact& contact) {
 
   Body& body = car.Require<Body>();
   const float speed = Length(body.Velocity());
-  Effects::Poof(car.Position(), Color::Hex(0xc59bff), 0.8f);
+  Effects::Poof(car.Position(), kGlow, 0.8f);
   body.Teleport(TransformPoint);
   car.SetRotation(ExitHeading);
   body.SetVelocity(Direction(ExitHeading) * speed);
-  Effects::Ring(TransformPoint, 1.2f, Color::Hex(0xc59bff));
+  Effects::Ring(TransformPoint, 1.2f, kGlow);
   if (RaceCar* raceCar = car.Get<RaceCar>()) raceCar->NextNode();
-  if (AudioSource* source = car.GetInChildren<AudioSource>()) {
-    source->PlayOneShot(Random().Int(0, 99) < 100 - kTubeOdds ? "fx/teleport" : "race/tube", 1 / source->Volume);
-  }
+  PlaySound(Random().Int(0, 99) < 100 - kTubeOdds ? "fx/teleport" : "race/tube", kVolume);
 }
 
 void TeleportScript::OnTrail() {
