@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/session/palette.h"
 #include "minigames/racing/race/race_car.h"
 #include "minigames/racing/race/race_game_controller.h"
@@ -127,6 +129,25 @@ TEST(RaceCar, ShowsTheSeatsCarAndColourAndTheFirstOfEachForANumberOutOfRange) {
   EXPECT_EQ(ColorOf(Red), PaletteColor(1));
   EXPECT_EQ(Car(Blue).Look->Model().name, "Car7");
   EXPECT_EQ(Car(Blue).speed, CarsData3D::Instance().Models()[6].speed + 0.5f);
+}
+
+TEST(RaceCar, InTheArenaABotRoamsBetweenItsWayPointsAndCountsNoLaps) {
+  Driver drive;
+  StartRound(drive, "RaceMap1");
+  RaceCar& blue = Car(Blue);
+  blue.IsArenaGame = true;
+  blue.WayPoints = {{-2.5f, -2.8f}, {2.5f, -2.8f}};
+  blue.Self().Require<Body>().Teleport({0, -2.8f});
+  std::set<std::pair<float, float>> targets;
+  float closest = 10;
+  for (int frame = 0; frame < 600; ++frame, drive.Wait(1.f / 60)) {
+    if (blue.Target) targets.emplace(blue.Target->x, blue.Target->y);
+    closest = std::min(closest, Distance(blue.Self().Position(), blue.WayPoints.front()));
+  }
+  EXPECT_EQ(targets.size(), 2u);
+  EXPECT_LT(closest, 1.5f);
+  Lap(drive, Blue);
+  EXPECT_EQ(blue.Laps(), 0);
 }
 
 TEST(RaceBridge, LiftsACarOverTheRoadBelowAndSetsItDownAgain) {

@@ -32,7 +32,10 @@ constexpr float kGearTime = 3.5f, kShiftAt = 1.7f;  // seconds
 constexpr int kGears = 2;
 constexpr float kLowGearSpeed = 2;  // units a second
 constexpr float kPitchFall = 2.5f;  // a second, when stopped
-constexpr float kIdleVolume = 0.05f, kDrivingVolume = 0.2f;
+constexpr float kIdleVolume = 0.05f, kDrivingVolume = 0.2f, kArenaVolume = 0.1f;
+constexpr float kArenaMaxPitch = 7;
+/// An arena bot that is this close to its target picks another.
+constexpr float kTargetReach = 1;  // units
 constexpr float kBumpVolume = 0.23f, kLapVolume = 0.7f, kBoostVolume = 0.8f;
 const Color kBoostGlow = Color::Hex(0xffe14d);
 
@@ -42,6 +45,7 @@ constexpr float kFlashTime = 0.15f;  // seconds
 
 void RaceCar::OnStart() {
   rb_ = Self().Require<Body>();
+  if (IsArenaGame) maxPitch = kArenaMaxPitch;
   last_rotation_ = Self().Rotation();
   Source->Pitch = 1;
   Source->Volume = kIdleVolume;
@@ -49,13 +53,15 @@ void RaceCar::OnStart() {
 }
 
 void RaceCar::OnStep() {
-  if (IsAIPlayer && !IsArenaGame) {
+  if (!IsAIPlayer) {
+    HumanDrive();
+  } else if (IsArenaGame) {
+    Roam();
+  } else {
     Sensors();
     Applysteer();
     Drive();
     CheckWaypointDistance();
-  } else if (!IsAIPlayer) {
-    HumanDrive();
   }
   HoldTheRoad();
   move_speed_ = Length(rb_->Velocity());
@@ -76,6 +82,14 @@ void RaceCar::HumanDrive() {
   if (!MayDrive() || stick.x == 0 || stick.y == 0) return;
   if (IsArenaGame || move_speed_ <= kDriveCap) rb_->AddForce(Heading() * speed);
   Self().SetRotation(LerpAngle(Self().Rotation(), AngleOf(stick), kSteerRate * Time::Delta()));
+}
+
+void RaceCar::Roam() {
+  if (!MayDrive() || WayPoints.empty()) return;
+  if (Target && Distance(Self().Position(), *Target) < kTargetReach) Target.reset();
+  if (!Target) Target = WayPoints[Random().Int(0, static_cast<int>(WayPoints.size()) - 1)];
+  Self().SetRotation(LerpAngle(Self().Rotation(), AngleOf(*Target - Self().Position()), kSteerRate * Time::Delta()));
+  rb_->AddForce(Heading() * speed);
 }
 
 void RaceCar::Sensors() {
@@ -128,12 +142,24 @@ void RaceCar::HoldTheRoad() {
 
 void RaceCar::OnFrame() {
   EngineSound();
-  if (!IsAIPlayer) {
+  if (IsAIPlayer) {
+    Animate(MayDrive());
+  } else {
     const Vec2 stick = StickTilt();
     const bool driving = MayDrive() && stick.x != 0 && stick.y != 0;
-    Source->Volume = driving ? kDrivingVolume : kIdleVolume;
+    Source->Volume = !driving ? kIdleVolume : IsArenaGame ? kArenaVolume : kDrivingVolume;
+    Animate(driving);
   }
-  Recover();
+  if (!IsArenaGame) Recover();
+}
+
+void RaceCar::Animate(bool driving) {
+  if (!Anim || driving == Anim->IsPlaying("RaceCarAnimation")) return;
+  if (driving) {
+    Anim->Play("RaceCarAnimation");
+  } else {
+    Anim->Stop();
+  }
 }
 
 void RaceCar::EngineSound() {

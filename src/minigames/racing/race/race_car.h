@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "economy/customization/car_models.h"
@@ -26,8 +27,12 @@ class RaceCar : public SeatPlayer {
   /// A bot's way round the circuit, and the node it drives to.
   std::vector<Vec2> nodes;
   int curnode = 0;
+  /// In the arena, the places a bot roams between, and the one it is heading for.
+  std::vector<Vec2> WayPoints;
+  std::optional<Vec2> Target;
 
   Ref<CarLook> Look;
+  Ref<Animator> Anim;  ///< Plays "RaceCarAnimation" while the car drives.
   std::vector<Ref<Object>> WhiteBody;
   Ref<AudioSource> Source;      ///< The engine.
   Ref<AudioSource> SkidSource;  ///< Contacts and laps.
@@ -57,6 +62,8 @@ class RaceCar : public SeatPlayer {
 
   bool MayDrive() const { return IsMove && !finished_; }
   void HumanDrive();
+  void Roam();
+  void Animate(bool driving);
   void Sensors();
   void Applysteer();
   void Drive();

@@ -50,6 +50,14 @@ void RaceGameController::Eliminate(Seat seat) {
   Effects::Explosion(car.Position(), 1.1f);
   Effects::Shards(car.Position(), {ColorOf(seat), Mix(ColorOf(seat), kInk, 0.4f), kInk});
   PlaySound("fx/explosion", 0.8f);
+  // What is left of it stays on the road, flat enough to drive over.
+  constexpr float kWreckScale = 0.75f;
+  Scene::Current()
+      .Add("Wreck" + NameOf(seat), car.Position())
+      .SetRotation(car.Rotation())
+      .SetOrder(Order::kDecals + 4)
+      .SetScale(kWreckScale)
+      .Sprite("tankfield/car_wreck");
   Player[seat]->Self().Destroy();
 }
 

@@ -51,6 +51,11 @@ RaceCar& BuildRaceCar(Object& car, Seat seat, const Circuit& circuit) {
   player.speed = model.speed + (isBot ? kBotForce : 0);
   player.nodes = circuit.nodes[seat];
   player.Look = AddCarLook(car, model, ColorOf(seat));
+  constexpr float kRumble = 0.16f;  // seconds
+  player.Anim = player.Look->Self().Add<Animator>(Clip("RaceCarAnimation", kRumble)
+                                                      .Looping()
+                                                      .ScaleY("", Swing(1, 0.95f, kRumble))
+                                                      .ScaleX("", Swing(1, 1.02f, kRumble)));
   WearHat(player.Look->HatPoint(), seat);
   player.WhiteBody = {AddWhiteBody(car)};
 
