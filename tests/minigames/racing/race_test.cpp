@@ -81,6 +81,7 @@ TEST(RaceCar, CountsALapOnlyThroughTheCheckpointsInOrder) {
   drive.Wait(0.4f);
   EXPECT_EQ(Race().ColorCount[Red], 1);
   EXPECT_EQ(Area("Hud").At("Scoreboard/ScoreRed/Value").Require<Text>().Value(), "1/3");
+  EXPECT_FALSE(IsShown("ScoreGreen"));
 }
 
 TEST(RaceCar, DrivesOnlyWithTheStickOffBothAxesAndNoFasterThanTheCapAllowsItself) {
@@ -148,6 +149,22 @@ TEST(RaceCar, InTheArenaABotRoamsBetweenItsWayPointsAndCountsNoLaps) {
   EXPECT_LT(closest, 1.5f);
   Lap(drive, Blue);
   EXPECT_EQ(blue.Laps(), 0);
+}
+
+TEST(RaceCar, ABotThatGetsNowhereIsPutBackOnItsWay) {
+  Driver drive;
+  StartRound(drive, "RaceMap1");
+  RaceCar& blue = Car(Blue);
+  drive.Wait(2);
+  const TrackRoute& route = RaceTracks::Instance().Of("RaceMap1").route;
+  const Vec2 lost{0, 0.2f};  // in the infield, walled off from the road
+  blue.Self().Require<Body>().Teleport(lost);
+  drive.Wait(2);
+  EXPECT_GT(route.DistanceFrom(blue.Self().Position()), 1.5f);
+  drive.Wait(3);
+  EXPECT_LT(route.DistanceFrom(blue.Self().Position()), 1);
+  drive.Wait(3);
+  EXPECT_GT(blue.MoveSpeed(), 1);
 }
 
 TEST(RaceBridge, LiftsACarOverTheRoadBelowAndSetsItDownAgain) {
