@@ -76,6 +76,22 @@ def _stroke(points, width, color, opacity=1):
             f'stroke-linecap="round" opacity="{opacity}"/>')
 
 
+def _landmark(sheet, curve, width, theme):
+    """What stands in the middle of the circuit, where the game puts it: the open place furthest from the road."""
+    def distance(place):
+        return min(math.dist(place, point) for point in curve[::2])
+    places = [(x / 4, y / 4) for x in range(-26, 27) for y in range(-10, 10)]
+    place = max(places, key=distance)
+    room = distance(place) - width / 2 - KERB - 0.3
+    x, y = place[0] * UNIT, -place[1] * UNIT
+    if "pond" in theme:
+        rx, ry = min(room * 1.2, 2.2) * UNIT, min(room * 0.8, 1.3) * UNIT
+        sheet.body.append(f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="{theme["pond"]}" '
+                          f'stroke="{INK}" stroke-width="8"/>')
+    elif "landmark" in theme and room > 0.6:
+        sheet.stamp(theme["landmark"], x, y, 0, 1.1 * min(1, room / 0.9))
+
+
 def _render(track, theme, art, target):
     line = track["line"]
     teleport = track.get("teleport")
@@ -88,6 +104,7 @@ def _render(track, theme, art, target):
     for i, x in enumerate(range(-930, 931, 186)):
         for y in (-520, 540):
             sheet.stamp(theme["scenery"][i % len(theme["scenery"])], x, y)
+    _landmark(sheet, curve, width, theme)
     outer = width + 2 * KERB
     shadow = [(x + 0.08, y - 0.12) for x, y in curve]
     sheet.body += [_stroke(shadow, outer + 0.12, INK, 0.2), _stroke(curve, outer + 0.12, INK),

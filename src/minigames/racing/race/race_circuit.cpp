@@ -22,6 +22,7 @@ constexpr float kRail = 0.14f;
 constexpr float kSceneryClearance = 0.75f;  ///< Between the kerb and a prop.
 /// Of the places inside and round the circuit, those that get scenery; the rim is full.
 constexpr float kInfieldShare = 0.2f;
+constexpr float kLandmarkClearance = 1.6f;
 /// Half of what the widest and the tallest window show, and a little more.
 constexpr Vec2 kWidest{12.2f, 5.6f}, kTallest{9.4f, 7.2f};
 
@@ -252,15 +253,50 @@ struct CircuitBuilder {
     circuit.exitHeading = AngleOf(route.DirectionAt(1.1f));
   }
 
+  /// The open place furthest from the road, inside the part of the field that every window shows.
+  Vec2 OpenestPlace() const {
+    constexpr Bounds kField{{-6.5f, -2.6f}, {6.5f, 2.3f}};
+    constexpr float kStep = 0.25f;  // units
+    Vec2 best{0};
+    for (float y = kField.min.y; y <= kField.max.y; y += kStep) {
+      for (float x = kField.min.x; x <= kField.max.x; x += kStep) {
+        if (route.DistanceFrom({x, y}) > route.DistanceFrom(best)) best = {x, y};
+      }
+    }
+    return best;
+  }
+
+  /// The place's landmark, or a pond, in the middle of the circuit. Returns where it stands.
+  Vec2 Landmark() {
+    const Vec2 place = OpenestPlace();
+    const float room = route.DistanceFrom(place) - halfWidth - kKerb - 0.3f;
+    const RaceTheme& theme = track.theme;
+    if (theme.pond) {
+      const Vec2 radii = glm::min(Vec2(room * 1.2f, room * 0.8f), Vec2(2.2f, 1.3f));
+      Object& pond = scene.Add("Pond", place).SetOrder(Order::kDecals - 2);
+      pond.Add<Shapes>()
+          .Ellipse(Vec2(0), radii + kOutline * 2.f, kInk)
+          .Ellipse(Vec2(0), radii, Mix(*theme.pond, kInk, 0.25f))
+          .Ellipse({0, 0.05f}, radii - 0.1f, *theme.pond);
+      Animate(pond.AddChild("Koi", {-radii.x / 3, 0}).SetScale(0.7f).Sprite("sumo/koi"), Motion::Swim);
+      Animate(pond.AddChild("Lily", {radii.x / 2, radii.y / 4}).Sprite("sumo/lily1"), Motion::Float);
+    } else if (!theme.landmark.empty() && room > 0.6f) {
+      Object& landmark = scene.Add("Landmark", place).SetOrder(Order::kDecals - 1);
+      landmark.SetScale(std::min(1.f, room / 0.9f)).Sprite(theme.landmark);
+    }
+    return place;
+  }
+
   void Scenery() {
     std::vector<Prop> props;
     const float clear = halfWidth + kKerb + kSceneryClearance;
+    const Vec2 landmark = Landmark();
     const float gap = track.theme.sceneryGap * 1.15f;
     for (float y = -kTallest.y; y <= kTallest.y; y += gap * 0.9f) {
       for (float x = -kWidest.x; x <= kWidest.x; x += gap) {
         const Vec2 place = Vec2(x, y) + RandomLook().InCircle(gap * 0.35f);
         if (!Bounds{-kWidest, kWidest}.Contains(place) && !Bounds{-kTallest, kTallest}.Contains(place)) continue;
-        if (route.DistanceFrom(place) < clear) continue;
+        if (route.DistanceFrom(place) < clear || Distance(place, landmark) < kLandmarkClearance) continue;
         // The open field inside and round the circuit is mostly left open; scenery crowds the rim.
         const bool rim = std::abs(place.x) > 7.6f || std::abs(place.y) > 3.9f;
         if (!rim && !RandomLook().Chance(kInfieldShare)) continue;

@@ -18,6 +18,8 @@ RaceTheme ReadTheme(const std::string& name, const Json& json) {
           .line = json.at("line"),
           .scenery = json.at("scenery").get<std::vector<std::string>>(),
           .details = json.at("details").get<std::vector<std::string>>(),
+          .landmark = json.value("landmark", ""),
+          .pond = json.contains("pond") ? std::optional(json.at("pond").get<Color>()) : std::nullopt,
           .sceneryGap = json.value("sceneryGap", 1.4f),
           .isAfloat = json.value("afloat", false),
           .music = json.at("music"),

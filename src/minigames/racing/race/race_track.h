@@ -17,6 +17,9 @@ struct RaceTheme {
   Color outside, ground, patch, road, kerb, line;
   /// Pictures of the scenery round the circuit, and of the small things on its grass.
   std::vector<std::string> scenery, details;
+  /// What stands in the middle of the circuit; or, with a colour, a pond lies there.
+  std::string landmark;
+  std::optional<Color> pond;
   float sceneryGap = 1.4f;  // units
   bool isAfloat = false;    ///< Its scenery bobs, as on water, where it would sway.
   std::string music;
