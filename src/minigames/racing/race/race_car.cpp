@@ -40,6 +40,8 @@ constexpr float kBumpVolume = 0.23f, kLapVolume = 0.7f, kBoostVolume = 0.8f;
 const Color kBoostGlow = Color::Hex(0xffe14d);
 
 constexpr float kFlashTime = 0.15f;  // seconds
+/// The sideways speed at which tyres leave marks.
+constexpr float kSkidSpeed = 0.45f;  // units a second
 
 }  // namespace
 
@@ -150,7 +152,15 @@ void RaceCar::OnFrame() {
     Source->Volume = !driving ? kIdleVolume : IsArenaGame ? kArenaVolume : kDrivingVolume;
     Animate(driving);
   }
+  ShowTyres();
   if (!IsArenaGame) Recover();
+}
+
+void RaceCar::ShowTyres() {
+  const Vec2 side{-Heading().y, Heading().x};
+  const bool sliding = std::abs(Dot(rb_->Velocity(), side)) > kSkidSpeed;
+  for (const Ref<Particles>& skid : Skids) skid->Emitting = sliding;
+  if (Flame) Flame->Emitting = is_bonus_;
 }
 
 void RaceCar::Animate(bool driving) {

@@ -33,6 +33,9 @@ class RaceCar : public SeatPlayer {
 
   Ref<CarLook> Look;
   Ref<Animator> Anim;  ///< Plays "RaceCarAnimation" while the car drives.
+  /// Tyre marks at the rear wheels, laid while the car slides, and the flame of a boost.
+  std::vector<Ref<Particles>> Skids;
+  Ref<Particles> Flame;
   std::vector<Ref<Object>> WhiteBody;
   Ref<AudioSource> Source;      ///< The engine.
   Ref<AudioSource> SkidSource;  ///< Contacts and laps.
@@ -64,6 +67,7 @@ class RaceCar : public SeatPlayer {
   void HumanDrive();
   void Roam();
   void Animate(bool driving);
+  void ShowTyres();
   void Sensors();
   void Applysteer();
   void Drive();

@@ -26,6 +26,24 @@ void AddExhaust(Object& car, const CarModel& model) {
   // clang-format on
 }
 
+void AddTyreMarks(RaceCar& player, const CarModel& model) {
+  for (std::size_t i = 0; i < model.rearWheels.size(); ++i) {
+    // clang-format off
+    player.Skids.push_back(player.Self().AddChild("Skid" + std::to_string(i), model.rearWheels[i])
+        .SetOrder(Order::kDecals + 3).Add<Particles>(ParticleStyle{
+            .picture = "fx/dot", .colors = {kInk.WithAlpha(0.22f)}, .ratePerUnit = 14, .life = {1.2f},
+            .speed = {0}, .size = {0.28f}, .fadeOut = 0.6f}));
+    // clang-format on
+    player.Skids.back()->Emitting = false;
+  }
+  // clang-format off
+  player.Flame = player.Self().AddChild("Flame", model.exhaust).SetOrder(Order::kEffects).Add<Particles>(ParticleStyle{
+      .picture = "fx/flame", .colors = {Color::Hex(0xffc23e), Color::Hex(0xff7a1f)}, .rate = 40, .life = {0.12f, 0.22f},
+      .speed = {1.5f, 2.5f}, .direction = 180, .spread = 25, .size = {0.35f, 0.5f}, .endSize = 0.3f});
+  // clang-format on
+  player.Flame->Emitting = false;
+}
+
 Object& AddWhiteBody(Object& car) {
   Object& white = car.AddChild("WhiteBody").SetActive(false);
   white.Add<Shapes>().Rectangle({-kSize / 2.f - 0.04f, kSize / 2.f + 0.04f}, kWhite.WithAlpha(0.8f), 0.2f);
@@ -58,6 +76,7 @@ RaceCar& BuildRaceCar(Object& car, Seat seat, const Circuit& circuit) {
                                                       .ScaleX("", Swing(1, 1.02f, kRumble)));
   WearHat(player.Look->HatPoint(), seat);
   player.WhiteBody = {AddWhiteBody(car)};
+  AddTyreMarks(player, model);
 
   player.Source = car.Add<AudioSource>();
   player.Source->ClipName = model.engine;
