@@ -97,7 +97,16 @@ def _render(track, theme, art, target):
     teleport = track.get("teleport")
     if teleport is not None:
         line = line[teleport + 1:] + line[:teleport + 1]
-    curve = _smooth(line, teleport is None)
+    if teleport is None:
+        curve = _smooth(line, True)
+    else:
+        # As the game does: a point beyond each end keeps the curve from hooking there.
+        extended = [tuple(2 * a - b for a, b in zip(line[0], line[1]))] + line + \
+                   [tuple(2 * a - b for a, b in zip(line[-1], line[-2]))]
+        curve = _smooth(extended, False)
+        first = min(range(len(curve)), key=lambda i: math.dist(curve[i], line[0]))
+        last = min(range(len(curve)), key=lambda i: math.dist(curve[i], line[-1]))
+        curve = curve[first:last + 1]
     width = track.get("width", 1.9)
     sheet = _Sheet(art)
     sheet.body.append(f'<rect x="-1000" y="-563" width="2000" height="1126" fill="{theme["ground"]}"/>')

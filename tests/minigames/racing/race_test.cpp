@@ -269,6 +269,26 @@ TEST(RaceKnockOut, ASeriesSurvivorDrivesOnToItsThirdLapAndTakesAllThePoints) {
   EXPECT_EQ(RoundPoints(), (Points{0, 0, 3, 0}));
 }
 
+TEST(RaceTracks, RunSmoothlyFromEndToEndAndStayClearOfTheControls) {
+  Driver drive;
+  for (const auto& [scene, track] : RaceTracks::Instance().All()) {
+    SCOPED_TRACE(scene);
+    const TrackRoute& route = track.route;
+    EXPECT_EQ(route.IsClosed(), !track.teleport);
+    for (float along = 0; along + 0.2f <= route.Length(); along += 0.2f) {
+      // No kink, and no hook at an open end.
+      ASSERT_GT(Dot(route.DirectionAt(along), route.DirectionAt(along + 0.2f)), 0.95f) << along;
+      const Vec2 place = route.At(along);
+      ASSERT_LT(std::abs(place.x), 7.1f);
+      ASSERT_LT(place.y, 2.9f);
+      ASSERT_GT(place.y, -3);
+    }
+    if (!route.IsClosed()) {
+      EXPECT_EQ(route.At(route.Length() + 1), route.Points().back());
+    }
+  }
+}
+
 /// Every bot gets round every circuit, whatever the seed, and no car leaves the road; a human who never steers is last.
 class EveryCircuit : public testing::TestWithParam<std::string> {};
 

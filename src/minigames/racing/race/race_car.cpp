@@ -16,6 +16,7 @@ constexpr float kSensorAngle = 30;  // degrees either side of the heading
 constexpr float kSwervePerEye = 25;  // degrees
 
 constexpr float kNodeReach = 0.81f;  // units
+constexpr float kCautionAngle = 30;  // degrees off the way to its node
 
 constexpr float kBoostImpulse = 1.35f;
 constexpr float kBoostTime = 0.2f;  // seconds
@@ -94,16 +95,26 @@ void RaceCar::Roam() {
   rb_->AddForce(Heading() * speed);
 }
 
+void RaceCar::DriveOnFrom(Vec2 place) {
+  if (nodes.empty()) return;
+  curnode = static_cast<int>(std::ranges::min_element(nodes, {}, [&](Vec2 node) { return Distance(node, place); }) -
+                             nodes.begin());
+  NextNode();
+}
+
 void RaceCar::Sensors() {
   avoiding_ = false;
   swerve_ = 0;
   const Vec2 origin = Self().World().Point(frontSensorPos);
-  for (float side : {1.f, -1.f}) {
+  // A third eye looks straight ahead, where the other two would miss a car right in front.
+  for (float side : {1.f, 0.f, -1.f}) {
     const auto hit = Physics::Raycast(origin, Rotated(Heading(), side * kSensorAngle), SensorLenght,
                                       {.layers = ~MaskOf(RaceLayers::kEffector), .triggers = false, .ignore = &*rb_});
     if (!hit || !hit->object->HasTag("Wheels")) continue;
     avoiding_ = true;
-    swerve_ -= side * kSwervePerEye;
+    // Away from the side the other car is on; a car dead ahead is passed on the left.
+    const Vec2 other = hit->object->Position() - Self().Position();
+    swerve_ += Cross(Heading(), other) > 0 ? -kSwervePerEye : kSwervePerEye;
   }
   if (!avoiding_) return;
   const float bearing = AngleOf(Node() - Self().Position()) + swerve_;
@@ -122,7 +133,9 @@ void RaceCar::Applysteer() {
 }
 
 void RaceCar::Drive() {
-  if (MayDrive() && move_speed_ <= kDriveCap) rb_->AddForce(Heading() * speed);
+  // A bot lifts off while it is turning hard, where a bold human keeps going.
+  const bool turning = std::abs(DeltaAngle(Self().Rotation(), AngleOf(Node() - Self().Position()))) > kCautionAngle;
+  if (MayDrive() && move_speed_ <= kDriveCap && !turning) rb_->AddForce(Heading() * speed);
 }
 
 void RaceCar::CheckWaypointDistance() {

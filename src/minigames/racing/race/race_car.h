@@ -50,6 +50,8 @@ class RaceCar : public SeatPlayer {
   Vec2 Node() const { return nodes.empty() ? Self().Position() : nodes[curnode]; }
   /// Moves a bot on to its next node.
   void NextNode() { curnode = nodes.empty() ? 0 : (curnode + 1) % static_cast<int>(nodes.size()); }
+  /// Has a bot that has been moved drive on from there: to the node after the one nearest to it.
+  void DriveOnFrom(Vec2 place);
   /// Flashes white three times.
   void PlayWhiteAnim();
 

@@ -247,7 +247,9 @@ struct CircuitBuilder {
       Animate(place.AddChild("Swirl").Sprite("race/portal"), Motion::Spin);
       return place;
     };
-    portal("Teleport", entrance).SetTag("Teleport").SetLayer(RaceLayers::kEffector).CircleTrigger(0.55f);
+    portal("TeleportPortal", entrance);
+    // The area spans the road, so that no car slips past the disc into the road's end.
+    Across("Teleport", "Teleport", entrance, 0.6f);
     portal("TeleportExit", 0.7f).At("Swirl").SetScale(0.8f);
     circuit.teleportExit = route.At(1.1f);
     circuit.exitHeading = AngleOf(route.DirectionAt(1.1f));
@@ -331,8 +333,12 @@ struct CircuitBuilder {
 
       const float lane = (Index(seat) - 1.5f) * kLaneOffset * track.width;
       const int count = static_cast<int>(route.Length() / kNodeSpacing);
+      float before = track.finish;
       for (int i = 1; i <= count; ++i) {
         const float at = route.Wrapped(track.finish + i * route.Length() / count);
+        // Into a teleport: a node at the very end keeps a bot driving on into it.
+        if (!route.IsClosed() && at < before) circuit.nodes[seat].push_back(route.At(route.Length()));
+        before = at;
         const float wobble = Random().Float(-kLaneWobble, kLaneWobble) * track.width;
         circuit.nodes[seat].push_back(route.At(at) + LeftOf(route.DirectionAt(at)) * (lane + wobble));
       }

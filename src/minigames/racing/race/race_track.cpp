@@ -41,8 +41,20 @@ float DistanceToSegment(Vec2 place, Vec2 from, Vec2 to) {
 TrackRoute::TrackRoute(const std::vector<Vec2>& line, std::optional<int> teleport) : closed_(!teleport) {
   std::vector<Vec2> through = line;
   if (teleport) std::ranges::rotate(through, through.begin() + (*teleport + 1) % static_cast<int>(line.size()));
-  points_ = SmoothCurve(through, kSpacing, closed_);
-  if (closed_) points_.push_back(points_.front());
+  if (closed_) {
+    points_ = SmoothCurve(through, kSpacing, true);
+    points_.push_back(points_.front());
+  } else {
+    // Each end is given a point beyond it, so that the curve runs straight out of it rather than hooking.
+    std::vector<Vec2> extended = through;
+    extended.insert(extended.begin(), 2.f * through[0] - through[1]);
+    extended.push_back(2.f * through.back() - through[through.size() - 2]);
+    const std::vector<Vec2> curve = SmoothCurve(extended, kSpacing, false);
+    const auto nearest = [&](Vec2 place) {
+      return std::ranges::min_element(curve, {}, [&](Vec2 point) { return DistanceSquared(point, place); });
+    };
+    points_.assign(nearest(through.front()), std::next(nearest(through.back())));
+  }
   along_.push_back(0);
   for (std::size_t i = 1; i < points_.size(); ++i)
     along_.push_back(along_.back() + Distance(points_[i - 1], points_[i]));
@@ -64,9 +76,9 @@ Vec2 TrackRoute::At(float along) const {
 
 Vec2 TrackRoute::DirectionAt(float along) const {
   constexpr float kReach = 0.3f;  // units to each side
-  float from = along - kReach, to = along + kReach;
-  if (!closed_) from = std::max(0.f, Wrapped(along) - kReach), to = std::min(length_, Wrapped(along) + kReach);
-  return Normalized(At(to) - At(from));
+  if (closed_) return Normalized(At(along + kReach) - At(along - kReach));
+  along = std::clamp(along, 0.f, length_);
+  return Normalized(At(std::min(length_, along + kReach)) - At(std::max(0.f, along - kReach)));
 }
 
 float TrackRoute::Nearest(Vec2 place) const {

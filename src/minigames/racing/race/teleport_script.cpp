@@ -28,7 +28,8 @@ void TeleportScript::OnTriggerEnter(const Contact& contact) {
   car.SetRotation(ExitHeading);
   body.SetVelocity(Direction(ExitHeading) * speed);
   Effects::Ring(TransformPoint, 1.2f, kGlow);
-  if (RaceCar* raceCar = car.Get<RaceCar>()) raceCar->NextNode();
+  // The node after the one it was driving to need not be the one after the exit, if it had not reached the last.
+  if (RaceCar* raceCar = car.Get<RaceCar>()) raceCar->DriveOnFrom(TransformPoint);
   PlaySound(Random().Int(0, 99) < 100 - kTubeOdds ? "fx/teleport" : "race/tube", kVolume);
 }
 
