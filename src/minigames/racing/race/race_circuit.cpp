@@ -67,7 +67,8 @@ struct CircuitBuilder {
   void Ground() {
     constexpr int kPatches = 14, kDetails = 40;
     Object& ground = scene.Add("Ground").SetOrder(Order::kGround);
-    Shapes& shapes = ground.Add<Shapes>().Rectangle({-kWidest - 2.f, kWidest + 2.f}, track.theme.ground);
+    // The ground's own colour is the camera's background, which costs nothing to draw.
+    Shapes& shapes = ground.Add<Shapes>();
     for (int i = 0; i < kPatches; ++i) {
       shapes.Ellipse(RandomLook().In({-kWidest, kWidest}), Vec2(1.5f, 0.6f) * RandomLook().Float(0.6f, 1.2f),
                      track.theme.patch);
@@ -293,7 +294,7 @@ struct CircuitBuilder {
     std::vector<Prop> props;
     const float clear = halfWidth + kKerb + kSceneryClearance;
     const Vec2 landmark = Landmark();
-    const float gap = track.theme.sceneryGap * 1.15f;
+    const float gap = track.theme.sceneryGap * 1.3f;
     for (float y = -kTallest.y; y <= kTallest.y; y += gap * 0.9f) {
       for (float x = -kWidest.x; x <= kWidest.x; x += gap) {
         const Vec2 place = Vec2(x, y) + RandomLook().InCircle(gap * 0.35f);

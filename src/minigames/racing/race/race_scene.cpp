@@ -13,7 +13,7 @@ void BuildRace(Scene& scene, const RaceTrack& track) {
   RoundKit kit(scene,
                {.game = "race", .goal = isKnockOut ? "race.goal-knock-out" : "race.goal", .music = track.theme.music});
   RaceGameController& controller = kit.AddController<RaceGameController>();
-  kit.CameraObject().Require<Camera>().Background = track.theme.outside;
+  kit.CameraObject().Require<Camera>().Background = track.theme.ground;
 
   const Circuit circuit = AddCircuit(scene, track);
   kit.AddPlayers({.positions = circuit.starts, .headings = circuit.headings, .markerHeight = 0.75f},

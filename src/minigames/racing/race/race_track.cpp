@@ -10,7 +10,6 @@ namespace {
 
 RaceTheme ReadTheme(const std::string& name, const Json& json) {
   return {.name = name,
-          .outside = json.at("outside"),
           .ground = json.at("ground"),
           .patch = json.at("patch"),
           .road = json.at("road"),

@@ -14,7 +14,7 @@ namespace tumbrelin {
 /// The place that a circuit lies in.
 struct RaceTheme {
   std::string name;
-  Color outside, ground, patch, road, kerb, line;
+  Color ground, patch, road, kerb, line;
   /// Pictures of the scenery round the circuit, and of the small things on its grass.
   std::vector<std::string> scenery, details;
   /// What stands in the middle of the circuit; or, with a colour, a pond lies there.
