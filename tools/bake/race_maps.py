@@ -2,6 +2,7 @@
 
 import json
 import math
+import re
 from functools import partial
 
 from job import Job, code_version, digest, run
@@ -24,10 +25,24 @@ def plan(sources):
     art = {name.removeprefix("art/").removesuffix(".svg"): sources.read(name)
            for name in sources.find("art", ".svg")
            if name.startswith(("art/race/", "art/tankfield/", "art/sumo/", "art/cars/"))}
+    art = {name: _inlined(svg, art, name.rsplit("/", 1)[0]) for name, svg in art.items()}
     shared = digest(code_version("race_maps", "tank_maps"), json.dumps(themes).encode(), *art.values()).encode()
     for scene, track in tracks.items():
         yield Job(f"{DATA}/tracks.json", f"art/race/maps/{scene}.png", digest(shared, json.dumps(track).encode()),
                   partial(_render, track, themes[track["theme"]], art))
+
+
+def _inlined(svg, art, folder):
+    """The sprite with the shared pieces that it uses copied into it, since a picture embedded in another cannot reach
+    their files."""
+    files = sorted(set(re.findall(rb'href="(_[^"#]+)\.svg#', svg)))
+    if not files:
+        return svg
+    pieces = b"".join(re.sub(rb"(?s)^.*?<svg[^>]*>|</svg>\s*$", b"", art.get(f"{folder}/{name.decode()}", b""))
+                      for name in files)
+    svg = re.sub(rb'href="_[^"#]+\.svg#', b'href="#', svg)
+    pieces = re.sub(rb'href="_[^"#]+\.svg#', b'href="#', pieces)
+    return re.sub(rb"(<svg[^>]*>)", lambda opening: opening[1] + b"<defs>" + pieces + b"</defs>", svg, count=1)
 
 
 def _smooth(points, closed):
@@ -111,8 +126,11 @@ def _render(track, theme, art, target):
     sheet = _Sheet(art)
     sheet.body.append(f'<rect x="-1000" y="-563" width="2000" height="1126" fill="{theme["ground"]}"/>')
     for i, x in enumerate(range(-930, 931, 186)):
-        for y in (-520, 540):
-            sheet.stamp(theme["scenery"][i % len(theme["scenery"])], x, y)
+        name = theme["scenery"][i % len(theme["scenery"])]
+        # Centred on the edge, whichever way the sprite is pivoted.
+        top, height = (float(v) for v in re.search(rb'viewBox="[^ ]+ ([^ ]+) [^ ]+ ([^"]+)"', art[name]).groups())
+        for y in (-530, 550):
+            sheet.stamp(name, x, y - top - height / 2)
     _landmark(sheet, curve, width, theme)
     outer = width + 2 * KERB
     shadow = [(x + 0.08, y - 0.12) for x, y in curve]
