@@ -4,18 +4,32 @@
 #include "menus/start/start_scene.h"
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
+#include "minigames/elimination/ninja/ninja_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
+#include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
+#include "minigames/racing/soccer/soccer_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
+#include "minigames/timed/candy/candy_scene.h"
+#include "minigames/timed/hammer/hammer_scene.h"
 
 namespace tumbrelin {
 
 std::vector<SceneEntry> MiniGameScenes() {
+  // One game a line, so that games added side by side merge.
+  // clang-format off
   const std::vector<std::vector<SceneEntry>> games{
       SumoScenes(),
+      NinjaScenes(),
       TankScenes(),
+      HammerScenes(),
+      CandyScenes(),
+      MazeScenes(),
+      SoccerScenes(),
       RaceScenes(),
   };
+  // clang-format on
+
   std::vector<SceneEntry> scenes;
   for (const auto& game : games) scenes.insert(scenes.end(), game.begin(), game.end());
   return scenes;

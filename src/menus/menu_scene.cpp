@@ -1,6 +1,7 @@
 #include "menus/menu_scene.h"
 
 #include "core/session/menu_manager.h"
+#include "engine/render/picture_prefetch.h"
 #include "menus/decor/backgrounds.h"
 #include "menus/menu_screens.h"
 

@@ -1,10 +1,15 @@
 #include "menus/menu_screens.h"
 
+#include "economy/achievements/popup_new_level.h"
+#include "economy/achievements/view_achievements.h"
 #include "economy/customization/popup_buy.h"
 #include "economy/customization/popup_change_name.h"
 #include "economy/customization/view_customization.h"
+#include "economy/rewards/reward_popups.h"
 #include "menus/consent/consent_popups.h"
+#include "menus/leaders/view_leaders.h"
 #include "menus/main/view_main.h"
+#include "menus/profile/view_profile.h"
 #include "menus/settings/popup_settings.h"
 #include "menus/setup/popup_random_games.h"
 #include "menus/setup/view_quick.h"
@@ -32,12 +37,17 @@ void RegisterMenuScreens(ViewManager& views, PopupManager& popups) {
   RegisterSettingsConsentPopups(popups);
 
   // Rewards, achievements and the profile level.
+  RegisterRewardPopups(popups);
+  views.Register<ViewAchievements>("menu-achievements");
+  popups.Register<PopupNewLevel>("menu-new-level");
 
   // The shop, the profile and the leaderboard.
   views.Register<ViewCustomization>("menu-customization");
   popups.Register<PopupBuy>("menu-buy");
   popups.Register<PopupIconBuy>("menu-icon-buy");
   popups.Register<PopupChangeName>("menu-change-name");
+  views.Register<ViewProfile>("menu-profile");
+  views.Register<ViewLeaders>("menu-leaders");
 }
 
 }  // namespace tumbrelin

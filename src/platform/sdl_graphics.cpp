@@ -23,9 +23,23 @@ class SdlTexture : public Texture {
   SdlHandle<SDL_Texture> texture_;
 };
 
-SDL_BlendMode PremultipliedBlend() {
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+/// For colours premultiplied by their alpha. The window's own alpha is kept as plain covering would leave it.
+SDL_BlendMode ModeOf(Blend blend) {
+  const auto compose = [](SDL_BlendFactor source, SDL_BlendFactor destination) {
+    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  };
+  switch (blend) {
+    case Blend::Screen:
+      return compose(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR);
+    case Blend::Multiply:
+      return compose(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+    case Blend::Brighten:
+      return compose(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE);
+    case Blend::Over:
+      break;
+  }
+  return compose(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
 }
 
 SDL_Rect WholePixels(const Bounds& area) {
@@ -77,7 +91,7 @@ void SdlGraphics::Draw(const DrawList& list) {
     SDL_RenderSetClipRect(renderer_, batch.clip ? &clip : nullptr);
 
     SDL_Texture* texture = batch.texture ? static_cast<const SdlTexture*>(batch.texture)->Handle() : nullptr;
-    const SDL_BlendMode blend = batch.blends ? PremultipliedBlend() : SDL_BLENDMODE_NONE;
+    const SDL_BlendMode blend = batch.blends ? ModeOf(batch.blend) : SDL_BLENDMODE_NONE;
     if (texture) {
       SDL_SetTextureBlendMode(texture, blend);
     } else {

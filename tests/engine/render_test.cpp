@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/engine.h"
+#include "engine/render/picture_prefetch.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_layout.h"
 #include "engine/runtime.h"
@@ -20,7 +23,7 @@ class FakeDevice : public GraphicsDevice {
  public:
   DrawList frame;
   Bitmap image = OpaqueSquare(64);
-  int reads = 0;
+  std::atomic<int> reads = 0;
   int textures = 0;
 
   Bitmap ReadImage(const std::filesystem::path&) override {
@@ -76,6 +79,29 @@ TEST_F(Rendering, SmallPicturesShareABatchAndWhatCannotBeSeenIsNotDrawn) {
   EXPECT_FALSE(device.frame.background);
   cover.SetOpacity(0.9f);
   EXPECT_EQ(Draw().vertices.size(), 51 * 6u);
+}
+
+TEST_F(Rendering, APictureReadAheadIsReadOnceBeforeItIsDrawnAndOnlyForItsScene) {
+  // The reader is another thread: give it time.
+  const auto readsAfterAWhile = [this](int expected, int patienceMs) {
+    for (int waited = 0; device.reads < expected && waited < patienceMs; ++waited) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return device.reads.load();
+  };
+  PrefetchPictures({"ui/coin"});
+  EXPECT_EQ(readsAfterAWhile(1, 100), 0) << "nothing has drawn yet";
+  Draw();
+  PrefetchPictures({"ui/coin", "no/such", "fx/star"});
+  EXPECT_EQ(readsAfterAWhile(2, 5000), 2);
+  scene.Add("Coin").Sprite("ui/coin");
+  EXPECT_EQ(Draw().batches.size(), 1u);
+  EXPECT_EQ(device.reads, 2) << "it was read ahead";
+
+  Scenes::Register({"Next", [](Scene& made) { made.Add("Star").Sprite("fx/star"); }});
+  Scenes::Load("Next");
+  Draw();
+  EXPECT_EQ(device.reads, 3) << "what the last scene read ahead and never drew is let go";
 }
 
 TEST_F(Rendering, BigPicturesOutliveAReloadButNotASceneThatDoesWithoutThem) {

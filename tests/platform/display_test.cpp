@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/vec3.hpp>
+
 #include "engine/engine.h"
+#include "engine/render/painter.h"
 #include "engine/runtime.h"
 #include "engine/ui/hit_test.h"
 #include "platform/fonts.h"
@@ -113,6 +116,36 @@ TEST_F(Drawing, ASlicedImageFillsItsRectangleAndAnyOtherKeepsItsShape) {
   image.Fill = 1;
   image.SetPicture("fx/dot");
   EXPECT_NEAR(RedExtent().Size().x, RedExtent().Size().y, 8);
+}
+
+/// A flat image that meets what lies under it in its own way.
+struct BlendedImage : Image {
+  Blend mode;
+  BlendedImage(Color color, Blend mode) : Image("", color), mode(mode) {}
+  void Draw(Painter& painter) const override {
+    painter.SetBlend(mode);
+    Image::Draw(painter);
+  }
+};
+
+TEST_F(Drawing, EachBlendMeetsWhatLiesUnderIt) {
+  using Vec3 = glm::vec3;
+  const Vec3 under{1, 0.5f, 0.25f}, over{0.5f, 0.5f, 1};
+  const auto expect = [](Vec3 mixed) { return glm::round(glm::min(mixed, 1.f) * 255.f); };
+  const std::pair<Blend, Vec3> cases[] = {
+      {Blend::Over, over},
+      {Blend::Screen, 1.f - (1.f - under) * (1.f - over)},
+      {Blend::Multiply, under * over},
+      {Blend::Brighten, under * (1.f + over)},
+  };
+  AddTile(canvas, {under.x, under.y, under.z}, {4000, 4000});
+  for (const auto& [mode, mixed] : cases) {
+    Object& tile = AddRect(canvas, "Blended", Vec2(0), {400, 400});
+    tile.Add<BlendedImage>(Color{over.x, over.y, over.z}, mode);
+    const Pixel seen = At({0, 0});
+    EXPECT_LE(glm::distance(Vec3(seen.r, seen.g, seen.b), expect(mixed)), 3) << static_cast<int>(mode);
+    tile.Destroy();
+  }
 }
 
 TEST_F(Drawing, TextInEveryScriptShrinksIntoItsBoxAndStaysCentred) {

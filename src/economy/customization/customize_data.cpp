@@ -38,7 +38,11 @@ Color GlowOf(int cost) {
 
 bool CustomInfo::IsOwned() const { return cost <= 0 || Prefs::Get(IntKey{id}) != 0; }
 
-void CustomInfo::Grant() const { Prefs::Set(IntKey{id}, 1); }
+void CustomInfo::Grant() const {
+  Prefs::Set(IntKey{id}, 1);
+  // However it came, a purchase, a gift or a prize: the last one of a kind completes the collection.
+  CheckCustomizeAchievements(type);
+}
 
 bool CustomInfo::IsWornBy(Seat seat) const { return WornNumber(type, seat) == number; }
 

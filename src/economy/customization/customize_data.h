@@ -26,7 +26,7 @@ struct CustomInfo {
 
   /// Free, bought or won.
   bool IsOwned() const;
-  /// Makes it owned, for good.
+  /// Makes it owned, for good, and unlocks the achievement for owning every item of its kind if it was the last.
   void Grant() const;
   bool IsWornBy(Seat seat) const;
   /// No two seats share a colour: one that wears this colour gets the wearer's old one.
@@ -51,7 +51,7 @@ class CustomizeData : public ScriptObjectSingleton<CustomizeData> {
 /// The number of the item that a seat wears; the default one, or none, unless its key holds a valid number.
 int WornNumber(CustomizeType type, Seat seat);
 
-/// Unlocks the achievement for owning every colour, hat or effect, if that is so. Call it after a purchase or a gift.
+/// Unlocks the achievement for owning every colour, hat or effect, if that is so. `CustomInfo::Grant` calls it.
 void CheckCustomizeAchievements(CustomizeType type);
 
 }  // namespace tumbrelin

@@ -71,6 +71,34 @@ Outfit Outfit::With(const CustomInfo& item) const {
   return outfit;
 }
 
+std::vector<std::string> PicturesOf(CustomizeType type, std::size_t items) {
+  std::vector<std::string> pictures{"shop/tile", "shop/spot", "ui/coin", "ui/icon_check"};
+  const std::vector<CustomInfo>& infos = CustomizeData::Instance().Infos(type);
+  for (const CustomInfo& item : std::span(infos).first(std::min(items, infos.size()))) {
+    switch (type) {
+      case CustomizeType::Color:
+        pictures.push_back("shop/splash");
+        break;
+      case CustomizeType::Car:
+        pictures.push_back(CarsData3D::Instance().Models().at(item.number - 1).sprite);
+        break;
+      case CustomizeType::Tank: {
+        const TankModel& model = TanksData3D::Instance().Models().at(item.number - 1);
+        pictures.insert(pictures.end(), {model.sprite, model.head});
+        break;
+      }
+      case CustomizeType::Hat:
+        pictures.push_back(item.number == 0 ? "hats/none" : fmt::format("hats/hat{}", item.number));
+        break;
+      case CustomizeType::Effect:
+        pictures.push_back(EffectPicture(item.number));
+        break;
+    }
+  }
+  if (type == CustomizeType::Car || type == CustomizeType::Tank) pictures.push_back("shop/turntable");
+  return pictures;
+}
+
 void DressHead(Object& head, const Outfit& outfit) {
   head.Require<SpriteRenderer>().Paint = outfit.color;
   ShowHat(head.At("Hat"), outfit.hat, outfit.color);

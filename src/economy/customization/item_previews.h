@@ -18,6 +18,9 @@ struct Outfit {
   Outfit With(const CustomInfo& item) const;
 };
 
+/// What the shop shows of the first items of one kind, to read ahead.
+std::vector<std::string> PicturesOf(CustomizeType type, std::size_t items = SIZE_MAX);
+
 /// Paints a head from `AddHead`, and puts the hat on it.
 void DressHead(Object& head, const Outfit& outfit);
 

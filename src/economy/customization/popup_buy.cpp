@@ -32,7 +32,10 @@ void PopupBuy::OnShowing(const ScreenData& inData) {
 }
 
 void PopupIconBuy::OnShowing(const ScreenData& inData) {
-  Offer(inData.Get<int>(3), inData.Get<Seat>(1), inData.Get<std::string>(2));
+  // It shows only what a seat drives or wears on its head.
+  const std::optional<CustomizeType> kind = inData.Get<CustomizeType>(0);
+  const bool shown = kind == CustomizeType::Car || kind == CustomizeType::Tank || kind == CustomizeType::Hat;
+  Offer(inData.Get<int>(3), shown ? inData.Get<Seat>(1) : std::nullopt, inData.Get<std::string>(2));
 }
 
 void PopupBuy::Offer(std::optional<int> price, std::optional<Seat> seat, const std::optional<std::string>& id) {

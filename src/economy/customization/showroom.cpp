@@ -8,7 +8,7 @@ void Showroom::OnAttached() {
   constexpr float kSecondsATurn = 14;
   AddRays(Self(), {0, 10}, 660, Theme::kGold.WithAlpha(0.45f));
 
-  podium_ = AddStage(Self(), "Podium", {0, -165}, 2.05f).Sprite("shop/podium");
+  podium_ = AddStage(Self(), "Podium", {0, -180}, 1.9f).Sprite("shop/podium");
   player_ = podium_->AddChild("Player").Add<CustomPlayer>();
 
   turntable_ = AddStage(Self(), "Turntable", Vec2(0), 3.15f).SetActive(false);

@@ -8,6 +8,7 @@
 #include "economy/wallet/coin_counter.h"
 #include "engine/anim/tween.h"
 #include "engine/audio/audio.h"
+#include "engine/render/picture_prefetch.h"
 
 namespace tumbrelin {
 namespace {
@@ -142,7 +143,6 @@ void ViewCustomization::Buy(const CustomInfo& info) {
   // Two fingers can open two offers at once.
   if (info.IsOwned() || !Wallet::Spend(info.cost)) return;
   info.Grant();
-  CheckCustomizeAchievements(info.type);
   ChangeState(true);
 
   const int index = static_cast<int>(&info - CustomizeData::Instance().Infos(info.type).data());
@@ -193,6 +193,11 @@ void ViewCustomization::ChangeState(bool savePosition) {
   item_scroller_->ReloadData(position);
 
   kind_buttons_->Select(static_cast<int>(active_type_));
+  // The rest of this list, for a fling, and what the next tab shows first. Not all: memory is not free either.
+  constexpr std::size_t kFirstScreen = 12;
+  PrefetchPictures(PicturesOf(active_type_));
+  PrefetchPictures(
+      PicturesOf(kCustomizeTypes[(static_cast<int>(active_type_) + 1) % kCustomizeTypes.size()], kFirstScreen));
   RefreshSeats();
   showroom_->Show(active_type_, Outfit::Of(active_player_));
 }

@@ -6,11 +6,16 @@
 
 namespace tumbrelin {
 
-void CoinCounter::OnEnabled() { Show(target_ = Wallet::Coins()); }
+void CoinCounter::OnEnabled() { Show(target_ = Target()); }
+
+int CoinCounter::Target() const {
+  const std::int64_t coins = Wallet::Coins();
+  return static_cast<int>(coins - std::clamp<std::int64_t>(held_, 0, std::max<std::int64_t>(coins, 0)));
+}
 
 void CoinCounter::OnLateFrame() {
   constexpr int kRollFrames = 8;  // Each frame covers this part of what is left.
-  if (const int coins = Wallet::Coins(); coins != target_) {
+  if (const int coins = Target(); coins != target_) {
     target_ = coins;
     Tween::Punch(*Coin, 0.35f, 0.45f).Unscaled();
   }
@@ -38,6 +43,16 @@ CoinCounter& AddCoinCounter(Object& parent) {
   counter.Coin = AddImage(plate, "Coin", {{-108, 7}, Vec2(68)}, "ui/coin").Self();
   counter.Amount = AddText(plate, "Amount", {{36, 7}, {196, 66}}, "", {.size = 52});
   return counter;
+}
+
+CoinCounter* FrontCoinCounter() {
+  CoinCounter* front = nullptr;
+  for (Object* root : Scene::Current().Roots()) {
+    for (CoinCounter* counter : root->GetAllInChildren<CoinCounter>()) {
+      if (counter->Self().IsActive()) front = counter;
+    }
+  }
+  return front;
 }
 
 }  // namespace tumbrelin

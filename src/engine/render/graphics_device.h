@@ -23,10 +23,19 @@ struct Vertex {
   Vec2 uv{0};
 };
 
+/// How a blending batch meets what lies under it. Colours are premultiplied by their alpha.
+enum class Blend : std::uint8_t {
+  Over,      ///< It covers by its alpha; a vertex alpha of 0 adds its light instead.
+  Screen,    ///< It lightens, never past white.
+  Multiply,  ///< It darkens by its colour where it is opaque.
+  Brighten,  ///< It adds what lies under it times its own colour.
+};
+
 /// A run of triangles that are drawn alike.
 struct Batch {
   const Texture* texture = nullptr;  ///< Null for flat colour.
   bool blends = true;
+  Blend blend = Blend::Over;  ///< When it blends.
   std::optional<Bounds> clip;
   int first = 0;
   int count = 0;

@@ -41,7 +41,7 @@ void Painter::DrawPicture(Picture picture, const Affine& placement, Color color,
   Pixel shade = Shade(color);
   if (additive) {
     shade.a = 0;
-  } else {
+  } else if (setting_.blend == Blend::Over) {
     WillCover(picture, placement, picture.Box(), color);
   }
   AddInkedParts(picture, placement, shade);
@@ -59,8 +59,9 @@ void Painter::WillCover(Picture picture, const Affine& placement, const Bounds& 
 void Painter::DrawBox(const Affine& placement, const Bounds& box, Color color) {
   const Pixel shade = Shade(color);
   if (shade == Pixel{} || !Shows(placement, box)) return;
-  if (shade.a == 255 && FillsWindow(placement, box)) DropAllBelow();
-  AddQuad({}, placement, box, shade, shade.a < 255);
+  const bool covers = shade.a == 255 && setting_.blend == Blend::Over;
+  if (covers && FillsWindow(placement, box)) DropAllBelow();
+  AddQuad({}, placement, box, shade, !covers);
 }
 
 void Painter::DrawGlyph(Glyph glyph, TextureRegion LoadedGlyph::*part, const Affine& pen, Color color) {
@@ -115,7 +116,7 @@ void Painter::AddPart(Picture picture, const Bounds& source, const Affine& place
   const Bounds box = picture.Box();
   region.topLeft += region.size * Vec2(source.min.x - box.min.x, box.max.y - source.max.y) / box.Size();
   region.size *= source.Size() / box.Size();
-  AddQuad(region, placement, target, color, !loaded.opaque || color.a < 255);
+  AddQuad(region, placement, target, color, !loaded.opaque || color.a < 255 || setting_.blend != Blend::Over);
 }
 
 void Painter::AddQuad(const TextureRegion& region, const Affine& placement, const Bounds& box, Pixel color,
@@ -131,8 +132,10 @@ void Painter::AddQuad(const TextureRegion& region, const Affine& placement, cons
 Vertex* Painter::Extend(const Texture* texture, bool blends, int count) {
   const int first = static_cast<int>(list_.vertices.size());
   const Batch* last = list_.batches.empty() ? nullptr : &list_.batches.back();
-  if (!last || last->texture != texture || last->blends != blends || !SameClip(last->clip, setting_.clip)) {
-    list_.batches.push_back({texture, blends, setting_.clip, first});
+  const Blend blend = blends ? setting_.blend : Blend::Over;
+  if (!last || last->texture != texture || last->blends != blends || last->blend != blend ||
+      !SameClip(last->clip, setting_.clip)) {
+    list_.batches.push_back({texture, blends, blend, setting_.clip, first});
   }
   list_.batches.back().count += count;
   list_.vertices.resize(first + count);

@@ -23,6 +23,7 @@ class Painter {
     Color tint;
     std::optional<Bounds> clip;
     bool additive = false;
+    Blend blend = Blend::Over;
   };
 
   Painter(GraphicsDevice& device, PictureTextures& pictures, GlyphTextures& glyphs)
@@ -55,6 +56,8 @@ class Painter {
   void DrawSnapshot(const std::shared_ptr<void>& owner, const std::function<Bitmap(Bitmap)>& develop);
   /// Whatever else this drawable draws adds light to what is under it.
   void AddLight() { setting_.additive = true; }
+  /// Whatever else this drawable draws blends so, even where it is opaque.
+  void SetBlend(Blend blend) { setting_.blend = blend; }
 
   /// A colour as `DrawTriangles` wants it.
   Pixel Shade(Color color) const;

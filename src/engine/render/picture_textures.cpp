@@ -54,14 +54,65 @@ const TextureRegion& LoadedPicture::LevelFor(float zoom) const {
   return levels[level];
 }
 
+PictureTextures::~PictureTextures() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (reader_.joinable()) reader_.join();
+}
+
 const LoadedPicture& PictureTextures::Get(Picture picture) {
   auto found = entries_.find(picture.facts_);
-  if (found == entries_.end()) found = entries_.emplace(picture.facts_, Load(picture)).first;
+  if (found == entries_.end()) {
+    Prepared prepared;
+    if (const auto reading = readings_.extract(picture.facts_)) {
+      // Read it here unless the reader has begun, in which case it will be done soon.
+      Reading& ahead = *reading.mapped();
+      prepared = ahead.taken.exchange(true) ? ahead.result.get_future().get() : Prepare(device_, ahead.file, ahead.box);
+    } else {
+      prepared = Prepare(device_, Assets::Path("art/" + picture.Name() + ".png"), picture.Box());
+    }
+    found = entries_.emplace(picture.facts_, Upload(std::move(prepared))).first;
+  }
   found->second.scenesUnused = 0;
   return found->second.picture;
 }
 
+void PictureTextures::Prefetch(Picture picture) {
+  if (!picture || entries_.contains(picture.facts_) || readings_.contains(picture.facts_)) return;
+  auto reading = std::make_shared<Reading>();
+  reading->file = Assets::Path("art/" + picture.Name() + ".png");
+  reading->box = picture.Box();
+  readings_.emplace(picture.facts_, reading);
+  {
+    const std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(reading));
+  }
+  wake_.notify_one();
+  if (!reader_.joinable()) reader_ = std::thread(&PictureTextures::ReadAhead, this);
+}
+
+void PictureTextures::ReadAhead() {
+  for (;;) {
+    std::shared_ptr<Reading> reading;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (stopping_) return;
+      reading = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    if (!reading->taken.exchange(true)) reading->result.set_value(Prepare(device_, reading->file, reading->box));
+  }
+}
+
 void PictureTextures::SceneChanged() {
+  // What was read ahead for the last scene and never drawn is let go, and what is still to read is dropped.
+  for (auto& [facts, reading] : readings_) reading->taken = true;
+  readings_.clear();
+
   // Shelves cannot be freed one by one, so the atlas starts afresh when it has grown large.
   const bool repack = atlas_.PageCount() > kMostAtlasPages;
   if (repack) atlas_.Clear();
@@ -72,29 +123,45 @@ void PictureTextures::SceneChanged() {
   }
 }
 
-PictureTextures::Entry PictureTextures::Load(Picture picture) {
-  Entry entry;
-  Bitmap bitmap = device_.ReadImage(Assets::Path("art/" + picture.Name() + ".png"));
-  if (bitmap.IsEmpty()) return entry;
-  entry.picture.density = bitmap.width / picture.Box().Size().x;
-  entry.picture.opaque = bitmap.IsOpaque();
-  const bool small = std::max(bitmap.width, bitmap.height) <= kLargestInAtlas;
-  if (!small) entry.picture.inkedParts = FindInkedParts(bitmap, picture.Box());
+PictureTextures::Prepared PictureTextures::Prepare(GraphicsDevice& device, const std::string& file, const Bounds& box) {
+  Prepared prepared;
+  Bitmap bitmap = device.ReadImage(file);
+  if (bitmap.IsEmpty()) return prepared;
+  prepared.density = bitmap.width / box.Size().x;
+  prepared.opaque = bitmap.IsOpaque();
+  prepared.small = std::max(bitmap.width, bitmap.height) <= kLargestInAtlas;
+  if (!prepared.small) prepared.inkedParts = FindInkedParts(bitmap, box);
 
   // Halving rounds up, so the picture may end part of the way through a level's last texel.
-  for (Vec2 extent(bitmap.width, bitmap.height);; extent /= 2, bitmap = bitmap.Halved()) {
+  for (Vec2 extent(bitmap.width, bitmap.height);; extent /= 2) {
+    const bool last = std::max(bitmap.width, bitmap.height) < 2 * kSmallestLevel;
+    Bitmap next = last ? Bitmap() : bitmap.Halved();
+    prepared.extents.push_back(extent);
+    prepared.levels.push_back(std::move(bitmap));
+    if (last) return prepared;
+    bitmap = std::move(next);
+  }
+}
+
+PictureTextures::Entry PictureTextures::Upload(Prepared prepared) {
+  Entry entry;
+  entry.picture.density = prepared.density;
+  entry.picture.opaque = prepared.opaque;
+  entry.picture.inkedParts = std::move(prepared.inkedParts);
+  for (std::size_t i = 0; i < prepared.levels.size(); ++i) {
+    const Bitmap& bitmap = prepared.levels[i];
     TextureRegion region{.size = Vec2(1)};
-    if (small) {
+    if (prepared.small) {
       region = atlas_.Add(bitmap);
     } else {
       Texture& texture = *entry.ownTextures.emplace_back(device_.MakeTexture(bitmap.width, bitmap.height));
       texture.Write(0, 0, bitmap);
       region.texture = &texture;
     }
-    region.size *= extent / Vec2(bitmap.width, bitmap.height);
+    region.size *= prepared.extents[i] / Vec2(bitmap.width, bitmap.height);
     entry.picture.levels.push_back(region);
-    if (std::max(bitmap.width, bitmap.height) < 2 * kSmallestLevel) return entry;
   }
+  return entry;
 }
 
 }  // namespace tumbrelin

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/render/atlas.h"
@@ -19,12 +25,16 @@ struct LoadedPicture {
   const TextureRegion& LevelFor(float zoom) const;
 };
 
-/// Loads each picture when it is first drawn, and lets go of those that the last scenes did without.
+/// Loads each picture when it is first drawn, and lets go of those that the last scenes did without. A picture can be
+/// read ahead on a thread of its own, so that its first drawing only hands it to the device.
 class PictureTextures {
  public:
   explicit PictureTextures(GraphicsDevice& device) : device_(device), atlas_(device) {}
+  ~PictureTextures();
 
   const LoadedPicture& Get(Picture picture);
+  /// Reads a picture that is not loaded yet, away from the frames.
+  void Prefetch(Picture picture);
   /// To be called between frames, once a scene has given way to another.
   void SceneChanged();
 
@@ -35,11 +45,45 @@ class PictureTextures {
     int scenesUnused = 0;
   };
 
-  Entry Load(Picture picture);
+  /// A picture read from its file, with its smaller levels, that the device has not seen yet.
+  struct Prepared {
+    std::vector<Bitmap> levels;  ///< Empty if its file could not be read.
+    std::vector<Vec2> extents;   ///< Of the picture in each level, in texels.
+    float density = 1;
+    bool opaque = false;
+    std::vector<Bounds> inkedParts;
+    bool small = false;
+  };
+
+  /// What a thread needs to read a picture, so that it touches nothing else.
+  struct Reading {
+    std::string file;
+    Bounds box;
+    std::atomic<bool> taken = false;  ///< By the reader or by the main thread, whichever comes first.
+    std::promise<Prepared> result;
+  };
+
+  static Prepared Prepare(GraphicsDevice& device, const std::string& file, const Bounds& box);
+  Entry Upload(Prepared prepared);
+  void ReadAhead();
 
   GraphicsDevice& device_;
   Atlas atlas_;
   std::unordered_map<const Picture::Facts*, Entry> entries_;
+
+  // Main thread only.
+  std::unordered_map<const Picture::Facts*, std::shared_ptr<Reading>> readings_;
+  // Shared with the reader.
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::shared_ptr<Reading>> queue_;
+  bool stopping_ = false;
+  std::thread reader_;
+};
+
+/// Where `PrefetchPictures` sends its names: the textures of the renderer that drew last, if any.
+struct PictureReadAhead {
+  PictureTextures* textures = nullptr;
 };
 
 }  // namespace tumbrelin

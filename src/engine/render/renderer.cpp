@@ -14,7 +14,13 @@ struct SceneCounter : System {
 
 }  // namespace
 
+Renderer::~Renderer() {
+  PictureReadAhead* readAhead = Services::Find<PictureReadAhead>();
+  if (readAhead && readAhead->textures == &pictures_) readAhead->textures = nullptr;
+}
+
 void Renderer::Draw() {
+  Services::Get<PictureReadAhead>().textures = &pictures_;
   const int scenes = Services::Get<SceneCounter>().unloaded;
   if (std::exchange(scenes_seen_, scenes) != scenes) pictures_.SceneChanged();
   glyphs_.BeginFrame();

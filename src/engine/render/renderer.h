@@ -11,6 +11,9 @@ namespace tumbrelin {
 class Renderer {
  public:
   explicit Renderer(GraphicsDevice& device) : device_(device), pictures_(device), glyphs_(device) {}
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
 
   void Draw();
 

@@ -4,11 +4,14 @@
 #include "core/session/keys.h"
 #include "core/session/menu_manager.h"
 #include "economy/achievements/profile_level.h"
+#include "economy/customization/item_previews.h"
 #include "economy/rewards/timed_rewards.h"
 #include "engine/base/random.h"
+#include "engine/render/picture_prefetch.h"
 #include "foundation/ads/mobile_ads_manager.h"
 #include "foundation/tools/links.h"
 #include "foundation/ui/screens/popup_manager.h"
+#include "foundation/ui/screens/view_manager.h"
 #include "menus/navigation.h"
 #include "menus/setup/view_request.h"
 
@@ -23,6 +26,9 @@ void ViewMain::OnShowing(const ScreenData&) {
   RefreshDaily();
   CustomStick->SetActive(!Prefs::IsSet(Keys::kNewSticker));
   MobileAdsManager::Instance()->OnRewardAdLoaded.Subscribe(*this, &ViewMain::RefreshFreeCoins);
+  // The shop opens on the colours, with more pictures than any other screen.
+  PrefetchPictures(PicturesIn(ViewManager::Instance()->GetView("menu-customization")->Self()));
+  PrefetchPictures(PicturesOf(CustomizeType::Color));
 }
 
 void ViewMain::OnHiding() { MobileAdsManager::Instance()->OnRewardAdLoaded.Unsubscribe(*this); }

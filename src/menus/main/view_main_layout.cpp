@@ -89,7 +89,7 @@ Object& AddReward(Object& page, std::string name, int row, const ButtonFace& fac
   button.Clicked.Subscribe(std::move(open));
   Object& content = button.Self().At("Face");
   AddImage(content, "Icon", {{0, 6}, Vec2(116)}, face.icon).Self().With<Animator>(std::move(motion.Looping()));
-  AddLabel(content, "Label", {{0, -70}, {210, 50}}, face.term, {.size = 36});
+  AddLabel(content, "Label", {{0, -70}, {152, 50}}, face.term, {.size = 36});
   return button.Self().With<PopIn>(0.15f + 0.05f * row);
 }
 

@@ -39,7 +39,7 @@ void Walker::OnCreated() {
 
 void Walker::OnStep() {
   gait_ = Gait::Standing;
-  if (IsFree()) IsAIPlayer ? Think() : Walk(StickTilt());
+  if (IsFree()) IsLed() ? Think() : Walk(StickTilt());
   // Switched off rather than told to stand, which would also cancel any shove.
   if (steering_) Self().Require<FlockingUnit>().SetEnabled(gait_ == Gait::Roaming);
   ShowGait();

@@ -42,6 +42,8 @@ class Walker : public SeatPlayer {
   virtual void Think() { Roam(); }
   /// While this is true it does not walk, and its figure's clip is left to the game: for a swing or a throw.
   virtual bool IsBusy() const { return false; }
+  /// Whether `Think` leads it in place of the stick: a bot, or a human whom the game takes along for a while.
+  virtual bool IsLed() const { return IsAIPlayer; }
 
   /// Walks for this step as if the stick had this tilt.
   void Walk(Vec2 tilt);
@@ -49,6 +51,8 @@ class Walker : public SeatPlayer {
   void WalkTo(Vec2 place, float speed);
   /// Lets a bot wander for this step, clear of walls.
   void Roam() { gait_ = Gait::Roaming; }
+  /// Counts this step as walking, for a player that something else moves, such as a `PathAgent`.
+  void Pace() { gait_ = Gait::Walking; }
   /// The nearest thing that a bot sees, or null.
   Object* Target() const;
 

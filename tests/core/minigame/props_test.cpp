@@ -56,6 +56,23 @@ TEST_F(Props, EachKindOfHitBringsThePlayerBackInItsTimeAndPlace) {
   EXPECT_TRUE(restored);
 }
 
+TEST_F(Props, ASecondHitWhileDownKeepsTheFirstComebackAndAddsItsOwn) {
+  Object& player = scene.Add("Player", {1, 2}).SetRotation(30);
+  HitController& hits = scene.Add("Hits").Add<HitController>();
+  hits.Player = player;
+  hits.StickmanPrefab = scene.Add("Limp").SetActive(false);
+  hits.StickmanHit();
+  EXPECT_EQ(hits.StickmanPrefab->Rotation(), 30);
+  runtime.RunFor(1);
+  hits.StickmanHit();
+  EXPECT_NEAR(Until([&] { return player.IsActive(); }), 0.5f, 0.05f);
+  EXPECT_EQ(player.Position(), Vec2(1, 2));
+  EXPECT_FALSE(hits.StickmanPrefab->IsActive());
+  runtime.RunFor(1.2f);
+  EXPECT_TRUE(player.IsActive());
+  EXPECT_FALSE(hits.StickmanPrefab->IsActive());
+}
+
 TEST_F(Props, AHazardWaitsForAPlayerAndThenLoopsItsPath) {
   MoveOnPathScript& hazard = scene.Add("Hazard").Add<MoveOnPathScript>();
   hazard.PathToFollow = AddPath(scene.Add("Path"), {{4, 0}, {4, 4}, {0, 4}});

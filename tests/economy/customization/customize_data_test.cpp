@@ -33,5 +33,19 @@ TEST(CustomizeData, ANumberThatNamesNoItemGivesTheDefault) {
   }
 }
 
+TEST(CustomizeData, TheLastItemOfAKindCompletesItsCollectionHoweverItCame) {
+  Driver drive;
+  drive.Load("MenuScene");
+  for (const auto& [type, achievement] : {std::pair{CustomizeType::Color, "Achive6"},
+                                          {CustomizeType::Hat, "Achive7"},
+                                          {CustomizeType::Effect, "Achive26"}}) {
+    const std::vector<CustomInfo>& items = CustomizeData::Instance().Infos(type);
+    for (std::size_t i = 0; i + 1 < items.size(); ++i) items[i].Grant();
+    EXPECT_EQ(drive.Get(achievement), std::nullopt) << "one is missing";
+    items.back().Grant();  // as a gift from the pinata
+    EXPECT_EQ(drive.Get(achievement), 1);
+  }
+}
+
 }  // namespace
 }  // namespace tumbrelin

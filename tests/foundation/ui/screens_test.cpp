@@ -23,6 +23,7 @@ struct Reporting : Base {
 using Page = Reporting<View>;
 using Dialog = Reporting<Popup>;
 struct Stranger : Popup {};
+struct Special : Page {};
 
 class Screens : public TouchTest {
  protected:
@@ -62,9 +63,25 @@ TEST_F(Screens, OneViewShowsAtATimeAndEachIsMadeOnce) {
   EXPECT_TRUE(views.Show("shop"));
   EXPECT_FALSE(views.Show("nowhere"));
   EXPECT_TRUE(TakeError("Views not contains view with id: nowhere!"));
+  runtime.RunFrame();
+  EXPECT_TRUE(canvas.At("shop").IsActive()) << "an unknown id leaves the player where they were";
   EXPECT_TRUE(views.Show<Page>());
-  EXPECT_EQ(Heard(), "+main -main +shop! -shop +shop -shop +main");
+  EXPECT_EQ(Heard(), "+main -main +shop! -shop +shop -shop +shop") << "the first made of its class";
   EXPECT_EQ(canvas.Children().size(), 2u);
+}
+
+TEST_F(Screens, AViewAskedForByClassIsTheFirstMadeOfThatKindElseTheFirstTemplate) {
+  views.Register<Special>("special",
+                          [this](Special& page) { page.report = [this](const std::string& w) { Note(w); }; });
+  runtime.RunFrame();
+  EXPECT_EQ(views.GetView<Page>()->Id(), "main");
+  EXPECT_TRUE(views.Show<Special>());
+  views.Show("special");
+  EXPECT_EQ(views.GetView<Page>()->Id(), "main") << "made first";
+  EXPECT_EQ(views.GetView<Special>()->Id(), "special");
+  EXPECT_EQ(popups.GetPopup<Popup>()->Id(), "gift");
+  EXPECT_EQ(popups.GetPopup<Stranger>(), nullptr);
+  EXPECT_TRUE(TakeError("Popups not contains popup with type: Stranger!"));
 }
 
 TEST_F(Screens, AViewThatPassesThePlayerOnIsHiddenAndNotLeftActive) {

@@ -35,6 +35,17 @@ TEST_F(Texts, ACounterGoesRoundAndStartsAfreshWhenEnabled) {
     runtime.RunFor(0.55f);
   }
   EXPECT_EQ(Heard(), "a b c a b a b");
+
+  counter.Stop = true;
+  runtime.RunFor(0.55f);  // the wait under way ends with one more text
+  const std::string stopped = text.Value();
+  runtime.RunFor(1.5f);
+  EXPECT_EQ(text.Value(), stopped) << "a stopped counter stays where it was";
+  counter.SetEnabled(false);
+  counter.SetEnabled(true);
+  EXPECT_FALSE(counter.Stop);
+  runtime.RunFor(0.75f);
+  EXPECT_EQ(text.Value(), "b") << "and starts afresh when enabled";
 }
 
 }  // namespace

@@ -17,14 +17,45 @@ struct Glowing : Base {
   }
 };
 
+/// A drawable that blends in its own way.
+template <class Base>
+struct Blending : Base {
+  Blend mode = Blend::Over;
+
+  using Base::Base;
+  void Draw(Painter& painter) const override {
+    painter.SetBlend(mode);
+    Base::Draw(painter);
+  }
+};
+
+/// Colours are premultiplied here, so covering by alpha, with the colour added in full where it is opaque, is covering.
+Blend BlendOf(ScrollingImage::Blend mode) {
+  switch (mode) {
+    case ScrollingImage::Blend::AdditiveSoft:
+      return Blend::Screen;
+    case ScrollingImage::Blend::Blend:
+      return Blend::Brighten;
+    case ScrollingImage::Blend::Multiply:
+      return Blend::Multiply;
+    default:
+      return Blend::Over;
+  }
+}
+
 }  // namespace
 
 void ScrollingImage::OnCreated() {
   Object& window = AddStretched(Self(), "Window").SetSiblingIndex(0);
   window.Require<UiRect>().Clips = true;
   Object& stage = AddStage(window, "Pattern").SetLocalRotation(Degrees(Rotation));
-  pattern_ =
-      BlendMode == Blend::Additive ? stage.Add<Glowing<TiledSprite>>(picture_) : stage.Add<TiledSprite>(picture_);
+  if (BlendMode == Blend::Additive) {
+    pattern_ = stage.Add<Glowing<TiledSprite>>(picture_);
+  } else {
+    auto& pattern = stage.Add<Blending<TiledSprite>>(picture_);
+    pattern.mode = BlendOf(BlendMode);
+    pattern_ = pattern;
+  }
   pattern_->Tint = tint_;
 }
 

@@ -9,7 +9,8 @@ namespace tumbrelin {
 /// Fills its object's rectangle with a slanted pattern that drifts.
 class ScrollingImage : public Component {
  public:
-  enum class Blend { Traditional, Additive };
+  /// As the pattern meets what lies under it.
+  enum class Blend { Traditional, Additive, AdditiveMultiply, AdditiveSoft, AlphaBlended, Blend, Multiply };
 
   Vec2 Scroll{0.039f, -0.01f};  ///< Tiles a second.
   float Rotation = 0.5f;        ///< Radians.

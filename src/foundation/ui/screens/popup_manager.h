@@ -28,7 +28,7 @@ class PopupHost : public Component {
   Popup* GetPopup(std::string_view id) { return Make(popups_.Find(id)); }
   template <class T>
   T* GetPopup() {
-    return static_cast<T*>(Make(popups_.Find(typeid(T))));
+    return dynamic_cast<T*>(Make(popups_.template Find<T>()));
   }
 
   /// Those between their show and the end of their hide, the topmost last.

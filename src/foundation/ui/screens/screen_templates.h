@@ -16,8 +16,21 @@ class ScreenTemplates {
  public:
   struct Template {
     std::string id;
-    std::type_index type;
     std::function<Screen&(Object&)> build;
+    /// Throws a null pointer of the template's class. A handler for a pointer to a base class catches it too, which is
+    /// how `IsA` learns what the class is a kind of without making a copy.
+    void (*throwKind)();
+
+    template <class T>
+    bool IsA() const {
+      try {
+        throwKind();
+      } catch (T*) {
+        return true;
+      } catch (...) {
+      }
+      return false;
+    }
 
     /// A fresh copy that fills `parent`: built and initialised, but inactive.
     Screen& Make(Object& parent) const {
@@ -33,11 +46,13 @@ class ScreenTemplates {
 
   template <class T>
   void Add(std::string id, std::function<void(T&)> build) {
-    templates_.push_back({std::move(id), typeid(T), [build = std::move(build)](Object& object) -> Screen& {
+    templates_.push_back({std::move(id),
+                          [build = std::move(build)](Object& object) -> Screen& {
                             T& screen = object.Add<T>();
                             if (build) build(screen);
                             return screen;
-                          }});
+                          },
+                          [] { throw static_cast<T*>(nullptr); }});
   }
 
   const Template* Find(std::string_view id) const {
@@ -46,10 +61,12 @@ class ScreenTemplates {
     Log::Error("{} with id: {}!", missing_, id);
     return nullptr;
   }
-  const Template* Find(std::type_index type) const {
-    const auto found = std::ranges::find(templates_, type, &Template::type);
+  /// The first template whose class is a T.
+  template <class T>
+  const Template* Find() const {
+    const auto found = std::ranges::find_if(templates_, [](const Template& t) { return t.template IsA<T>(); });
     if (found != templates_.end()) return &*found;
-    Log::Error("{} with type: {}!", missing_, ClassName(type));
+    Log::Error("{} with type: {}!", missing_, ClassName(typeid(T)));
     return nullptr;
   }
 

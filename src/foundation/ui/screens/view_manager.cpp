@@ -18,6 +18,8 @@ View* ViewManager::Load(const Template* source) {
 }
 
 bool ViewManager::SwitchTo(const Template* source, const ScreenData& inData) {
+  // An unknown id leaves the player where they were, not on an empty screen.
+  if (!source) return false;
   if (active_view_) active_view_->Hide();
   View* view = Load(source);
   if (!view || view->CurrentState() != View::State::Hidden) return false;

@@ -25,22 +25,31 @@ class ViewManager : public Singleton<ViewManager> {
 
   /// Hides the active view, also if it is the one asked for or the id is unknown, and shows that one.
   bool Show(std::string_view id, const ScreenData& inData = {}) { return SwitchTo(views_.Find(id), inData); }
+  /// The first made view that is a T, else the first template that is one.
   template <class T>
   bool Show(const ScreenData& inData = {}) {
-    return SwitchTo(views_.Find(typeid(T)), inData);
+    return SwitchTo(TemplateOf<T>(), inData);
   }
 
   /// Null, with a logged error, if there is no such template.
   View* GetView(std::string_view id) { return Load(views_.Find(id)); }
   template <class T>
   T* GetView() {
-    return static_cast<T*>(Load(views_.Find(typeid(T))));
+    return dynamic_cast<T*>(Load(TemplateOf<T>()));
   }
 
   View* ActiveView() const { return active_view_.Get(); }
 
  private:
   using Template = ScreenTemplates<View>::Template;
+
+  template <class T>
+  const Template* TemplateOf() const {
+    for (const Ref<View>& view : loaded_views_) {
+      if (dynamic_cast<const T*>(view.Get())) return views_.Find(view->Id());
+    }
+    return views_.template Find<T>();
+  }
 
   void OnStart() override;
   View* Load(const Template* source);

@@ -8,7 +8,8 @@ namespace tumbrelin {
 class TextCounter : public Component {
  public:
   std::vector<std::string> Texts;
-  float Delay = 0;  // seconds of game time
+  float Delay = 0;    // seconds of game time
+  bool Stop = false;  ///< Ends the cycle at its next step. Cleared whenever the counter is enabled.
 
  private:
   void OnEnabled() override;

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/widgets/controls.h"
+#include "economy/achievements/achievements_data.h"
+#include "engine/anim/tween.h"
+#include "foundation/ui/screens/view.h"
+
+namespace tumbrelin {
+
+class ViewAchievements;
+
+/// A row of the achievements list.
+struct AchievementData {
+  static constexpr float kSizeCollapse = 180, kSizeExpand = 280;      // pixels
+  static constexpr float kTimeExpand = 0.25f, kTimeCollapse = 0.25f;  // seconds
+
+  const AchievementInfo* info = nullptr;
+  Ref<ViewAchievements> view;
+  /// Where the row is going: it flips as the row starts to open or close.
+  bool expanded = false;
+
+  float Size() const { return expanded ? kSizeExpand : kSizeCollapse; }
+  static constexpr float SizeDifference() { return kSizeExpand - kSizeCollapse; }
+};
+
+/// The list's first row: how many have been collected, and how to learn more.
+struct AchievementHeaderData {
+  static constexpr float kSize = 209;
+};
+
+/// One achievement: its icon, title, reward and progress, and the button that collects it. A tap opens the row on its
+/// description.
+class AchievementsCell : public Cell<AchievementData> {
+ public:
+  static constexpr Color kCollapsedColor = Color::Bytes(95, 0, 200);
+  static constexpr Color kExpandedColor = Color::Bytes(125, 75, 220);
+  static constexpr Color kTextNormalColor = Color::Bytes(255, 223, 83);
+  static constexpr float kCollectedAlpha = 83.f / 255;
+
+  void RefreshCellView() override;
+  /// Eases its look to the row's state, with no sound.
+  void Expanded(bool expand);
+
+ private:
+  void OnAttached() override;
+  void OnRecycled() override;
+  void OnClick();
+  void OnCollect();
+  void ShowOpenness(float openness);
+
+  Ref<Image> panel_, icon_, coin_, progress_, white_;
+  Ref<Object> button_collect_, button_non_collect_, mark_, unlock_, arrow_, outline_;
+  Ref<Text> coin_text_, counter_;
+  Ref<InTextLanguageBase> label_, description_;
+  Tween sequence_;
+  float openness_ = 0;
+  AchievementState achieve_num_ = AchievementState::Locked;
+  bool locked_ = false;
+};
+
+class AchievementsHeaderCell : public Cell<AchievementHeaderData> {
+  void OnAttached() override;
+  void RefreshCellView() override;
+
+  Ref<Text> count_;
+};
+
+/// "menu-achievements": every achievement, collected first, then those waiting to be collected, then the rest by
+/// progress. Collecting pays the reward, and every third collected asks for a review.
+class ViewAchievements : public View {
+ public:
+  void OnBack();
+  /// A row is about to open or close; at most one is open.
+  void Toggle(int dataIndex);
+  void CollectSound();
+  void ExpandSound();
+
+  ScrollList& Scroller() const { return *achievement_scroller_; }
+
+ private:
+  void Initialize() override;
+  void OnShowing(const ScreenData& inData) override;
+  void ReloadScrollView();
+  void ResizeRow(int dataIndex, bool expand, bool animated);
+
+  Ref<ScrollList> achievement_scroller_;
+};
+
+/// Every achievement in the order that the view lists them: by state, highest first, then by progress. Equals keep
+/// the catalogue's order.
+std::vector<const AchievementInfo*> SortedAchievements();
+
+/// Asks for a review after every third collected achievement.
+void CheckForReview();
+
+}  // namespace tumbrelin

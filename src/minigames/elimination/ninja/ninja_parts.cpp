@@ -1,0 +1,75 @@
+#include "minigames/elimination/ninja/ninja_parts.h"
+
+#include "minigames/elimination/ninja/ninja_script.h"
+#include "minigames/kit/effects.h"
+
+namespace tumbrelin {
+namespace {
+
+// Health taken.
+constexpr float kShurikenOnPart = 20, kShurikenOnLimb = 15;
+constexpr float kLimbOnHead = 7;
+constexpr float kSwordBlow = 5;
+
+constexpr float kStarSize = 0.7f, kClashSize = 0.4f;
+
+/// Whether a contact is one that a receiver counts: its own collider's, and after the guard, which it restarts.
+bool Counts(const Component& receiver, const Contact& contact, float& timer) {
+  // The forearm's object also hears the sword that its body holds.
+  if (&contact.ownCollider->Self() != &receiver.Self()) return false;
+  if (timer < kDamageGuard) return false;
+  timer = 0;
+  return true;
+}
+
+/// Whether the other side is someone else's limb, sword or shuriken.
+bool IsForeign(const Contact& contact, const NinjaScript& own) {
+  const std::optional<Seat> owner = NinjaOwnerOf(*contact.other);
+  return owner && *owner != own.Owner;
+}
+
+}  // namespace
+
+void PartScript::OnCreated() { Ninja = Self().GetInParents<NinjaScript>(); }
+
+void PartScript::OnContactEnter(const Contact& contact) {
+  if (!Counts(*this, contact, DamageTimer) || !Ninja || !IsForeign(contact, *Ninja)) return;
+  if (contact.other->HasTag("Hazard")) {
+    Ninja->HazardhSound();
+    Effects::Hit(Self().Position(), kStarSize);
+    Ninja->AddDamage(kShurikenOnPart);
+  } else if (contact.other->HasTag("Finish2") && !IsTorso) {
+    Ninja->PunchSound();
+    Effects::Hit(contact.point, kStarSize);
+    Ninja->AddDamage(kLimbOnHead);
+  } else if (contact.other->HasTag("Finish3")) {
+    Ninja->PunchSound();
+    Effects::Hit(contact.point, kStarSize);
+    Ninja->AddDamage(kSwordBlow);
+  }
+}
+
+void WooshScript::OnCreated() { Ninja = Self().GetInParents<NinjaScript>(); }
+
+void WooshScript::OnContactEnter(const Contact& contact) {
+  if (IsGame2 || !Counts(*this, contact, DamageTimer) || !Ninja || !IsForeign(contact, *Ninja)) return;
+  const bool shuriken = contact.other->HasTag("Hazard"), sword = contact.other->HasTag("Finish3");
+  if (IsSword) {
+    if (!shuriken && !sword) return;
+    Ninja->SwordSound();
+    Effects::Hit(contact.point, kStarSize);
+  } else if (contact.other->HasTag("Finish2")) {
+    Ninja->Woosh();
+    Effects::Hit(contact.point, kClashSize);
+  } else if (shuriken) {
+    Ninja->HazardhSound();
+    Effects::Hit(contact.point, kStarSize);
+    Ninja->AddDamage(kShurikenOnLimb);
+  } else if (sword) {
+    Ninja->PunchSound();
+    Effects::Hit(contact.point, kStarSize);
+    Ninja->AddDamage(kSwordBlow);
+  }
+}
+
+}  // namespace tumbrelin

@@ -1,0 +1,191 @@
+#include "minigames/elimination/ninja/ninja_scene.h"
+
+#include "core/session/palette.h"
+#include "core/widgets/widgets.h"
+#include "minigames/elimination/ninja/ninja_game_controller.h"
+#include "minigames/elimination/ninja/ninja_items.h"
+#include "minigames/elimination/ninja/ninja_layers.h"
+#include "minigames/elimination/ninja/ninja_script.h"
+#include "minigames/elimination/ninja/space_ships.h"
+#include "minigames/kit/round_kit.h"
+#include "minigames/kit/scenery.h"
+
+namespace tumbrelin {
+namespace {
+
+using enum Motion;
+
+/// The room that the ninjas fight in: its floor, its walls and a ceiling under the health bars.
+constexpr Bounds kYard{{-7.9f, -3}, {7.9f, 3.55f}};
+constexpr float kYardCorner = 2.2f;
+constexpr float kFloorFriction = 0.7f;
+
+constexpr float kMoveSpeed = 150;  // the push on a head at a full tilt
+
+struct Level {
+  std::string_view music;
+  float gravity;  // units a second squared
+  NinjaGear gear;
+  bool isLevel2;
+};
+
+const Level kDojo{"dojo", 12, {}, false};
+const Level kStation{"showdown", 9, {"ninja/saber", {"ninja/saber-clash1", "ninja/saber-clash2"}, true}, true};
+
+// Where items appear: over the floor and up in the air, clear of the walls.
+const std::vector<Vec2> kItemPlaces{{-5.2f, 1.6f}, {-2.6f, 2.6f}, {0, 1.3f},  {2.6f, 2.6f}, {5.2f, 1.6f}, {-6, -1.9f},
+                                    {-3, -2.3f},   {0, -2.25f},   {3, -2.3f}, {6, -1.9f},   {-1.4f, 0},   {1.4f, 0}};
+
+constexpr Prop kDojoYard[] = {
+    {"ninja/moon", {-4.2f, 2.2f}},
+    {"ninja/mountains", {0, -0.6f}},
+    {"ninja/pagoda", {4.4f, -0.9f}},
+    {"ninja/wall", {0, -2.2f}},
+    {"ninja/bamboo", {-8.4f, -3}, Sway},
+    {"ninja/bamboo", {-10.4f, -3}, Sway, true},
+    {"ninja/bamboo", {8.6f, -3}, Sway, true},
+    {"ninja/bamboo", {10.6f, -3}, Sway},
+    {"ninja/floor", {0, -5.1f}},
+    {"ninja/pillar", {-8.55f, 0}},
+    {"ninja/pillar", {8.55f, 0}, Still, true},
+    {"ninja/beam", {0, 5.1f}},
+    {"ninja/lantern", {-5.85f, 4.65f}, Sway},
+    {"ninja/lantern", {5.85f, 4.65f}, Sway},
+    {"ninja/blossom", {-9.4f, 4.6f}, Sway},
+    {"ninja/blossom", {9.6f, 4.7f}, Sway, true},
+};
+
+constexpr Prop kStationSky[] = {
+    {"ninja/planet", {4.8f, 2.2f}},
+    {"ninja/moonlet", {-5.6f, 3.3f}, Float},
+    {"ninja/asteroid", {-1.6f, 1.9f}, Float},
+    {"ninja/asteroid", {1.2f, -0.4f}, Float, true, 0.6f},
+    {"ninja/asteroid", {-6.4f, 0.2f}, Float, false, 0.8f},
+    {"ninja/asteroid", {7.2f, -1.4f}, Float, true, 0.7f},
+};
+
+constexpr Prop kStationDeck[] = {
+    {"ninja/deck", {0, -5.1f}},   {"ninja/strut", {-8.55f, 0}},   {"ninja/strut", {8.55f, 0}, Still, true},
+    {"ninja/girder", {0, 5.05f}}, {"ninja/console", {-9.8f, -3}}, {"ninja/console", {9.8f, -3}, Still, true},
+};
+
+/// A band round the head and a sword in the hand, for the winner's display.
+Costume Dress(std::string sword) {
+  return [sword](Figure& figure, Seat) {
+    constexpr Vec2 kHeadCentre{0, 32 / kPixelsPerUnit};
+    Object& head = figure.Joint(Rig::kHead);
+    head.AddChild("Band", kHeadCentre).Sprite("ninja/band").SetSiblingIndex(2);
+    // Along the forearm, so that it is raised in a cheer.
+    figure.Joint(Rig::kHand).AddChild("Sword").SetLocalRotation(-90).Sprite(sword);
+  };
+}
+
+/// Each seat's health, in a row at the top: the plates, and the bars in them.
+std::pair<PerSeat<Ref<Object>>, PerSeat<Ref<Object>>> AddHealthLines(RoundKit& kit) {
+  Object& row = AddRect(kit.Hud(), "HealthLines", {{0, -66}, {1200, 100}, Anchor::kTop}).With<RowLayout>(16);
+  PerSeat<Ref<Object>> plates, bars;
+  for (Seat seat : kSeats) {
+    Object& plate = AddImage(row, "HealthLine" + NameOf(seat), {{}, {262, 96}}, "ui/pill", Theme::kNight).Self();
+    Image& head = AddImage(plate, "Head", {{-88, 2}, Vec2(74)}, "figure/head");
+    head.Paint = ColorOf(seat);
+    AddImage(head.Self(), "Face", {{4, -2}, Vec2(48)}, "figure/face_fierce");
+    bars[seat] = AddBar(plate, "Bar", {{34, 0}, {160, 36}}, ColorOf(seat)).Self();
+    plates[seat] = plate;
+    kit.ShowWithSeat(seat, plate);
+  }
+  return {plates, bars};
+}
+
+/// The shuriken scroll and the health pack, bobbing on their points.
+Builder Item(std::string_view picture, bool isHealth) {
+  return [=](Object& item) {
+    constexpr float kReach = 0.42f;  // units
+    item.SetName(isHealth ? "HealthPack" : "ShurikenScroll")
+        .SetTag("Item")
+        .SetLayer(NinjaLayers::kItems)
+        .SetOrder(Order::kItems);
+    item.CircleTrigger(kReach);
+    NinjaGameItemScript& script = item.Add<NinjaGameItemScript>();
+    script.IsHealth = isHealth;
+    script.IsShurikan = !isHealth;
+    item.AddChild("Glow").Sprite("ui/glow", isHealth ? Color::Hex(0x9dff8a) : Color::Hex(0xffe07a)).SetScale(0.7f);
+    Animate(item.AddChild("Picture").Sprite(picture), Float);
+    Tween::Punch(item, 0.3f, 0.4f);
+  };
+}
+
+void AddItems(Scene& scene) {
+  NinjaAmmoSpawner& spawner = scene.Add("AmmoSpawner").Add<NinjaAmmoSpawner>();
+  spawner.Points = SpawnPoints(kItemPlaces);
+  spawner.Shuriken = Item("ninja/scroll", false);
+  spawner.Health = Item("ninja/medkit", true);
+  spawner.NinjaGamePrefab = {spawner.Health};
+}
+
+void BuildYard(Scene& scene, const Level& level) {
+  RoundKit kit(
+      scene,
+      {.game = "ninja", .goal = "ninja.goal", .music = std::string(level.music), .costume = Dress(level.gear.sword)});
+  NinjaGameController& controller = kit.AddController<NinjaGameController>();
+  controller.IsLevel2 = level.isLevel2;
+  NinjaLayers::SetUp();
+  Physics::SetGravity({0, -level.gravity});
+  AddArenaWalls(scene, kYard, kYardCorner).Require<Collider>().SetFriction(kFloorFriction);
+
+  const auto [plates, bars] = AddHealthLines(kit);
+  StartPlaces places{
+      .positions = CornerPlaces({5, 1.5f}, {0, 0.5f}), .headings = PerSeat<float>{}, .markerHeight = 1.7f};
+  kit.AddPlayers(places, [&](Object& object, Seat seat) -> SeatPlayer& {
+    NinjaScript& ninja = object.Add<NinjaScript>();
+    ninja.MoveSpeed = kMoveSpeed;
+    ninja.Gear = level.gear;
+    ninja.HealthBar = bars[seat];
+    ninja.HealthLine = plates[seat];
+    return ninja;
+  });
+  AddItems(scene);
+}
+
+void BuildDojo(Scene& scene) {
+  BuildYard(scene, kDojo);
+  scene.Add("Sky").SetOrder(Order::kBackdrop).Sprite("ninja/dusk").SetScale(4);
+  AddScenery(scene, kDojoYard);
+  // clang-format off
+  scene.Add("Petals").SetOrder(Order::kCanopy).With<Particles>(ParticleStyle{
+      .picture = "sumo/petal", .rate = 2.5f, .life = {6, 8}, .speed = {0.5f, 0.9f}, .direction = -30, .spread = 30,
+      .area = {24, 14}, .size = {0.6f, 1}, .rotation = {0, 360}, .spin = {-90, 90}, .fadeIn = 0.1f, .fadeOut = 0.15f,
+      .prewarm = 6});
+  // clang-format on
+}
+
+Builder Ship(std::string_view picture, std::vector<Vec2> guns) {
+  return [=](Object& ship) {
+    ship.SetName("SpaceShip").SetOrder(Order::kBackdrop + 3).Sprite(picture);
+    SpaceShipScript& script = ship.Add<SpaceShipScript>();
+    script.ShootTransform = guns;
+    script.BulletPrefab = [](Object& bolt) {
+      bolt.SetName("Laser").SetOrder(Order::kBackdrop + 2).Sprite("ninja/laser").With<LaserBulletScript>();
+    };
+  };
+}
+
+void BuildStation(Scene& scene) {
+  BuildYard(scene, kStation);
+  scene.Add("Space").SetOrder(Order::kBackdrop).Sprite("ninja/space").SetScale(4);
+  // clang-format off
+  scene.Add("Twinkles").SetOrder(Order::kBackdrop + 1).With<Particles>(ParticleStyle{
+      .picture = "fx/spark", .colors = {kWhite, Color::Hex(0xbfe4ff)}, .rate = 5, .life = {1.2f, 2}, .speed = {0},
+      .area = {24, 14}, .size = {0.15f, 0.35f}, .endSize = 0.2f, .fadeIn = 0.4f, .fadeOut = 0.4f, .prewarm = 2});
+  // clang-format on
+  AddScenery(scene, kStationSky);
+  SpaceShipSpawner& ships = scene.Add("SpaceShipSpawner").Add<SpaceShipSpawner>();
+  ships.SpaceShipPrefab = {Ship("ninja/ship1", {{0.8f, -0.15f}}), Ship("ninja/ship2", {{0.6f, 0.3f}, {0.6f, -0.3f}})};
+  ships.SpawnPoints = {{{-13, 1.5f}, 0}, {{-13, 3.2f}, 5}, {{13, 2.4f}, 180}, {{13, 0.4f}, 175}};
+  AddScenery(scene, kStationDeck, Order::kBackdrop + 4);
+}
+
+}  // namespace
+
+std::vector<SceneEntry> NinjaScenes() { return {{"Ninja", BuildDojo}, {"Ninja2", BuildStation}}; }
+
+}  // namespace tumbrelin

@@ -1,0 +1,46 @@
+#include "minigames/racing/maze/maze_game_controller.h"
+
+#include <algorithm>
+
+#include "core/session/achievement_gate.h"
+#include "core/session/keys.h"
+#include "minigames/racing/maze/maze_chest.h"
+
+namespace tumbrelin {
+
+int MazeGameController::SetMaze(int count) {
+  const int last = Prefs::Get(Keys::kLastMaze);
+  int maze = last;
+  // With a single maze there is nothing else to choose.
+  while (maze == last && count > 1) maze = Random().Int(0, count - 1);
+  maze = std::clamp(maze, 0, count - 1);
+  Prefs::Set(Keys::kLastMaze, maze);
+  return maze;
+}
+
+bool MazeGameController::AddName(Seat seat) {
+  if (IsGameOver() || std::ranges::count(names_, seat) > 0) return false;
+  names_.push_back(seat);
+  PlaySound("ui/cash", 0.8f);
+  if (Chest) Chest->Open();
+  if (CurrentMode() == MatchMode::Quick || std::ssize(names_) >= SeatCount() - 1) IGameOver();
+  return true;
+}
+
+void MazeGameController::IGameOver() {
+  for (Seat seat : ActivePlayers()) {
+    if (std::ranges::count(names_, seat) == 0) names_.push_back(seat);
+  }
+  Finish(FinishingResult(names_, SeatCount()));
+}
+
+void MazeGameController::OnGameOver(const RoundResult& result) {
+  if (CurrentMode() != MatchMode::Quick || !Achievements::IsOpenToSolo(kAchievement)) return;
+  if (result.IsWinner(Seat::Red)) {
+    Achievements::CountSolo(kAchievement, Keys::kTreasureAchiv, kWinsInARow);
+  } else {
+    Prefs::Set(Keys::kTreasureAchiv, 0);
+  }
+}
+
+}  // namespace tumbrelin
