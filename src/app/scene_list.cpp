@@ -7,6 +7,7 @@
 #include "minigames/elimination/ninja/ninja_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
+#include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
 #include "minigames/timed/candy/candy_scene.h"
@@ -25,6 +26,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       CandyScenes(),
       MazeScenes(),
       SoccerScenes(),
+      RaceScenes(),
   };
   // clang-format on
 

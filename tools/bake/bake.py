@@ -11,6 +11,7 @@ from pathlib import Path
 import art
 import copies
 import music
+import race_maps
 import sound
 import tank_maps
 from job import BakeError, Sources
@@ -22,7 +23,7 @@ ROOT = Path(__file__).resolve().parents[2]
 def plan(sources):
     """Returns a job for every output."""
     jobs = {}
-    for baker in (music, sound, tank_maps, art, copies):  # Slowest first, so that no core idles at the end.
+    for baker in (music, sound, tank_maps, race_maps, art, copies):  # Slowest first, so that no core idles at the end.
         for job in baker.plan(sources):
             if job.output in jobs:
                 raise BakeError(f"{job.source}: {jobs[job.output].source} already makes {job.output}")

@@ -1,0 +1,122 @@
+#include "minigames/racing/race/race_track.h"
+
+#include "engine/base/json.h"
+#include "engine/render/shapes.h"
+
+#include <limits>
+
+namespace tumbrelin {
+namespace {
+
+RaceTheme ReadTheme(const std::string& name, const Json& json) {
+  return {.name = name,
+          .ground = json.at("ground"),
+          .patch = json.at("patch"),
+          .road = json.at("road"),
+          .kerb = json.at("kerb"),
+          .line = json.at("line"),
+          .scenery = json.at("scenery").get<std::vector<std::string>>(),
+          .details = json.at("details").get<std::vector<std::string>>(),
+          .landmark = json.value("landmark", ""),
+          .pond = json.contains("pond") ? std::optional(json.at("pond").get<Color>()) : std::nullopt,
+          .sceneryGap = json.value("sceneryGap", 1.4f),
+          .isAfloat = json.value("afloat", false),
+          .music = json.at("music"),
+          .weather = json.value("weather", ""),
+          .weatherColor = json.contains("weatherColor") ? json.at("weatherColor").get<Color>() : kWhite,
+          .drift = json.value("drift", Vec2(0))};
+}
+
+float DistanceSquared(Vec2 a, Vec2 b) { return Dot(a - b, a - b); }
+
+float DistanceToSegment(Vec2 place, Vec2 from, Vec2 to) {
+  const Vec2 stretch = to - from;
+  const float share = Dot(stretch, stretch) > 0 ? Clamp01(Dot(place - from, stretch) / Dot(stretch, stretch)) : 0;
+  return Distance(place, from + stretch * share);
+}
+
+}  // namespace
+
+TrackRoute::TrackRoute(const std::vector<Vec2>& line, std::optional<int> teleport) : closed_(!teleport) {
+  std::vector<Vec2> through = line;
+  if (teleport) std::ranges::rotate(through, through.begin() + (*teleport + 1) % static_cast<int>(line.size()));
+  if (closed_) {
+    points_ = SmoothCurve(through, kSpacing, true);
+    points_.push_back(points_.front());
+  } else {
+    // Each end is given a point beyond it, so that the curve runs straight out of it rather than hooking.
+    std::vector<Vec2> extended = through;
+    extended.insert(extended.begin(), 2.f * through[0] - through[1]);
+    extended.push_back(2.f * through.back() - through[through.size() - 2]);
+    const std::vector<Vec2> curve = SmoothCurve(extended, kSpacing, false);
+    const auto nearest = [&](Vec2 place) {
+      return std::ranges::min_element(curve, {}, [&](Vec2 point) { return DistanceSquared(point, place); });
+    };
+    points_.assign(nearest(through.front()), std::next(nearest(through.back())));
+  }
+  along_.push_back(0);
+  for (std::size_t i = 1; i < points_.size(); ++i)
+    along_.push_back(along_.back() + Distance(points_[i - 1], points_[i]));
+  length_ = along_.back();
+}
+
+float TrackRoute::Wrapped(float along) const {
+  const float wrapped = std::fmod(along, length_);
+  return wrapped < 0 ? wrapped + length_ : wrapped;
+}
+
+Vec2 TrackRoute::At(float along) const {
+  along = closed_ ? Wrapped(along) : std::clamp(along, 0.f, length_);
+  const auto next = std::ranges::upper_bound(along_, along);
+  const std::size_t i = std::clamp<std::size_t>(next - along_.begin(), 1, points_.size() - 1);
+  const float stretch = along_[i] - along_[i - 1];
+  return Lerp(points_[i - 1], points_[i], stretch > 0 ? (along - along_[i - 1]) / stretch : 0);
+}
+
+Vec2 TrackRoute::DirectionAt(float along) const {
+  constexpr float kReach = 0.3f;  // units to each side
+  if (closed_) return Normalized(At(along + kReach) - At(along - kReach));
+  along = std::clamp(along, 0.f, length_);
+  return Normalized(At(std::min(length_, along + kReach)) - At(std::max(0.f, along - kReach)));
+}
+
+float TrackRoute::Nearest(Vec2 place) const {
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < points_.size(); ++i) {
+    if (DistanceSquared(points_[i], place) < DistanceSquared(points_[best], place)) best = i;
+  }
+  return along_[best];
+}
+
+float TrackRoute::DistanceFrom(Vec2 place) const {
+  float nearest = std::numeric_limits<float>::max();
+  for (std::size_t i = 1; i < points_.size(); ++i) {
+    nearest = std::min(nearest, DistanceToSegment(place, points_[i - 1], points_[i]));
+  }
+  return nearest;
+}
+
+bool RaceTrack::IsOnBridge(float along) const {
+  if (!bridge) return false;
+  const float from = Along(bridge->first), to = Along(bridge->second);
+  return from <= to ? along >= from && along <= to : along >= from || along <= to;
+}
+
+RaceTracks::RaceTracks() {
+  const Json themes = ReadJsonAsset("data/racetrack/themes.json");
+  const Json tracks = ReadJsonAsset("data/racetrack/tracks.json");
+  for (const auto& [scene, json] : tracks.items()) {
+    RaceTrack track{.theme = ReadTheme(json.at("theme"), themes.at(json.at("theme").get<std::string>())),
+                    .width = json.value("width", 1.9f),
+                    .line = json.at("line").get<std::vector<Vec2>>(),
+                    .boosts = json.value("boosts", std::vector<float>{})};
+    if (json.contains("bridge")) track.bridge = json.at("bridge").get<std::pair<float, float>>();
+    if (json.contains("teleport")) track.teleport = json.at("teleport").get<int>();
+    if (json.contains("checkpoints")) track.checkpoints = json.at("checkpoints").get<std::vector<float>>();
+    track.route = TrackRoute(track.line, track.teleport);
+    track.finish = track.route.Nearest(track.line.front());
+    tracks_.emplace(scene, std::move(track));
+  }
+}
+
+}  // namespace tumbrelin

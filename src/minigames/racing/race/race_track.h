@@ -1,0 +1,94 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/catalogue/script_object_singleton.h"
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+
+namespace tumbrelin {
+
+/// The place that a circuit lies in.
+struct RaceTheme {
+  std::string name;
+  Color ground, patch, road, kerb, line;
+  /// Pictures of the scenery round the circuit, and of the small things on its grass.
+  std::vector<std::string> scenery, details;
+  /// What stands in the middle of the circuit; or, with a colour, a pond lies there.
+  std::string landmark;
+  std::optional<Color> pond;
+  float sceneryGap = 1.4f;  // units
+  bool isAfloat = false;    ///< Its scenery bobs, as on water, where it would sway.
+  std::string music;
+  /// What drifts through the air; none without a picture.
+  std::string weather;
+  Color weatherColor = kWhite;
+  Vec2 drift{0};
+};
+
+/// A closed way along a circuit's centre line, sampled finely, measured from its first point.
+class TrackRoute {
+ public:
+  static constexpr float kSpacing = 0.2f;  // units between samples
+
+  TrackRoute() = default;
+  /// Through `line`, rounded. A teleport breaks the loop after point `teleport`: the way then runs from the point
+  /// after it round to that point, and jumps back.
+  TrackRoute(const std::vector<Vec2>& line, std::optional<int> teleport);
+
+  const std::vector<Vec2>& Points() const { return points_; }
+  float Length() const { return length_; }
+  /// Whether it closes on itself, or ends at a teleport.
+  bool IsClosed() const { return closed_; }
+  /// Where the way is at a distance along it, taken round the loop; an open way stops at its ends.
+  Vec2 At(float along) const;
+  /// The unit direction of travel there.
+  Vec2 DirectionAt(float along) const;
+  /// The distance along the way of the sample nearest to a place.
+  float Nearest(Vec2 place) const;
+  /// How far a place lies from the centre line.
+  float DistanceFrom(Vec2 place) const;
+  /// A distance taken round into [0, length).
+  float Wrapped(float along) const;
+
+ private:
+  std::vector<Vec2> points_;
+  std::vector<float> along_;  // at each point
+  float length_ = 0;
+  bool closed_ = true;
+};
+
+/// One circuit, as data; see assets/data/racetrack/README.md. Distances along it are shares of a lap from the finish.
+struct RaceTrack {
+  RaceTheme theme;
+  float width = 1.9f;  // units
+  std::vector<Vec2> line;
+  std::vector<float> boosts;
+  /// Where the way runs over a bridge, from and to.
+  std::optional<std::pair<float, float>> bridge;
+  std::optional<int> teleport;
+  std::vector<float> checkpoints{0.25f, 0.5f, 0.75f};
+  TrackRoute route;
+  float finish = 0;  ///< Along the route.
+
+  /// The distance along the route of a share of the lap.
+  float Along(float share) const { return route.Wrapped(finish + share * route.Length()); }
+  bool IsOnBridge(float along) const;
+};
+
+/// The circuits of the race, by scene name.
+class RaceTracks : public ScriptObjectSingleton<RaceTracks> {
+ public:
+  RaceTracks();
+
+  const RaceTrack& Of(const std::string& scene) const { return tracks_.at(scene); }
+  const std::map<std::string, RaceTrack>& All() const { return tracks_; }
+
+ private:
+  std::map<std::string, RaceTrack> tracks_;
+};
+
+}  // namespace tumbrelin

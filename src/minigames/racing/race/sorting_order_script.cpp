@@ -1,0 +1,19 @@
+#include "minigames/racing/race/sorting_order_script.h"
+
+#include "minigames/racing/race/race_layers.h"
+
+namespace tumbrelin {
+
+void SortingOrderScript::OnTriggerEnter(const Contact& contact) {
+  if (contact.other->HasTag("Bridge") && !is_bridge_) Lift(true);
+  if (contact.other->HasTag("Road") && is_bridge_) Lift(false);
+}
+
+void SortingOrderScript::Lift(bool onBridge) {
+  is_bridge_ = onBridge;
+  const int layer = onBridge ? RaceLayers::kBridge : RaceLayers::kRoad;
+  Self().SetOrder(onBridge ? kOnBridge : Order::kActors).SetLayer(layer);
+  if (ChildObject) ChildObject->SetLayer(layer);
+}
+
+}  // namespace tumbrelin
