@@ -56,6 +56,8 @@ int Play(const Arguments& arguments) {
              .cloudFolder = arguments.cloud,
              .seed = std::random_device()(),
              .systemLanguage = SystemLanguage(),
+             // As the tests run it: no network, and the desktop's dialogs and browser stand aside.
+             .offline = std::getenv("TUMBRELIN_OFFLINE") != nullptr,
              .debugKeys = arguments.debugKeys});
   if (!arguments.scene.empty() && !Scenes::Exists(arguments.scene)) {
     std::string known;

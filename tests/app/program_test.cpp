@@ -9,12 +9,13 @@ namespace {
 using testing::HasSubstr;
 using Words = std::vector<std::string>;
 
-/// The game's own executable, on a computer without a sound device.
+/// The game's own executable, on a computer without a sound device, kept off the network.
 class Program : public testing::Test {
  protected:
   Process Start(const std::string& display, const Words& arguments) {
     Words command{"env", "--chdir=/", "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER", "DISPLAY=" + display};
-    command.insert(command.end(), {"ALSOFT_DRIVERS=none", "XDG_DATA_HOME=" + home.Path().string(), executable});
+    command.insert(command.end(),
+                   {"ALSOFT_DRIVERS=none", "TUMBRELIN_OFFLINE=1", "XDG_DATA_HOME=" + home.Path().string(), executable});
     command.insert(command.end(), arguments.begin(), arguments.end());
     return Process(command);
   }

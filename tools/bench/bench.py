@@ -66,7 +66,7 @@ def launch_milliseconds(display, arguments):
     with tempfile.TemporaryDirectory() as data:
         start = time.perf_counter()
         with subprocess.Popen([PROGRAMS / "tumbrelin", "--data", data, *arguments], stderr=subprocess.PIPE, text=True,
-                              env={**os.environ, "DISPLAY": display, "SDL_VIDEODRIVER": "x11"}) as game:
+                              env={**os.environ, "DISPLAY": display, "SDL_VIDEODRIVER": "x11", "TUMBRELIN_OFFLINE": "1"}) as game:
             is_running = any("is running" in line for line in game.stderr)
             passed = time.perf_counter() - start
             game.terminate()
