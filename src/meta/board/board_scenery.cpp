@@ -31,6 +31,20 @@ struct Terrain {
   }
 };
 
+/// The outline moved outward by `distance`, point by point along the normal.
+std::vector<Vec2> Widened(const std::vector<Vec2>& outline, float distance) {
+  const std::size_t count = outline.size();
+  float area = 0;
+  for (std::size_t i = 0; i < count; ++i) area += Cross(outline[i], outline[(i + 1) % count]);
+  const float outward = area > 0 ? 1 : -1;  // the right of a counter-clockwise outline
+  std::vector<Vec2> widened;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Vec2 way = Normalized(outline[(i + 1) % count] - outline[(i + count - 1) % count]);
+    widened.push_back(outline[i] + Vec2(way.y, -way.x) * (outward * distance));
+  }
+  return widened;
+}
+
 Motion MotionNamed(std::string_view name) {
   return name == "sway" ? Motion::Sway : name == "float" ? Motion::Float : Motion::Still;
 }
@@ -59,7 +73,15 @@ class SceneryBuilder {
     const std::vector<Vec2> outline = SmoothCurve(patch.at("outline"), 0.4f, true);
     Object& object = root_.AddChild(patch.at("name")).SetOrder(Order::kGround);
     Shapes& shapes = object.Add<Shapes>();
-    for (const Json& rim : patch.value("rims", Json::array())) shapes.Stroke(outline, rim[1], rim[0], true);
+    // Rims lie one inside another, the widest first, and the fill goes on last: so each is drawn only as the band
+    // that shows outside the next, with a sliver under it so that no seam opens.
+    constexpr float kUnder = 0.05f;
+    const Json rims = patch.value("rims", Json::array());
+    for (std::size_t i = 0; i < rims.size(); ++i) {
+      const float outer = rims[i][1].get<float>() / 2;
+      const float inner = std::min(outer, i + 1 < rims.size() ? rims[i + 1][1].get<float>() / 2 : 0.f) - kUnder;
+      shapes.Stroke(Widened(outline, (outer + inner) / 2), outer - inner, rims[i][0], true);
+    }
     if (patch.contains("cliff")) {
       std::vector<Vec2> foot = outline;
       for (Vec2& point : foot) point += kCliff / 2.f;
@@ -69,21 +91,30 @@ class SceneryBuilder {
     terrain_.push_back({patch.at("name"), outline, patch.value("water", false)});
   }
 
-  void AddRoad(Color kerb, Color surface) {
+  /// Each road of the data is one line from end to end, broken only by its bridges: a line of many short pieces
+  /// would round both ends of every piece.
+  void AddRoad(const Json& roads, Color kerb, Color surface) {
     Shapes& shapes = root_.AddChild("Road").SetOrder(Order::kGround + 2).Add<Shapes>();
-    std::vector<std::vector<Vec2>> stretches;
-    for (const Tile& tile : layout_.tiles) {
-      for (int next : tile.next) {
-        const Vec2 from = tile.position, to = layout_.tiles[next].position, middle = (from + to) / 2.f;
-        if (IsWater(Lerp(from, to, 0.25f)) || IsWater(Lerp(from, to, 0.75f))) {
-          root_.AddChild("Bridge", middle).Sprite("board/bridge", Order::kGround + 3).SetRotation(AngleOf(to - from));
-        } else {
-          stretches.push_back({from, to});
+    std::vector<std::vector<Vec2>> runs;
+    for (const Json& road : roads) {
+      runs.emplace_back();
+      for (const Json& point : road) {
+        const Vec2 to{point[0].get<float>(), point[1].get<float>()};
+        if (!runs.back().empty()) {
+          const Vec2 from = runs.back().back();
+          if (IsWater(Lerp(from, to, 0.25f)) || IsWater(Lerp(from, to, 0.75f))) {
+            root_.AddChild("Bridge", (from + to) / 2.f)
+                .Sprite("board/bridge", Order::kGround + 3)
+                .SetRotation(AngleOf(to - from));
+            runs.emplace_back();
+          }
         }
+        runs.back().push_back(to);
       }
     }
-    for (const auto& stretch : stretches) shapes.Stroke(stretch, kRoadWidth + 2 * kKerb, kerb);
-    for (const auto& stretch : stretches) shapes.Stroke(stretch, kRoadWidth, surface);
+    std::erase_if(runs, [](const std::vector<Vec2>& run) { return run.size() < 2; });
+    for (const auto& run : runs) shapes.Stroke(run, kRoadWidth + 2 * kKerb, kerb);
+    for (const auto& run : runs) shapes.Stroke(run, kRoadWidth, surface);
   }
 
   /// [picture, x, y, scale, motion]; a negative scale mirrors.
@@ -166,7 +197,7 @@ void AddBoardScenery(Scene& scene, std::string_view board, const BoardLayout& la
 
   SceneryBuilder builder(scene.Add("Scenery"), layout);
   for (const Json& patch : data.at("terrain")) builder.AddTerrain(patch);
-  builder.AddRoad(data.at("road")[0], data.at("road")[1]);
+  builder.AddRoad(data.at("roads"), data.at("road")[0], data.at("road")[1]);
   for (const Json& prop : data.at("props")) builder.AddProp(prop);
   for (const Json& rule : data.at("scatter")) builder.Scatter(rule);
   for (const Json& entry : data.at("emitters")) {
