@@ -52,8 +52,18 @@ void TiledSprite::Draw(Painter& painter) const {
       const Vec2 cell = first + Vec2(column, row);
       const Vec2 corner = start + cell * tile;
       const Bounds target{area.Clamp(corner), area.Clamp(start + (cell + 1.f) * tile)};
-      const Bounds source{target.min - corner + box.min, target.max - corner + box.min};
-      painter.DrawPart(picture_, source, placement, target, kWhite);
+      const int pieces = IsCovered ? std::max(PiecesAcross, 1) : 1;
+      const auto cut = [&](int across, int down) {
+        return glm::mix(target.min, target.max, Vec2(across, down) / static_cast<float>(pieces));
+      };
+      for (int down = 0; down < pieces; ++down) {
+        for (int across = 0; across < pieces; ++across) {
+          const Bounds piece{cut(across, down), cut(across + 1, down + 1)};
+          if (IsCovered && IsCovered(piece)) continue;
+          const Bounds source{piece.min - corner + box.min, piece.max - corner + box.min};
+          painter.DrawPart(picture_, source, placement, piece, kWhite);
+        }
+      }
     }
   }
 }
