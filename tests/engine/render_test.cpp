@@ -151,6 +151,19 @@ TEST_F(Rendering, ShapesCoverTheirAreaExactlyOnce) {
   EXPECT_NEAR(DrawnArea(), 2 + kPi / 4, 0.02);
 }
 
+TEST_F(Rendering, APatternLeavesOutOnlyWhatIsAlwaysCoveredAndOpensNoCrack) {
+  TiledSprite& pattern = scene.Add("Pattern").Add<TiledSprite>("ui/coin");
+  const float whole = DrawnArea();
+  pattern.IsCovered = [](const Bounds&) { return false; };
+  EXPECT_NEAR(DrawnArea(), whole, 0.01);
+  pattern.IsCovered = [](const Bounds& box) { return box.max.x <= 0; };
+  const float half = DrawnArea();
+  EXPECT_GE(half, whole / 2 - 0.01);
+  EXPECT_LE(half, whole * 0.55f) << "only the pieces that reach across the middle";
+  pattern.IsCovered = [](const Bounds&) { return true; };
+  EXPECT_EQ(DrawnArea(), 0);
+}
+
 TEST_F(Rendering, ATrailLeavesAGapWhileOffAndFadesAway) {
   Object& object = scene.Add("Runner");
   Trail& trail = object.Add<Trail>(TrailStyle{.time = 1, .width = 0.1f, .endWidth = 0.1f, .colors = {kWhite}});

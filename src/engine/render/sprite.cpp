@@ -52,8 +52,36 @@ void TiledSprite::Draw(Painter& painter) const {
       const Vec2 cell = first + Vec2(column, row);
       const Vec2 corner = start + cell * tile;
       const Bounds target{area.Clamp(corner), area.Clamp(start + (cell + 1.f) * tile)};
-      const Bounds source{target.min - corner + box.min, target.max - corner + box.min};
-      painter.DrawPart(picture_, source, placement, target, kWhite);
+      const auto draw = [&](const Bounds& part) {
+        const Bounds source{part.min - corner + box.min, part.max - corner + box.min};
+        painter.DrawPart(picture_, source, placement, part, kWhite);
+      };
+      if (!IsCovered) {
+        draw(target);
+        continue;
+      }
+      const int pieces = std::max(PiecesAcross, 1);
+      const auto cut = [&](int across, int down) {
+        return glm::mix(target.min, target.max, Vec2(across, down) / static_cast<float>(pieces));
+      };
+      // Each run of pieces in a row that shows is drawn as one, and a tile that shows whole as one.
+      std::vector<std::pair<int, int>> runs;  // [from, to) in each row, row by row
+      for (int down = 0; down < pieces; ++down) {
+        for (int across = 0, from = 0; across <= pieces; ++across) {
+          if (across < pieces && !IsCovered({cut(across, down), cut(across + 1, down + 1)})) continue;
+          if (from < across) runs.emplace_back(down * pieces + from, down * pieces + across);
+          from = across + 1;
+        }
+      }
+      if (std::ssize(runs) == pieces &&
+          std::ranges::all_of(runs, [&](auto run) { return run.second - run.first == pieces; })) {
+        draw(target);
+        continue;
+      }
+      for (const auto& [from, to] : runs) {
+        const int down = from / pieces;
+        draw({cut(from % pieces, down), cut(to - down * pieces, down + 1)});
+      }
     }
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/render/drawable.h"
@@ -32,6 +33,10 @@ class SpriteRenderer : public Drawable {
 class TiledSprite : public Drawable {
  public:
   Vec2 Offset{0};  ///< How far the pattern is moved, in tiles.
+  /// Whether something opaque always lies over a box of the object's own space, in design pixels, so that the
+  /// pattern need not be drawn there. It is asked of each tile cut into this many pieces across.
+  std::function<bool(const Bounds&)> IsCovered;
+  int PiecesAcross = 4;
 
   /// A size of zero fills the view.
   explicit TiledSprite(std::string_view picture, Vec2 size = Vec2(0));

@@ -12,6 +12,7 @@ namespace {
 // Units.
 constexpr float kRoadWidth = 1.05f;
 constexpr float kKerb = 0.11f;
+constexpr float kOutlineSpacing = 0.6f;  // between the points of a patch of ground, which curves gently
 constexpr Vec2 kCliff{0, -0.28f};
 constexpr Vec2 kSurroundings{12, 8};  // how far beyond the tiles anything is scattered
 
@@ -20,6 +21,7 @@ struct Terrain {
   std::string name;
   std::vector<Vec2> outline;
   bool isWater;
+  float rim = 0;  ///< How far its opaque rims reach beyond the outline.
 
   bool Contains(Vec2 point) const {
     bool inside = false;
@@ -30,6 +32,30 @@ struct Terrain {
     return inside;
   }
 };
+
+/// The outline moved outward by `distance`, point by point along the normal.
+std::vector<Vec2> Widened(const std::vector<Vec2>& outline, float distance) {
+  const std::size_t count = outline.size();
+  float area = 0;
+  for (std::size_t i = 0; i < count; ++i) area += Cross(outline[i], outline[(i + 1) % count]);
+  const float outward = area > 0 ? 1 : -1;  // the right of a counter-clockwise outline
+  std::vector<Vec2> widened;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Vec2 way = Normalized(outline[(i + 1) % count] - outline[(i + count - 1) % count]);
+    widened.push_back(outline[i] + Vec2(way.y, -way.x) * (outward * distance));
+  }
+  return widened;
+}
+
+float DistanceToOutline(const std::vector<Vec2>& outline, Vec2 point) {
+  float nearest = std::numeric_limits<float>::max();
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 a = outline[i], way = outline[(i + 1) % outline.size()] - a;
+    const float along = std::clamp(Dot(point - a, way) / std::max(Dot(way, way), 1e-6f), 0.f, 1.f);
+    nearest = std::min(nearest, Distance(point, a + way * along));
+  }
+  return nearest;
+}
 
 Motion MotionNamed(std::string_view name) {
   return name == "sway" ? Motion::Sway : name == "float" ? Motion::Float : Motion::Still;
@@ -56,34 +82,111 @@ class SceneryBuilder {
   }
 
   void AddTerrain(const Json& patch) {
-    const std::vector<Vec2> outline = SmoothCurve(patch.at("outline"), 0.4f, true);
+    const std::vector<Vec2> outline = SmoothCurve(patch.at("outline"), kOutlineSpacing, true);
     Object& object = root_.AddChild(patch.at("name")).SetOrder(Order::kGround);
     Shapes& shapes = object.Add<Shapes>();
-    for (const Json& rim : patch.value("rims", Json::array())) shapes.Stroke(outline, rim[1], rim[0], true);
+    // Rims lie one inside another, the widest first, and the fill goes on last: so each is drawn only as the band
+    // that shows outside the next, with a sliver under it so that no seam opens.
+    constexpr float kUnder = 0.05f;
+    const Json rims = patch.value("rims", Json::array());
+    for (std::size_t i = 0; i < rims.size(); ++i) {
+      const float outer = rims[i][1].get<float>() / 2;
+      const float inner = std::min(outer, i + 1 < rims.size() ? rims[i + 1][1].get<float>() / 2 : 0.f) - kUnder;
+      shapes.Stroke(Widened(outline, (outer + inner) / 2), outer - inner, rims[i][0], true);
+    }
     if (patch.contains("cliff")) {
       std::vector<Vec2> foot = outline;
       for (Vec2& point : foot) point += kCliff / 2.f;
       shapes.Stroke(foot, Length(kCliff), patch["cliff"], true);
     }
     shapes.Fill(outline, patch.at("fill"));
-    terrain_.push_back({patch.at("name"), outline, patch.value("water", false)});
+    const float rim = rims.empty() ? 0.f : rims[0][1].get<float>() / 2;
+    terrain_.push_back({patch.at("name"), outline, patch.value("water", false), rim});
   }
 
-  void AddRoad(Color kerb, Color surface) {
+  /// Each road of the data is one line from end to end, broken only by its bridges: a line of many short pieces
+  /// would round both ends of every piece.
+  void AddRoad(const Json& roads, Color kerb, Color surface) {
     Shapes& shapes = root_.AddChild("Road").SetOrder(Order::kGround + 2).Add<Shapes>();
-    std::vector<std::vector<Vec2>> stretches;
-    for (const Tile& tile : layout_.tiles) {
-      for (int next : tile.next) {
-        const Vec2 from = tile.position, to = layout_.tiles[next].position, middle = (from + to) / 2.f;
-        if (IsWater(Lerp(from, to, 0.25f)) || IsWater(Lerp(from, to, 0.75f))) {
-          root_.AddChild("Bridge", middle).Sprite("board/bridge", Order::kGround + 3).SetRotation(AngleOf(to - from));
-        } else {
-          stretches.push_back({from, to});
+    std::vector<std::vector<Vec2>> runs;
+    for (const Json& road : roads) {
+      runs.emplace_back();
+      for (const Json& point : road) {
+        const Vec2 to{point[0].get<float>(), point[1].get<float>()};
+        if (!runs.back().empty()) {
+          const Vec2 from = runs.back().back();
+          if (IsWater(Lerp(from, to, 0.25f)) || IsWater(Lerp(from, to, 0.75f))) {
+            root_.AddChild("Bridge", (from + to) / 2.f)
+                .Sprite("board/bridge", Order::kGround + 3)
+                .SetRotation(AngleOf(to - from));
+            runs.emplace_back();
+          }
+        }
+        runs.back().push_back(to);
+      }
+    }
+    std::erase_if(runs, [](const std::vector<Vec2>& run) { return run.size() < 2; });
+    for (const auto& run : runs) shapes.Stroke(run, kRoadWidth + 2 * kKerb, kerb);
+    for (const auto& run : runs) shapes.Stroke(run, kRoadWidth, surface);
+  }
+
+  /// Where the ground is all opaque, so that the backdrop need not be drawn.
+  std::function<bool(const Bounds&)> LandCover() const {
+    constexpr float kCell = 0.5f;              // units
+    constexpr float kMargin = kCell * 0.75f;   // more than half a cell's diagonal
+    constexpr float kSeeThroughFringe = 0.1f;  // of a rim's outer edge
+    const Bounds extent = layout_.Extent();
+    const Bounds area{extent.min - kSurroundings, extent.max + kSurroundings};
+    const glm::ivec2 cells = glm::ceil(area.Size() / kCell);
+    const auto centreOf = [&](int column, int row) { return area.min + (Vec2(column, row) + 0.5f) * kCell; };
+    std::vector<bool> covered(cells.x * cells.y);
+    for (const Terrain& ground : terrain_) {
+      // Which cell centres lie inside, a row at a time.
+      std::vector<std::vector<bool>> inside(cells.y, std::vector<bool>(cells.x));
+      for (int row = 0; row < cells.y; ++row) {
+        const float y = centreOf(0, row).y;
+        std::vector<float> crossings;
+        for (std::size_t i = 0; i < ground.outline.size(); ++i) {
+          const Vec2 a = ground.outline[i], b = ground.outline[(i + 1) % ground.outline.size()];
+          if ((a.y > y) != (b.y > y)) crossings.push_back(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
+        }
+        for (int column = 0; column < cells.x; ++column) {
+          const float x = centreOf(column, row).x;
+          inside[row][column] = std::ranges::count_if(crossings, [&](float at) { return at < x; }) % 2 == 1;
+        }
+      }
+      const float reach = std::max(ground.rim - kSeeThroughFringe, 0.f);
+      Bounds box{ground.outline.front(), ground.outline.front()};
+      for (Vec2 point : ground.outline) box = {glm::min(box.min, point), glm::max(box.max, point)};
+      for (int row = 1; row + 1 < cells.y; ++row) {
+        for (int column = 1; column + 1 < cells.x; ++column) {
+          const Vec2 centre = centreOf(column, row);
+          if (covered[row * cells.x + column] || centre.x < box.min.x - reach || centre.x > box.max.x + reach ||
+              centre.y < box.min.y - reach || centre.y > box.max.y + reach) {
+            continue;
+          }
+          bool deepInside = true;
+          for (int down = -1; down <= 1; ++down) {
+            for (int across = -1; across <= 1; ++across) deepInside = deepInside && inside[row + down][column + across];
+          }
+          if (!deepInside && reach == 0 && !inside[row][column]) continue;
+          const float distance = deepInside ? kMargin : DistanceToOutline(ground.outline, centre);
+          covered[row * cells.x + column] =
+              inside[row][column] ? distance + reach >= kMargin : reach - distance > kMargin;
         }
       }
     }
-    for (const auto& stretch : stretches) shapes.Stroke(stretch, kRoadWidth + 2 * kKerb, kerb);
-    for (const auto& stretch : stretches) shapes.Stroke(stretch, kRoadWidth, surface);
+    return [=](const Bounds& pixels) {
+      const glm::ivec2 from = glm::floor((pixels.min / kPixelsPerUnit - area.min) / kCell);
+      const glm::ivec2 to = glm::ceil((pixels.max / kPixelsPerUnit - area.min) / kCell);
+      if (from.x < 0 || from.y < 0 || to.x > cells.x || to.y > cells.y) return false;
+      for (int row = from.y; row < to.y; ++row) {
+        for (int column = from.x; column < to.x; ++column) {
+          if (!covered[row * cells.x + column]) return false;
+        }
+      }
+      return true;
+    };
   }
 
   /// [picture, x, y, scale, motion]; a negative scale mirrors.
@@ -162,11 +265,13 @@ void AddBoardScenery(Scene& scene, std::string_view board, const BoardLayout& la
   const Json data = ReadJsonAsset(BoardLayout::FileOf(board));
   AddMusic(scene.Add("BGMusic"), data.at("music"));
   Object& backdrop = scene.Add("Backdrop").SetOrder(Order::kBackdrop);
-  backdrop.With<TiledSprite>(data.at("backdrop").get<std::string>()).With<Water2DScript>(data.at("flow").get<Vec2>());
+  TiledSprite& pattern = backdrop.Add<TiledSprite>(data.at("backdrop").get<std::string>());
+  backdrop.With<Water2DScript>(data.at("flow").get<Vec2>());
 
   SceneryBuilder builder(scene.Add("Scenery"), layout);
   for (const Json& patch : data.at("terrain")) builder.AddTerrain(patch);
-  builder.AddRoad(data.at("road")[0], data.at("road")[1]);
+  pattern.IsCovered = builder.LandCover();
+  builder.AddRoad(data.at("roads"), data.at("road")[0], data.at("road")[1]);
   for (const Json& prop : data.at("props")) builder.AddProp(prop);
   for (const Json& rule : data.at("scatter")) builder.Scatter(rule);
   for (const Json& entry : data.at("emitters")) {

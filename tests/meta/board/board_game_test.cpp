@@ -3,6 +3,7 @@
 
 #include "core/save/game_data.h"
 #include "core/session/match.h"
+#include "engine/prefs/storage.h"
 #include "meta/board/air_bomb.h"
 #include "meta/board/board_chest.h"
 #include "meta/board/board_inventory.h"
@@ -10,6 +11,7 @@
 #include "meta/board/portal_target.h"
 #include "support/board_hands.h"
 #include "support/rounds.h"
+#include "support/temp_folder.h"
 
 namespace tumbrelin {
 namespace {
@@ -209,6 +211,25 @@ TEST_F(BoardGame, TheLastCupWinsPaysAndSavesAndARestartKeepsTheCupsToWin) {
   EXPECT_EQ(Prefs::Get(Keys::kNeedCupCount), 2);
   EXPECT_EQ(Piece(Red).CupCount, 0);
   EXPECT_EQ(island_.TileAt(PlaceOf(Red)), island_.start);
+}
+
+TEST(BoardGameOver, CountsTheAdventureBeforeItSaves) {
+  const TempFolder data, crashed;
+  {
+    Driver drive({.data = data.Path()});
+    drive.Set(Keys::kPlayerNumers, 2);
+    drive.Set(Keys::kIsCups, static_cast<int>(MatchMode::Board));
+    drive.Set(Keys::kBoardGame, 1);
+    drive.Load("BoardGame");
+    drive.Wait(1);
+    Board().GameOver(Blue);
+    ASSERT_TRUE(drive.Until("GameOverButtons", 3));
+    Storage::Flush();
+    std::filesystem::copy(data.Path(), crashed.Path(), std::filesystem::copy_options::recursive);
+  }
+  Driver drive({.data = crashed.Path()});
+  drive.Load("MenuScene");
+  EXPECT_EQ(drive.Get(Keys::kCompletedAdventure), 1);
 }
 
 TEST_F(BoardGame, AShieldTakesOneBlastOrOneSwapInItsOwnersPlace) {
