@@ -35,7 +35,8 @@ Points PlayAndGoOn(Driver& drive) {
   const std::string game = Scenes::ActiveName();
   drive.Monkey(MonkeyMode::Seats);
   SkipTutorial(drive);
-  EXPECT_TRUE(PlayToGameOver(drive)) << game;
+  // A flag round has no clock, and a random player can keep one going for a long while.
+  EXPECT_TRUE(PlayToGameOver(drive, 1200)) << game;
   EXPECT_TRUE(drive.Until("NoThanks", 5)) << game;
   drive.Monkey(MonkeyMode::Off);
   drive.Wait(0.5f);
