@@ -86,6 +86,25 @@ TEST(Ninja, OnlyHeadsAndBodiesAreHurtInSpace) {
   EXPECT_EQ(Ninja(Red).Health, 80);
 }
 
+TEST(Ninja, WhatStaysPressedOnAFoeKeepsHurtingItOnceAGuard) {
+  // Blue leans on Red, who is pinned in the air: locked together, they touch nothing new.
+  Driver drive;
+  StartRound(drive, "Ninja2", {.humans = 2, .bots = false});
+  Float(Red);
+  Float(Blue);
+  Ninja(Red).Self().Require<Body>().SetFreezePosition(true);
+  const auto lean = [&](float seconds) {
+    for (float time = 0; time < seconds; time += 0.05f) {
+      drive.Stick(Blue, Normalized(Ninja(Red).Self().Position() - Ninja(Blue).Head->Position()));
+      drive.Wait(0.05f);
+    }
+  };
+  lean(4);
+  const float leaning = Ninja(Blue).Health;
+  lean(4);
+  EXPECT_LE(Ninja(Blue).Health, leaning - 20) << "Red's blade rests on Blue";
+}
+
 TEST(Ninja, ItemsHealWithoutCapAndThrowAFanAndComeBackOnTheirPoints) {
   Driver drive;
   StartRound(drive, "Ninja", {.humans = 2, .bots = false});

@@ -28,6 +28,15 @@ bool IsForeign(const Contact& contact, const NinjaScript& own) {
   return owner && *owner != own.Owner;
 }
 
+/// Whether the other side is of a kind that hurts a part: a shuriken, a sword, or a limb unless the part is a torso.
+bool HurtsPart(const Contact& contact, bool isTorso) {
+  return contact.other->HasTag("Hazard") || contact.other->HasTag("Finish3") ||
+         (contact.other->HasTag("Finish2") && !isTorso);
+}
+
+/// Whether the other side is of a kind that hurts a limb: a shuriken or a sword.
+bool HurtsLimb(const Contact& contact) { return contact.other->HasTag("Hazard") || contact.other->HasTag("Finish3"); }
+
 }  // namespace
 
 void PartScript::OnCreated() { Ninja = Self().GetInParents<NinjaScript>(); }
@@ -46,6 +55,12 @@ void PartScript::OnContactEnter(const Contact& contact) {
     Ninja->PunchSound();
     Effects::Hit(contact.point, kStarSize);
     Ninja->AddDamage(kSwordBlow);
+  }
+}
+
+void PartScript::OnContactStay(const Contact& contact) {
+  if (DamageTimer >= kDamageGuard && Ninja && IsForeign(contact, *Ninja) && HurtsPart(contact, IsTorso)) {
+    OnContactEnter(contact);
   }
 }
 
@@ -69,6 +84,12 @@ void WooshScript::OnContactEnter(const Contact& contact) {
     Ninja->PunchSound();
     Effects::Hit(contact.point, kStarSize);
     Ninja->AddDamage(kSwordBlow);
+  }
+}
+
+void WooshScript::OnContactStay(const Contact& contact) {
+  if (!IsSword && DamageTimer >= kDamageGuard && Ninja && IsForeign(contact, *Ninja) && HurtsLimb(contact)) {
+    OnContactEnter(contact);
   }
 }
 

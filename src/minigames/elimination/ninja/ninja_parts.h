@@ -6,7 +6,9 @@ namespace tumbrelin {
 
 class NinjaScript;
 
-/// A blow counts for a part only this long after the last contact that it counted, whatever that was with.
+/// A blow counts for a part only this long after the last contact that it counted, whatever that was with. A limb,
+/// blade or shuriken that stays pressed on a part it can hurt hurts it again once a guard has passed: two ninjas
+/// locked together would otherwise touch nothing new, and their round could never end.
 inline constexpr float kDamageGuard = 0.5f;  // seconds
 
 /// A part of a ninja that blows hurt: its head or its torso. Limbs ("Finish2") hurt a head, swords ("Finish3") and
@@ -19,6 +21,7 @@ class PartScript : public Component {
   void OnCreated() override;
   void OnFrame() override { DamageTimer += Time::Delta(); }
   void OnContactEnter(const Contact& contact) override;
+  void OnContactStay(const Contact& contact) override;
 
   Ref<NinjaScript> Ninja;  ///< The one it belongs to.
   float DamageTimer = 0;   // seconds
@@ -34,6 +37,7 @@ class WooshScript : public Component {
   void OnCreated() override;
   void OnFrame() override { DamageTimer += Time::Delta(); }
   void OnContactEnter(const Contact& contact) override;
+  void OnContactStay(const Contact& contact) override;
 
   Ref<NinjaScript> Ninja;  ///< The one it belongs to.
   float DamageTimer = 0;   // seconds
