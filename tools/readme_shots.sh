@@ -12,8 +12,8 @@ shot() {  # shot NAME SEED COMMAND...
 }
 
 shot menu 3 'load MenuScene' 'wait 2'
-shot sumo 3 'set PlayerNumers 2' 'set NeedBot 1' 'load Sumo' 'monkey seats' 'wait 6'
-shot tanks 5 'set PlayerNumers 1' 'load TankMap3' 'monkey seats' 'wait 9'
+shot sumo 3 'set PlayerNumers 2' 'set NeedBot 1' 'load Sumo' 'monkey seats' 'wait 4'
+shot tanks 5 'set PlayerNumers 1' 'load TankMap3' 'monkey seats' 'wait 5'
 shot board 2 'set PlayerNumers 1' 'load BoardGame' 'wait 4' 'tap StartGame' 'monkey seats' 'wait 14'
 shot board2 4 'set PlayerNumers 1' 'load BoardGame2' 'wait 1' 'tap StartGame' 'wait 2' 'tap StartCubeRed' 'monkey seats' 'wait 16'
 shot standings 2 'set PlayerNumers 2' 'set NeedBot 1' 'set IsCups 3' 'set TournamentLevelCount 2' 'set RedPlayerCount 3' \
