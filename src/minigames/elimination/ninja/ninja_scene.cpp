@@ -133,10 +133,8 @@ void BuildYard(Scene& scene, const Level& level) {
   AddArenaWalls(scene, kYard, kYardCorner).Require<Collider>().SetFriction(kFloorFriction);
 
   const auto [plates, bars] = AddHealthLines(kit);
-  // The upper seats start further in, so that nobody lands on a neighbour's blade when play begins.
-  StartPlaces places{.positions = PerSeat<Vec2>{{Vec2(-5.5f, -1), Vec2(3, 2), Vec2(5.5f, -1), Vec2(-3, 2)}},
-                     .headings = PerSeat<float>{},
-                     .markerHeight = 1.7f};
+  StartPlaces places{
+      .positions = CornerPlaces({5, 1.5f}, {0, 0.5f}), .headings = PerSeat<float>{}, .markerHeight = 1.7f};
   kit.AddPlayers(places, [&](Object& object, Seat seat) -> SeatPlayer& {
     NinjaScript& ninja = object.Add<NinjaScript>();
     ninja.MoveSpeed = kMoveSpeed;
