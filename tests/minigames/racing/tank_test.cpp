@@ -364,6 +364,20 @@ TEST(TankFlag, ACaptureEndsTheRoundOnceAndPaysEvenALoneWinnerInVersus) {
   }
 }
 
+TEST(TankFlag, ACaptureWritesPointsOnlyForTheTwoTeamsAndOnlyInVersus) {
+  for (MatchMode mode : {MatchMode::Versus, MatchMode::Tournament, MatchMode::Quick}) {
+    Driver drive;
+    StartRound(drive, "TankFlag1", {.humans = 4, .mode = mode});
+    Put(Red, PlaceOf("FlagBlue"));
+    drive.Wait(0.1f);
+    Put(Red, PlaceOf("BaseRed"));
+    drive.Wait(0.1f);
+    ASSERT_THAT(ShownWinners(), ElementsAre(Red, Yellow));
+    // Yellow's share of the win stays unwritten: the standings count the team by Red.
+    EXPECT_EQ(RoundPoints(), (Points{mode == MatchMode::Versus ? 3 : 0, 0, 0, 0})) << static_cast<int>(mode);
+  }
+}
+
 TEST(TankBot, TurnsAwayFromAGapThatOnlyItsRayFitsThrough) {
   Driver drive;
   StartRound(drive, "TankMap1");
