@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
@@ -67,6 +68,8 @@ class DataFolder {
     changed_.wait(lock, [this] { return queue_.empty(); });
   }
 
+  bool HasFailed() const { return failed_; }
+
   void Forget(std::string_view name) {
     Flush();
     const std::lock_guard lock(mutex_);
@@ -87,7 +90,7 @@ class DataFolder {
         const bool written = WriteFileSafely(folder_ / name, contents);
         lock.lock();
         if (written && unwritten_[name] == contents) unwritten_.erase(name);
-        if (!written && !std::exchange(reported_, true)) {
+        if (!written && !failed_.exchange(true)) {
           Log::Warning("Cannot write to {}: progress will not be kept", folder_.string());
         }
       }
@@ -102,7 +105,7 @@ class DataFolder {
   std::map<std::string, std::string, std::less<>> unwritten_;
   std::deque<std::string> queue_;
   bool closing_ = false;
-  bool reported_ = false;
+  std::atomic<bool> failed_ = false;  // and reported
   std::thread writer_;
 };
 
@@ -155,6 +158,8 @@ void Storage::Write(std::string_view name, std::string contents) {
 }
 
 void Storage::Flush() { Folder().Flush(); }
+
+bool Storage::CannotWrite() { return Folder().HasFailed(); }
 
 void Storage::Delete(std::string_view name) {
   Folder().Forget(name);

@@ -25,6 +25,8 @@ std::optional<std::string> Read(std::string_view name);
 void Write(std::string_view name, std::string contents);
 /// Waits until everything is on disk.
 void Flush();
+/// A write has failed in this run, so what the player does is not kept.
+bool CannotWrite();
 
 void Delete(std::string_view name);
 /// Renames a file that does not parse to `*.bad`, with one log line.
