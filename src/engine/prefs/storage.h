@@ -10,7 +10,12 @@ namespace tumbrelin {
 /// Writes through a temporary file that is synced and renamed, making the folders as needed. Blocks; any thread.
 bool WriteFileSafely(const std::filesystem::path& file, std::string_view contents);
 
-/// The files of the data folder, by relative name ("Saves/save.txt"). Main thread only.
+/// Removes the temporary files that writes cut off by a crash left in `folder`, of the files whose names begin with
+/// `stem`: those of processes that have gone, and any an hour old. Call it before this process writes there.
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder, std::string_view stem = {});
+
+/// The files of the data folder, by relative name ("Saves/save.txt"). Main thread only. Temporary files left in it and
+/// in its folders are removed before the first write.
 namespace Storage {
 
 /// No file of ours comes near this size, so `Read` cuts one off here, and it then fails to parse.
