@@ -1,10 +1,13 @@
 #include "engine/prefs/storage.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -30,6 +33,33 @@ bool WriteAll(int file, std::string_view contents) {
   return true;
 }
 
+/// "save.txt.1234.tmp": the temporary file of process 1234.
+std::string TemporaryName(const fs::path& file, pid_t process) {
+  return fmt::format("{}.{}.tmp", file.string(), process);
+}
+
+/// The process whose write left `file`, if it is a temporary file.
+std::optional<pid_t> WriterOf(const fs::path& file) {
+  if (file.extension() != ".tmp") return std::nullopt;
+  const std::string number = file.stem().extension().string();
+  pid_t process = 0;
+  const auto [end, error] =
+      std::from_chars(number.data() + std::min<std::size_t>(1, number.size()), number.data() + number.size(), process);
+  if (number.size() < 2 || error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+  return process;
+}
+
+bool IsLeftOver(const fs::directory_entry& entry) {
+  const std::optional<pid_t> writer = WriterOf(entry.path());
+  if (!writer || !entry.is_regular_file()) return false;
+  // Another game that shares the folder may be writing; but a write takes a moment, not an hour.
+  constexpr auto kOldest = std::chrono::hours(1);
+  std::error_code error;
+  const bool old = fs::file_time_type::clock::now() - entry.last_write_time(error) > kOldest;
+  const bool gone = *writer == getpid() || (kill(*writer, 0) != 0 && errno == ESRCH);
+  return gone || (old && !error);
+}
+
 /// The rest of a file, unless it has more than `limit` bytes; one that grows while it is read may.
 FileRead ReadToEnd(int file, std::size_t limit) {
   constexpr std::size_t kChunk = 64 << 10;
@@ -51,6 +81,14 @@ FileRead ReadToEnd(int file, std::size_t limit) {
 /// The data folder, with the thread that writes into it.
 class DataFolder {
  public:
+  DataFolder() {
+    if (folder_.empty()) return;
+    RemoveLeftoverTemporaries(folder_);
+    std::error_code error;
+    for (fs::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
+      if (entry->is_directory(error)) RemoveLeftoverTemporaries(entry->path());
+    }
+  }
   ~DataFolder() {
     {
       const std::lock_guard lock(mutex_);
@@ -85,6 +123,8 @@ class DataFolder {
     changed_.wait(lock, [this] { return queue_.empty(); });
   }
 
+  bool HasFailed() const { return failed_; }
+
   void Forget(std::string_view name) {
     Flush();
     const std::lock_guard lock(mutex_);
@@ -105,7 +145,7 @@ class DataFolder {
         const bool written = WriteFileSafely(folder_ / name, contents);
         lock.lock();
         if (written && unwritten_[name] == contents) unwritten_.erase(name);
-        if (!written && !std::exchange(reported_, true)) {
+        if (!written && !failed_.exchange(true)) {
           Log::Warning("Cannot write to {}: progress will not be kept", folder_.string());
         }
       }
@@ -120,7 +160,7 @@ class DataFolder {
   std::map<std::string, std::string, std::less<>> unwritten_;
   std::deque<std::string> queue_;
   bool closing_ = false;
-  bool reported_ = false;
+  std::atomic<bool> failed_ = false;  // and reported
   std::thread writer_;
 };
 
@@ -132,7 +172,7 @@ bool WriteFileSafely(const fs::path& file, std::string_view contents) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   // Named after the process, as two games may share a folder.
-  const std::string temporary = fmt::format("{}.{}.tmp", file.string(), getpid());
+  const std::string temporary = TemporaryName(file, getpid());
   const int handle = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (handle < 0) return false;
   const bool synced = WriteAll(handle, contents) && fsync(handle) == 0;
@@ -146,6 +186,15 @@ bool WriteFileSafely(const fs::path& file, std::string_view contents) {
     close(folder);
   }
   return true;
+}
+
+void RemoveLeftoverTemporaries(const fs::path& folder, std::string_view stem) {
+  std::error_code error;
+  std::vector<fs::path> leftovers;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (entry->path().filename().string().starts_with(stem) && IsLeftOver(*entry)) leftovers.push_back(entry->path());
+  }
+  for (const fs::path& file : leftovers) fs::remove(file, error);
 }
 
 std::string_view FileRead::Reason() const {
@@ -207,6 +256,8 @@ void Storage::Write(std::string_view name, std::string contents) {
 }
 
 void Storage::Flush() { Folder().Flush(); }
+
+bool Storage::CannotWrite() { return Folder().HasFailed(); }
 
 void Storage::Delete(std::string_view name) {
   Folder().Forget(name);

@@ -10,6 +10,10 @@ namespace tumbrelin {
 /// Writes through a temporary file that is synced and renamed, making the folders as needed. Blocks; any thread.
 bool WriteFileSafely(const std::filesystem::path& file, std::string_view contents);
 
+/// Removes the temporary files that writes cut off by a crash left in `folder`, of the files whose names begin with
+/// `stem`: those of processes that have gone, and any an hour old. Call it before this process writes there.
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder, std::string_view stem = {});
+
 /// What reading a file found.
 struct FileRead {
   enum class Outcome {
@@ -28,7 +32,8 @@ struct FileRead {
 /// Reads a regular file of at most `limit` bytes whole, and never waits on anything else. Any thread.
 FileRead ReadFileSafely(const std::filesystem::path& file, std::size_t limit);
 
-/// The files of the data folder, by relative name ("Saves/save.txt"). Main thread only.
+/// The files of the data folder, by relative name ("Saves/save.txt"). Main thread only. Temporary files left in it and
+/// in its folders are removed before the first write.
 namespace Storage {
 
 /// No file of ours comes near this size.
@@ -44,6 +49,8 @@ std::optional<std::string> Read(std::string_view name, std::size_t limit = kLarg
 void Write(std::string_view name, std::string contents);
 /// Waits until everything is on disk.
 void Flush();
+/// A write has failed in this run, so what the player does is not kept.
+bool CannotWrite();
 
 void Delete(std::string_view name);
 /// Renames a file that does not parse to `*.bad`, with one log line that says what is wrong with it.

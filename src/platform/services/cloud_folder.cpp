@@ -37,6 +37,8 @@ Pending<SignInResult> CloudFolder::SignIn() {
 
 Pending<std::optional<std::string>> CloudFolder::ReadSlot(const std::string& slot) {
   return jobs_.Request([file = folder_ / slot](const auto&) {
+    // Each launch reads the slot first. The folder may hold the player's other files: only the slot's are ours.
+    RemoveLeftoverTemporaries(file.parent_path(), file.filename().string() + ".");
     std::optional<std::string> bytes = Read(file);
     if (!bytes) Log::Warning("Cannot read the cloud save {}", file.string());
     return bytes;
