@@ -1,6 +1,7 @@
 #include "minigames/racing/maze/maze_landscape.h"
 
 #include "minigames/kit/scenery.h"
+#include "minigames/racing/maze/maze_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -49,7 +50,7 @@ void AddGround(Object& root, const MazeMap& map) {
 void AddWalls(Scene& scene, const MazeMap& map) {
   const MazeTheme& theme = map.theme;
   const std::vector<Bounds> walls = map.Walls();
-  Object& root = scene.Add("Walls").SetTag("Wall").SetOrder(Order::kItems);
+  Object& root = scene.Add("Walls").SetTag(MazeTags::kWall).SetOrder(Order::kItems);
   for (const Bounds& wall : walls) root.Box(wall.Size(), wall.Centre());
 
   constexpr float kRound = 0.1f;

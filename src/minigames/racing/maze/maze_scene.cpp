@@ -7,6 +7,7 @@
 #include "minigames/racing/maze/maze_game_controller.h"
 #include "minigames/racing/maze/maze_landscape.h"
 #include "minigames/racing/maze/maze_player.h"
+#include "minigames/racing/maze/maze_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -84,7 +85,7 @@ void BuildMaze(Scene& scene) {
   AddMazeLandscape(scene, map);
 
   const Bounds room = map.Room();
-  scene.Add("Treasure", room.Centre()).SetTag("Rocket").BoxTrigger(room.Size() - 2 * kRoomMargin);
+  scene.Add("Treasure", room.Centre()).SetTag(MazeTags::kRocket).BoxTrigger(room.Size() - 2 * kRoomMargin);
   Object& chest = AddChest(scene, map.CellsOf(std::string(1, MazeMap::kChest)).front(), controller);
 
   MazePointsScript& points = scene.Add("Maze").Add<MazePointsScript>();
