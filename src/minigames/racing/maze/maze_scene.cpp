@@ -16,7 +16,6 @@ namespace {
 constexpr int kFiguresLayer = 9;
 
 // Units.
-constexpr float kHalfHeight = 5.4f;
 constexpr float kFigureRadius = 0.27f;
 constexpr float kFigureScale = 0.8f;
 /// How far inside the room's walls a figure counts as there.
@@ -75,7 +74,8 @@ MazePlayer& BuildSeeker(Object& object, Seat seat, Object& chest) {
 void BuildMaze(Scene& scene) {
   const std::vector<MazeMap>& mazes = MazeMaps::Instance().All();
   const MazeMap& map = mazes.at(MazeGameController::SetMaze(static_cast<int>(mazes.size())));
-  RoundKit kit(scene, {.game = "maze", .goal = "maze.goal", .music = "treasure", .halfHeight = kHalfHeight});
+  RoundKit kit(scene,
+               {.game = "maze", .goal = "maze.goal", .music = "treasure", .halfHeight = MazeMap::kViewHalfHeight});
   MazeGameController& controller = kit.AddController<MazeGameController>();
   kit.CameraObject().Require<Camera>().Background = map.theme.outside;
   Physics::SetLayersCollide(kFiguresLayer, kFiguresLayer, false);
