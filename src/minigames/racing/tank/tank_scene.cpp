@@ -128,16 +128,16 @@ void BuildFlagGame(Scene& scene, const TankMap& map) {
 }  // namespace
 
 std::vector<SceneEntry> TankScenes() {
+  using Build = void (*)(Scene&, const TankMap&);
+  constexpr std::pair<std::string_view, Build> kGames[] = {
+      {"TankMap", BuildClassic}, {"TankDeathmatch", BuildDeathmatch}, {"TankFlag", BuildFlagGame}};
   std::vector<SceneEntry> scenes;
-  const auto add = [&](std::string_view game, int maps, void (*build)(Scene&, const TankMap&)) {
-    for (int number = 1; number <= maps; ++number) {
-      const std::string name = std::string(game) + std::to_string(number);
-      scenes.push_back({name, [name, build](Scene& scene) { build(scene, TankMaps::Instance().Of(name)); }});
+  for (const auto& [game, build] : kGames) {
+    for (const std::string& name : TankMaps::SceneNames()) {
+      if (IsMapOf(name, game))
+        scenes.push_back({name, [name, build](Scene& scene) { build(scene, TankMaps::Instance().Of(name)); }});
     }
-  };
-  add("TankMap", 14, BuildClassic);
-  add("TankDeathmatch", 6, BuildDeathmatch);
-  add("TankFlag", 6, BuildFlagGame);
+  }
   return scenes;
 }
 
