@@ -60,7 +60,7 @@ void RoundKit::AddPlayers(const StartPlaces& places, const PlayerBuilder& build)
   for (Seat seat : kSeats) {
     const Vec2 position = places.positions[seat];
     Object& object =
-        scene_.Add(ObjectNameOf(seat), position).SetActive(false).SetTag("Player").SetOrder(Order::kActors);
+        scene_.Add(ObjectNameOf(seat), position).SetActive(false).SetTag(kPlayerTag).SetOrder(Order::kActors);
     object.SetRotation(places.headings ? (*places.headings)[seat] : AngleOf(-position));
     SeatPlayer& player = build(object, seat);
     player.Owner = seat;

@@ -18,7 +18,6 @@ namespace {
 using Kind = TankPiece::Kind;
 
 // Units.
-constexpr float kHalfHeight = 5.4f;
 constexpr float kFlagRadius = 0.7f;
 constexpr float kBaseRadius = 1.2f;
 
@@ -40,7 +39,7 @@ struct Battle {
                     .buttonIcon = "tankfield/aim",
                     .goal = std::move(goal),
                     .music = map.theme.music,
-                    .halfHeight = kHalfHeight}),
+                    .halfHeight = TankMap::kViewHalfHeight}),
         controller(kit.AddController<Controller>()) {
     TankLayers::SetUp();
     kit.CameraObject().template Require<Camera>().Background = map.theme.outside;
