@@ -22,6 +22,7 @@ MazeTheme ReadTheme(const Json& json) {
           .scenery2 = json.at("scenery2"),
           .detail1 = json.at("detail1"),
           .detail2 = json.at("detail2"),
+          .ambience = json.at("ambience"),
           .weather = {weather.at("picture"), weather.at("color"), weather.at("drift").get<Vec2>(), weather.at("size")}};
 }
 

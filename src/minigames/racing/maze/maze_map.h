@@ -14,6 +14,7 @@ struct MazeTheme {
   Color outside, ground, patch, wallTop, wallFace, roomFloor, roomTile;
   float sceneryGap = 1;  // units
   std::string scenery1, scenery2, detail1, detail2;
+  std::string ambience;  ///< A looped sound.
 
   /// What drifts through the air.
   struct Weather {

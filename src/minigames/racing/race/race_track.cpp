@@ -22,6 +22,7 @@ RaceTheme ReadTheme(const std::string& name, const Json& json) {
           .sceneryGap = json.value("sceneryGap", 1.4f),
           .isAfloat = json.value("afloat", false),
           .music = json.at("music"),
+          .ambience = json.at("ambience"),
           .weather = json.value("weather", ""),
           .weatherColor = json.contains("weatherColor") ? json.at("weatherColor").get<Color>() : kWhite,
           .drift = json.value("drift", Vec2(0))};

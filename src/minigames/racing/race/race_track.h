@@ -23,6 +23,7 @@ struct RaceTheme {
   float sceneryGap = 1.4f;  // units
   bool isAfloat = false;    ///< Its scenery bobs, as on water, where it would sway.
   std::string music;
+  std::string ambience;  ///< A looped sound.
   /// What drifts through the air; none without a picture.
   std::string weather;
   Color weatherColor = kWhite;

@@ -31,6 +31,7 @@ TankTheme ReadTheme(const std::string& name, const Json& json) {
           .sceneryGap = json.at("sceneryGap"),
           .isAfloat = json.value("afloat", false),
           .music = json.at("music"),
+          .ambience = json.at("ambience"),
           .weather = {weather.at("picture"), weather.at("color"), weather.at("drift").get<Vec2>(), weather.at("size")}};
 }
 

@@ -17,6 +17,7 @@ struct TankTheme {
   float sceneryGap = 1;   // units
   bool isAfloat = false;  ///< Its scenery bobs, as on water, where it would sway.
   std::string music;
+  std::string ambience;  ///< A looped sound.
 
   /// What drifts through the air.
   struct Weather {

@@ -38,6 +38,7 @@ struct Battle {
                     .buttonIcon = "tankfield/aim",
                     .goal = std::move(goal),
                     .music = map.theme.music,
+                    .ambience = map.theme.ambience,
                     .halfHeight = kHalfHeight}),
         controller(kit.AddController<Controller>()) {
     TankLayers::SetUp();

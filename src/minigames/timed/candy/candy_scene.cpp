@@ -194,7 +194,7 @@ CandyPlayer& BuildCandyFigure(Object& object, Seat seat) {
 }
 
 void BuildCandyLand(Scene& scene) {
-  RoundKit kit(scene, {.game = "candy", .goal = "candy.goal", .music = "candy"});
+  RoundKit kit(scene, {.game = "candy", .goal = "candy.goal", .music = "candy", .ambience = "ambient/candy"});
   CandyGameController& controller = kit.AddController<CandyGameController>();
   // Clear of the spawn points, so that nobody starts on a candy.
   kit.AddPlayers({CornerPlaces({3.9f, 1.925f}, {0, -0.425f})}, BuildCandyFigure);

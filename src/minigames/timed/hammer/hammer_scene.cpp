@@ -164,7 +164,11 @@ void FillLesson(Object& page) {
 }
 
 void BuildLawn(Scene& scene) {
-  RoundKit kit(scene, {.game = "hammer", .goal = "hammer.goal", .music = "meadow", .costume = CarryHammer});
+  RoundKit kit(scene, {.game = "hammer",
+                       .goal = "hammer.goal",
+                       .music = "meadow",
+                       .ambience = "ambient/meadow",
+                       .costume = CarryHammer});
   HammerGameController& controller = kit.AddController<HammerGameController>();
   kit.AddTutorial(Keys::kHammerTutorial, FillLesson);
   kit.AddPlayers({CornerPlaces({5.4f, 2.1f}, {0, -0.4f})}, BuildHammerer);
