@@ -36,6 +36,7 @@ void RoundKit::Wire(RoundController& controller) {
   controller_ = controller;
   controller.SA = camera_.Add<ShowAds>();
   controller.BGMusic = AddMusic(scene_.Add("BGMusic"), setup_.music).Self();
+  if (!setup_.ambience.empty()) AddAmbience(scene_.Add("Ambience"), setup_.ambience);
   controller.PauseButton = AddPause(scene_, hud_);
   controller.GoalLine = AddGoalLine(hud_, setup_.goal);
   controller.TimerAnimation = AddCountdown(hud_, controller.StartDelay - RoundController::kCountdownDelay);
