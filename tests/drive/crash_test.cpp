@@ -101,8 +101,13 @@ class Launch {
   }
 
   Books Read() {
-    const auto number = [this](const std::string& key) { return Ask("get " + key).value("value", Json(0)); };
-    const auto text = [this](const std::string& key) { return Ask("get " + key).value("value", Json("")); };
+    // An absent key reads as null.
+    const auto value = [this](const std::string& key, Json absent) {
+      const Json reply = Ask("get " + key);
+      return reply.at("value").is_null() ? absent : reply.at("value");
+    };
+    const auto number = [&](const std::string& key) { return value(key, 0); };
+    const auto text = [&](const std::string& key) { return value(key, ""); };
     Books books{.earned = number("EarnedCoins"),
                 .spent = number("SpentCoins"),
                 .coins = number("Coins"),
@@ -237,7 +242,7 @@ void ExpectHonest(Errand errand, const Books& before, const Books& after, Day& d
       EXPECT_FALSE(wheelTaken && std::exchange(day.wheel, true)) << "the wheel paid twice on one day";
       EXPECT_TRUE(wheelTaken ? std::ranges::count(std::array{15, 30, 50, 100, 150, 300, 500, 1000}, earned) == 1
                              : earned == 0)
-          << earned;
+          << earned << " coins, and the wheel's timer has" << (wheelTaken ? "" : " not") << " moved on";
       break;
     case Errand::FreeCoins:
       EXPECT_FALSE(freeTaken && std::exchange(day.freeCoins, true)) << "free coins paid twice on one day";
