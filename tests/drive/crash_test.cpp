@@ -1,5 +1,6 @@
 #include <csignal>
 #include <ctime>
+#include <map>
 #include <regex>
 #include <thread>
 
@@ -80,6 +81,39 @@ std::vector<std::string> ItemKeys() {
     for (int number = 1; number <= count; ++number) keys.push_back(fmt::format("{}{}", kind, number));
   }
   return keys;
+}
+
+/// The books as a save record keeps them.
+Books BooksIn(const SaveObject& record) {
+  std::map<std::string, int> numbers;
+  std::map<std::string, std::string> texts;
+  for (std::size_t i = 0; i < record.JsonKeysList.size(); ++i)
+    numbers[record.JsonKeysList[i]] = record.JsonAmountList[i];
+  for (std::size_t i = 0; i < record.JsonNamesKeysList.size(); ++i) {
+    texts[record.JsonNamesKeysList[i]] = record.JsonNamesAmountList[i];
+  }
+  Books books{.earned = numbers["EarnedCoins"],
+              .spent = numbers["SpentCoins"],
+              .coins = numbers["Coins"],
+              .played = numbers["GamesPlayed"],
+              .rewardDay = numbers["RewardDay"],
+              .points = record.JsonMyPoints,
+              .nextRewardDay = texts["NextRewardDay"],
+              .nextSpin = texts["NextSpin"],
+              .nextFreeCoins = texts["NextFreeCoins"]};
+  for (const std::string& key : ItemKeys()) books.owned += numbers[key] == 1;
+  return books;
+}
+
+/// Waits until the save file keeps `books`, for as long as the player may lose.
+bool ReachesTheDisk(const TempFolder& data, const Books& books) {
+  constexpr auto kMostLost = std::chrono::seconds(1);
+  for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < kMostLost;) {
+    const std::optional<SaveObject> record = SaveObject::Parse(data.Read(std::string(SaveSystem::kFile)));
+    if (record && BooksIn(*record) == books) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
 }
 
 /// One launch of the game, on its own clock, answering one command at a time.
@@ -263,7 +297,6 @@ void ExpectHonest(Errand errand, const Books& before, const Books& after, Day& d
 TEST(Crash, AKillWhileRewardsArePaidThingsBoughtAndRoundsEndedNeitherLosesNorRepeatsAnything) {
   constexpr int kLaunches = 250;
   constexpr int kLaunchesADay = 10;
-  constexpr auto kIdle = std::chrono::milliseconds(30);
   TempFolder data, cloud;
   RandomStream random(testing::UnitTest::GetInstance()->random_seed());
   {
@@ -293,10 +326,12 @@ TEST(Crash, AKillWhileRewardsArePaidThingsBoughtAndRoundsEndedNeitherLosesNorRep
     if (launch > 0) {
       EXPECT_EQ(after, shown.value_or(after)) << "what was shown a moment before the kill";
       // A missed day starts the streak again.
-      if (lastDaily < today - 1) streak = 0;
-      const bool hadDaily = days[today].daily;
-      ExpectHonest(errand, before, after, days[today], streak);
-      if (days[today].daily && !hadDaily) lastDaily = today;
+      // The errand was run on the day of the launch before. A missed day starts the streak again.
+      const int day = (launch - 1) / kLaunchesADay;
+      if (lastDaily < day - 1) streak = 0;
+      const bool hadDaily = days[day].daily;
+      ExpectHonest(errand, before, after, days[day], streak);
+      if (days[day].daily && !hadDaily) lastDaily = day;
     }
     if (launch == kLaunches || testing::Test::HasFailure()) break;
 
@@ -308,9 +343,10 @@ TEST(Crash, AKillWhileRewardsArePaidThingsBoughtAndRoundsEndedNeitherLosesNorRep
     for (int command = 0; command < killAt; ++command) game.Ask(script[command]);
     shown.reset();
     if (random.Chance(0.5f)) {
+      // The player stops here, and the machine dies a moment later.
       game.Ask(script[killAt]);
       shown = game.Read();
-      std::this_thread::sleep_for(kIdle);
+      EXPECT_TRUE(ReachesTheDisk(data, *shown)) << "not on disk a second after it was shown: " << *shown;
     } else {
       game.Game().Send(script[killAt]);
       std::this_thread::sleep_for(std::chrono::microseconds(random.Int(0, 15'000)));
