@@ -1,5 +1,6 @@
 #include "minigames/elimination/ninja/ninja_scene.h"
 
+#include "core/session/match.h"
 #include "core/session/palette.h"
 #include "core/widgets/widgets.h"
 #include "minigames/elimination/ninja/ninja_game_controller.h"
@@ -21,6 +22,27 @@ constexpr float kYardCorner = 2.2f;
 constexpr float kFloorFriction = 0.7f;
 
 constexpr float kMoveSpeed = 150;  // the push on a head at a full tilt
+/// A bot's push, a little stronger, so that it beats a player who only flails.
+constexpr float kBotMoveSpeed = 185;
+
+/// Side by side a little over the floor, each on its own side of the room and clear of the next one's blade, so that
+/// nobody drops onto anybody when gravity comes on at the start.
+constexpr PerSeat<Vec2> kStarts{{Vec2(-6, -1.3f), Vec2(2, -1.3f), Vec2(6, -1.3f), Vec2(-2, -1.3f)}};
+
+/// The bots swap their places for every round, so that none of them always starts beside a human who is slow to move.
+PerSeat<Vec2> DrawStarts() {
+  PerSeat<Vec2> starts = kStarts;
+  std::vector<Seat> bots;
+  std::vector<Vec2> places;
+  for (Seat seat : kSeats) {
+    if (!Lineup::Current().IsBot(seat)) continue;
+    bots.push_back(seat);
+    places.push_back(kStarts[seat]);
+  }
+  Random().Shuffle(places);
+  for (std::size_t i = 0; i < bots.size(); ++i) starts[bots[i]] = places[i];
+  return starts;
+}
 
 struct Level {
   std::string_view music;
@@ -133,11 +155,10 @@ void BuildYard(Scene& scene, const Level& level) {
   AddArenaWalls(scene, kYard, kYardCorner).Require<Collider>().SetFriction(kFloorFriction);
 
   const auto [plates, bars] = AddHealthLines(kit);
-  StartPlaces places{
-      .positions = CornerPlaces({5, 1.5f}, {0, 0.5f}), .headings = PerSeat<float>{}, .markerHeight = 1.7f};
+  StartPlaces places{.positions = DrawStarts(), .headings = PerSeat<float>{}, .markerHeight = 2.3f};
   kit.AddPlayers(places, [&](Object& object, Seat seat) -> SeatPlayer& {
     NinjaScript& ninja = object.Add<NinjaScript>();
-    ninja.MoveSpeed = kMoveSpeed;
+    ninja.MoveSpeed = Lineup::Current().IsBot(seat) ? kBotMoveSpeed : kMoveSpeed;
     ninja.Gear = level.gear;
     ninja.HealthBar = bars[seat];
     ninja.HealthLine = plates[seat];
