@@ -19,8 +19,12 @@ using Kind = TankPiece::Kind;
 
 // Units.
 constexpr float kHalfHeight = 5.4f;
-constexpr float kFlagRadius = 0.7f;
-constexpr float kBaseRadius = 1.2f;
+// A tank takes a flag and scores at a base anywhere within these. Bots only find them by roaming, and wide ones
+// bring a round to its end in a minute or so.
+constexpr float kFlagRadius = 1.2f;
+constexpr float kBaseRadius = 1.9f;
+/// Of the ring round a flag's stand and of a base's markings, as drawn at their own size.
+constexpr float kStandRing = 0.47f, kBaseRing = 1.2f;
 
 /// What the three games share: the field, the tanks with their buttons and shell panels, and the pads they start on.
 template <class Controller>
@@ -104,9 +108,10 @@ Object& AddCamp(Scene& scene, const TankMap& map, Team team) {
         .SetOrder(Order::kDecals);
   };
   Object& base = add("Base", Kind::Base).SetTag("car").CircleTrigger(kBaseRadius).With<FlagIdScript>(team);
-  base.Add<SpriteRenderer>("tankfield/base").Paint = ColorOf(team);
+  Object& markings = base.AddChild("Markings").SetOrder(Order::kDecals).SetScale(kBaseRadius / kBaseRing);
+  markings.Add<SpriteRenderer>("tankfield/base").Paint = ColorOf(team);
 
-  add("Stand", Kind::Flag).Sprite("tankfield/stand", ColorOf(team)).SetScale(1.35f);
+  add("Stand", Kind::Flag).Sprite("tankfield/stand", ColorOf(team)).SetScale(kFlagRadius / kStandRing);
   Object& flag = add("Flag", Kind::Flag).SetTag("Money").CircleTrigger(kFlagRadius).With<FlagIdScript>(team);
   AddWavingFlag(flag.SetOrder(Order::kActors), team).SetScale(1.2f);
   return flag;
