@@ -29,21 +29,6 @@ constexpr float kBotMoveSpeed = 185;
 /// nobody drops onto anybody when gravity comes on at the start.
 constexpr PerSeat<Vec2> kStarts{{Vec2(-6, -1.3f), Vec2(2, -1.3f), Vec2(6, -1.3f), Vec2(-2, -1.3f)}};
 
-/// The bots swap their places for every round, so that none of them always starts beside a human who is slow to move.
-PerSeat<Vec2> DrawStarts() {
-  PerSeat<Vec2> starts = kStarts;
-  std::vector<Seat> bots;
-  std::vector<Vec2> places;
-  for (Seat seat : kSeats) {
-    if (!Lineup::Current().IsBot(seat)) continue;
-    bots.push_back(seat);
-    places.push_back(kStarts[seat]);
-  }
-  Random().Shuffle(places);
-  for (std::size_t i = 0; i < bots.size(); ++i) starts[bots[i]] = places[i];
-  return starts;
-}
-
 struct Level {
   std::string_view music;
   float gravity;  // units a second squared
@@ -155,7 +140,7 @@ void BuildYard(Scene& scene, const Level& level) {
   AddArenaWalls(scene, kYard, kYardCorner).Require<Collider>().SetFriction(kFloorFriction);
 
   const auto [plates, bars] = AddHealthLines(kit);
-  StartPlaces places{.positions = DrawStarts(), .headings = PerSeat<float>{}, .markerHeight = 2.3f};
+  StartPlaces places{.positions = DrawBotPlaces(kStarts), .headings = PerSeat<float>{}, .markerHeight = 2.3f};
   kit.AddPlayers(places, [&](Object& object, Seat seat) -> SeatPlayer& {
     NinjaScript& ninja = object.Add<NinjaScript>();
     ninja.MoveSpeed = Lineup::Current().IsBot(seat) ? kBotMoveSpeed : kMoveSpeed;

@@ -49,7 +49,8 @@ struct Battle {
     AddTankLandscape(scene, map);
     AddTankProps(scene, map, kIsFlagGame);
 
-    const PerSeat<Vec2> starts = CornerPlaces(glm::abs(map.PlacesOf(Kind::Start).front()));
+    // With a human who is slow to start, the bot in the corner beside it has the quieter side of the field.
+    const PerSeat<Vec2> starts = DrawBotPlaces(CornerPlaces(glm::abs(map.PlacesOf(Kind::Start).front())));
     kit.AddPlayers({.positions = starts, .markerHeight = 0.95f}, [this](Object& tank, Seat seat) -> SeatPlayer& {
       return *(tanks[seat] = BuildTank(tank, seat, kIsFlagGame));
     });
