@@ -101,6 +101,7 @@ std::pair<PerSeat<Ref<Object>>, PerSeat<Ref<Object>>> AddHealthLines(RoundKit& k
     plates[seat] = plate;
     kit.ShowWithSeat(seat, plate);
   }
+  kit.AddTopBar(row);
   return {plates, bars};
 }
 
