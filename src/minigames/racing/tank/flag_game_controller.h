@@ -15,7 +15,10 @@ class FlagGameController : public TeamController {
   void FlagCaptured(TankPlayer& tank);
 
  private:
-  bool WritesPoints(MatchMode mode) const override { return mode == MatchMode::Versus; }
+  // Only a versus series counts a capture, and its standings know a team by its first seat: those two alone are
+  // written.
+  bool WritesPoints(MatchMode) const override { return false; }
+  void OnGameOver(const RoundResult& result) override;
 };
 
 }  // namespace tumbrelin
