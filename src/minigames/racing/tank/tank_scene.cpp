@@ -11,6 +11,7 @@
 #include "minigames/racing/tank/tank_props.h"
 #include "minigames/racing/tank/tank_respawners.h"
 #include "minigames/racing/tank/tank_rig.h"
+#include "minigames/racing/tank/tank_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -111,12 +112,12 @@ Object& AddCamp(Scene& scene, const TankMap& map, Team team) {
         .SetLayer(TankLayers::kItems)
         .SetOrder(Order::kDecals);
   };
-  Object& base = add("Base", Kind::Base).SetTag("car").CircleTrigger(kBaseRadius).With<FlagIdScript>(team);
+  Object& base = add("Base", Kind::Base).SetTag(TankTags::kCar).CircleTrigger(kBaseRadius).With<FlagIdScript>(team);
   Object& markings = base.AddChild("Markings").SetOrder(Order::kDecals).SetScale(kBaseRadius / kBaseRing);
   markings.Add<SpriteRenderer>("tankfield/base").Paint = ColorOf(team);
 
   add("Stand", Kind::Flag).Sprite("tankfield/stand", ColorOf(team)).SetScale(kFlagRadius / kStandRing);
-  Object& flag = add("Flag", Kind::Flag).SetTag("Money").CircleTrigger(kFlagRadius).With<FlagIdScript>(team);
+  Object& flag = add("Flag", Kind::Flag).SetTag(TankTags::kMoney).CircleTrigger(kFlagRadius).With<FlagIdScript>(team);
   AddWavingFlag(flag.SetOrder(Order::kActors), team).SetScale(1.2f);
   return flag;
 }
