@@ -27,6 +27,7 @@ constexpr float kBaseRadius = 1.9f;
 constexpr float kStandRing = 0.47f, kBaseRing = 1.2f;
 
 constexpr float kDeathmatchTime = 99;  // seconds
+constexpr float kFirstPlaneWait = 1;   // seconds
 
 /// What the three games share: the field, the tanks with their buttons and shell panels, and the pads they start on.
 template <class Controller>
@@ -79,7 +80,7 @@ void BuildClassic(Scene& scene, const TankMap& map) {
   Battle<TankGameController> battle(scene, map, "tank.goal");
   battle.controller.Plane = BuildPlane;
   battle.controller.PlaneStartPos = AddFlightPath(scene, map.PlacesOf(Kind::Drop));
-  battle.controller.RandomTimer = 1;
+  battle.controller.RandomTimer = kFirstPlaneWait;
 }
 
 void BuildDeathmatch(Scene& scene, const TankMap& map) {
