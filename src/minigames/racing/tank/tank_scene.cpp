@@ -17,14 +17,14 @@ namespace {
 
 using Kind = TankPiece::Kind;
 
-// Units.
-constexpr float kHalfHeight = 5.4f;
-// A tank takes a flag and scores at a base anywhere within these. Bots only find them by roaming, and wide ones
-// bring a round to its end in a minute or so.
+// A tank takes a flag and scores at a base anywhere within these, in units. Bots only find them by roaming, and wide
+// ones bring a round to its end in a minute or so.
 constexpr float kFlagRadius = 1.2f;
 constexpr float kBaseRadius = 1.9f;
 /// Of the ring round a flag's stand and of a base's markings, as drawn at their own size.
 constexpr float kStandRing = 0.47f, kBaseRing = 1.2f;
+
+constexpr float kDeathmatchTime = 99;  // seconds
 
 /// What the three games share: the field, the tanks with their buttons and shell panels, and the pads they start on.
 template <class Controller>
@@ -42,7 +42,7 @@ struct Battle {
                     .buttonIcon = "tankfield/aim",
                     .goal = std::move(goal),
                     .music = map.theme.music,
-                    .halfHeight = kHalfHeight}),
+                    .halfHeight = TankMap::kViewHalfHeight}),
         controller(kit.AddController<Controller>()) {
     TankLayers::SetUp();
     kit.CameraObject().template Require<Camera>().Background = map.theme.outside;
@@ -81,6 +81,7 @@ void BuildClassic(Scene& scene, const TankMap& map) {
 
 void BuildDeathmatch(Scene& scene, const TankMap& map) {
   Battle<TankDeathmatchController> battle(scene, map, "tank.goal-death-match");
+  battle.controller.Clock.time = kDeathmatchTime;
   battle.controller.EndGame[1] = battle.controller.EndGame[0];
   for (Seat seat : kSeats) battle.pads[seat]->Add<DeathMatchHitController>().MyTank = battle.tanks[seat];
 }
