@@ -49,8 +49,10 @@ struct Battle {
     AddTankLandscape(scene, map);
     AddTankProps(scene, map, kIsFlagGame);
 
-    // With a human who is slow to start, the bot in the corner beside it has the quieter side of the field.
-    const PerSeat<Vec2> starts = DrawBotPlaces(CornerPlaces(glm::abs(map.PlacesOf(Kind::Start).front())));
+    // With a human who is slow to start, the bot in the corner beside it has the quieter side of the field. A team
+    // keeps its own side, where its flag and base are.
+    const PerSeat<Vec2> corners = CornerPlaces(glm::abs(map.PlacesOf(Kind::Start).front()));
+    const PerSeat<Vec2> starts = kIsFlagGame ? corners : DrawBotPlaces(corners);
     kit.AddPlayers({.positions = starts, .markerHeight = 0.95f}, [this](Object& tank, Seat seat) -> SeatPlayer& {
       return *(tanks[seat] = BuildTank(tank, seat, kIsFlagGame));
     });
