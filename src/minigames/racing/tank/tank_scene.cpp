@@ -42,6 +42,7 @@ struct Battle {
                     .buttonIcon = "tankfield/aim",
                     .goal = std::move(goal),
                     .music = map.theme.music,
+                    .ambience = map.theme.ambience,
                     .halfHeight = TankMap::kViewHalfHeight}),
         controller(kit.AddController<Controller>()) {
     TankLayers::SetUp();
