@@ -18,9 +18,8 @@ namespace {
 
 using Kind = TankPiece::Kind;
 
-// Units.
-// A tank takes a flag and scores at a base anywhere within these. Bots only find them by roaming, and wide ones
-// bring a round to its end in a minute or so.
+// A tank takes a flag and scores at a base anywhere within these, in units. Bots only find them by roaming, and wide
+// ones bring a round to its end in a minute or so.
 constexpr float kFlagRadius = 1.2f;
 constexpr float kBaseRadius = 1.9f;
 /// Of the ring round a flag's stand and of a base's markings, as drawn at their own size.
@@ -53,8 +52,10 @@ struct Battle {
     AddTankLandscape(scene, map);
     AddTankProps(scene, map, kIsFlagGame);
 
-    // With a human who is slow to start, the bot in the corner beside it has the quieter side of the field.
-    const PerSeat<Vec2> starts = DrawBotPlaces(CornerPlaces(glm::abs(map.PlacesOf(Kind::Start).front())));
+    // With a human who is slow to start, the bot in the corner beside it has the quieter side of the field. A team
+    // keeps its own side, where its flag and base are.
+    const PerSeat<Vec2> corners = CornerPlaces(glm::abs(map.PlacesOf(Kind::Start).front()));
+    const PerSeat<Vec2> starts = kIsFlagGame ? corners : DrawBotPlaces(corners);
     kit.AddPlayers({.positions = starts, .markerHeight = 0.95f}, [this](Object& tank, Seat seat) -> SeatPlayer& {
       return *(tanks[seat] = BuildTank(tank, seat, kIsFlagGame));
     });
