@@ -178,16 +178,28 @@ TEST(Save, ARecordNeverReplacesANewerOrEqualOne) {
   EXPECT_EQ(Launch({.data = data.Path()}).Get("Coins"), 41);
 }
 
-TEST(Save, ADamagedCloudCopyIsLeftAlone) {
-  TempFolder data, cloud;
-  const std::string half = Record(99, 1).substr(0, 30);
-  cloud.Write(kSlot, half);
-  {
+int CoinsIn(const std::string& text) {
+  const std::optional<SaveObject> record = SaveObject::Parse(text);
+  return record ? record->JsonAmountList.at(std::ranges::find(record->JsonKeysList, "Coins") -
+                                            record->JsonKeysList.begin())
+                : -1;
+}
+
+TEST(Save, NeitherADamagedCloudCopyNorASaturatedCounterStopsTheUploads) {
+  const std::pair<std::string, int> clouds[] = {{Record(99, 1).substr(0, 30), 40}, {Record(99, INT_MAX), 99}};
+  for (const auto& [text, coinsAtLaunch] : clouds) {
+    TempFolder data, cloud;
+    data.Write(kFile, Record(40, 3));
+    cloud.Write(kSlot, text);
     Launch drive({.data = data.Path(), .cloud = cloud.Path()});
-    Wallet::Earn(1);
+    EXPECT_EQ(Wallet::Coins(), coinsAtLaunch);
+    for (int save = 1; save <= 2; ++save) {
+      Wallet::Earn(1);
+      GameData::Save();
+      drive.Wait(0.1f);
+      EXPECT_EQ(CoinsIn(cloud.Read(kSlot)), coinsAtLaunch + save) << text;
+    }
   }
-  EXPECT_EQ(SaveNumIn(data, kFile), 1);
-  EXPECT_EQ(cloud.Read(kSlot), half);
 }
 
 }  // namespace

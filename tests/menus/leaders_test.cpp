@@ -12,6 +12,7 @@
 #include "foundation/ui/screens/view_manager.h"
 #include "menus/leaders/view_leaders.h"
 #include "support/find_named.h"
+#include "support/log_watch.h"
 #include "support/temp_folder.h"
 
 namespace tumbrelin {
@@ -157,6 +158,13 @@ TEST(Leaders, TheFileKeepsTheRecordAndOneThatCannotBeReadCountsAsMissing) {
     EXPECT_FALSE(lost.Loaded()) << damaged;
     EXPECT_EQ(lost.trophiesWeekNumber, -1);
   }
+
+  // Rivals by the hundred thousand would stall the menu; such a file is none of ours.
+  leaders.allLeaders.resize(100'800, leaders.allLeaders.front());
+  SaveLeaders(leaders);
+  Storage::Flush();
+  EXPECT_FALSE(LoadLeaders().Loaded());
+  EXPECT_EQ(CountLogLines("leaders.json is too large"), 1);
 }
 
 // The view.

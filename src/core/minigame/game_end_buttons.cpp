@@ -26,23 +26,26 @@ constexpr Milestone kMilestones[] = {{1, 0, 3}, {12, 3, 100}, {16, 100, 500}};
 
 }  // namespace
 
-void GameEndButtons::OnCreated() {
+bool GameEndButtons::PayRound() {
+  if (std::exchange(counted_, true)) return false;
   if (!LevelNameKey.name.empty()) Prefs::Add(LevelNameKey, 1);
-  if (IsTournament) CallAfter(kBarDelay, &GameEndButtons::SetTime);
-
   CoinsValue = Random().Int(MinValue, MaxValue - 1);
-  CoinsText->Set("+" + std::to_string(CoinsValue));
   Wallet::Earn(CoinsValue);
+  if (Lineup::Current().IsSolo()) CountSoloRound();
+  Prefs::Add(Keys::kGamesPlayed, 1);
+  return true;
+}
+
+void GameEndButtons::OnCreated() {
+  if (PayRound()) GameData::SaveData();
+  if (IsTournament) CallAfter(kBarDelay, &GameEndButtons::SetTime);
+  CoinsText->Set("+" + std::to_string(CoinsValue));
   PlaySound("ui/coin");
 
   if (MobileAdsManager* ads = MobileAdsManager::Instance()) {
     ShowOffer(ads->RewardAdState() == AdState::Loaded);
     ads->OnRewardAdLoaded.Subscribe(*this, [this] { ShowOffer(!CheckBonus); });
   }
-
-  if (Lineup::Current().IsSolo()) CountSoloRound();
-  Prefs::Add(Keys::kGamesPlayed, 1);
-  GameData::SaveData();
 }
 
 void GameEndButtons::CountSoloRound() {

@@ -83,7 +83,7 @@ LeaderRules LeaderRules::Standard() {
 }
 
 Leaders LoadLeaders() {
-  const std::optional<std::string> text = Storage::Read(Leaders::kFile);
+  const std::optional<std::string> text = Storage::Read(Leaders::kFile, Leaders::kLargestFile);
   if (!text) return {};
   const Json json = ParseJson(*text);
   try {

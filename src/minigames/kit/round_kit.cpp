@@ -3,6 +3,7 @@
 #include "core/catalogue/mini_games_data.h"
 #include "core/minigame/game_end_buttons.h"
 #include "core/minigame/pause_script.h"
+#include "minigames/kit/frozen_achieve.h"
 #include "minigames/kit/round_banners.h"
 #include "minigames/kit/seat_figure.h"
 
@@ -28,6 +29,7 @@ RoundKit::RoundKit(Scene& scene, RoundSetup setup)
       hud_(AddCanvas(scene, "Hud")),
       overlay_(AddCanvas(scene, "Overlay", kOverlayOrder)) {
   AddCurtain(scene);
+  if (setup_.wintry) scene.Add("FrozenAchieve").Add<FrozenAchieve>().MapKey = Keys::FrozenMap(Scenes::ActiveName());
 }
 
 void RoundKit::Wire(RoundController& controller) {
@@ -37,9 +39,12 @@ void RoundKit::Wire(RoundController& controller) {
   if (!setup_.ambience.empty()) AddAmbience(scene_.Add("Ambience"), setup_.ambience);
   controller.PauseButton = AddPause(scene_, hud_);
   controller.GoalLine = AddGoalLine(hud_, setup_.goal);
+  goal_line_ = controller.GoalLine->Require<MakesWay>();
   controller.TimerAnimation = AddCountdown(hud_, controller.StartDelay - RoundController::kCountdownDelay);
+  controller.TimerAnimation->Require<MakesWay>().Others.push_back(controller.PauseButton);
 
-  const ResultPanel& result = AddResultPanel(overlay_, setup_.costume);
+  ResultPanel& result = AddResultPanel(overlay_, setup_.costume);
+  result_ = result;
   controller.GameOverPanel = result.Self();
   controller.GameOverTie = result.GameOverTie;
   controller.WinObject = result.WinObject;
@@ -59,7 +64,7 @@ void RoundKit::AddPlayers(const StartPlaces& places, const PlayerBuilder& build)
   for (Seat seat : kSeats) {
     const Vec2 position = places.positions[seat];
     Object& object =
-        scene_.Add(ObjectNameOf(seat), position).SetActive(false).SetTag("Player").SetOrder(Order::kActors);
+        scene_.Add(ObjectNameOf(seat), position).SetActive(false).SetTag(kPlayerTag).SetOrder(Order::kActors);
     object.SetRotation(places.headings ? (*places.headings)[seat] : AngleOf(-position));
     SeatPlayer& player = build(object, seat);
     player.Owner = seat;
@@ -90,7 +95,13 @@ Ref<Object> RoundKit::AddControl(SeatPlayer& player) {
 Scoreboard& RoundKit::AddScores(bool withClock) {
   Scoreboard& board = AddScoreboard(hud_, withClock);
   for (Seat seat : kSeats) ShowWithSeat(seat, board.PlateOf(seat));
+  AddTopBar(board.Self());
   return board;
+}
+
+void RoundKit::AddTopBar(Object& bar) {
+  goal_line_->Others.push_back(bar);
+  result_->KeptInView.push_back(bar);
 }
 
 void RoundKit::ShowWithSeat(Seat seat, Object& object) {

@@ -287,7 +287,7 @@ TEST(TankDeathmatch, CreditsShellsBringsTanksBackShieldedAndGivesNoPoints) {
   EXPECT_TRUE(Tank(Blue).IsDeath());
   EXPECT_EQ(match.ScoreOf(Red), 1);
 
-  match.time = 0.1f;
+  match.Clock.time = 0.1f;
   EXPECT_TRUE(drive.Until("RestartButton", 4));
   EXPECT_THAT(ShownWinners(), ElementsAre(Red));
   EXPECT_EQ(RoundPoints(), Points{});

@@ -13,7 +13,8 @@ void BuildRace(Scene& scene, const RaceTrack& track) {
   RoundKit kit(scene, {.game = "race",
                        .goal = isKnockOut ? "race.goal-knock-out" : "race.goal",
                        .music = track.theme.music,
-                       .ambience = track.theme.ambience});
+                       .ambience = track.theme.ambience,
+                       .halfHeight = RaceTrack::kViewHalfHeight});
   RaceGameController& controller = kit.AddController<RaceGameController>();
   kit.CameraObject().Require<Camera>().Background = track.theme.ground;
 

@@ -6,7 +6,7 @@
 namespace tumbrelin {
 
 void FlagGameController::TankDestroyed(TankPlayer& tank) {
-  Object& flag = *Flag[TeamOf(tank.Owner) == Team::Red ? 1 : 0];
+  Object& flag = *Flag[Other(TeamOf(tank.Owner))];
   if (flag.IsActiveSelf()) return;
   flag.SetActive(true);
   Effects::Poof(flag.Position());
