@@ -1,12 +1,15 @@
 #include <climits>
 
+#include "core/localization/in_text_language.h"
 #include "core/save/game_data.h"
 #include "core/save/save_system.h"
 #include "core/session/palette.h"
 #include "core/session/wallet.h"
 #include "drive/driver.h"
 #include "engine/engine.h"
+#include "engine/prefs/storage.h"
 #include "engine/runtime.h"
+#include "support/find_named.h"
 #include "support/log_watch.h"
 #include "support/temp_folder.h"
 
@@ -62,6 +65,25 @@ TEST(Save, TheFirstLaunchDressesAndNamesTheSeatsAndWritesNothing) {
     drive.Wait(5);
   }
   EXPECT_FALSE(data.Has(kFile));
+}
+
+TEST(Save, AFolderThatCannotBeWrittenIsToldOnScreenOnceInThePlayersLanguage) {
+  Launch drive({.data = "/dev/null/data", .systemLanguage = "Russian"});
+  drive.Set("Coins", 5);
+  drive.Wait(2);
+  Storage::Flush();
+  ASSERT_TRUE(drive.Until("cannot-save", 0.1f));
+  const Object* label = FindNamed(*Scene::Current().Find("cannot-save"), "Label");
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->Require<InTextLanguageBase>().GetText().Value(), "Прогресс пропадёт при выходе");
+  drive.Wait(7);
+  EXPECT_FALSE(drive.Until("cannot-save", 0)) << "it goes by itself";
+
+  drive.Set("Coins", 6);
+  drive.Load("Empty");
+  drive.Wait(2);
+  Storage::Flush();
+  EXPECT_FALSE(drive.Until("cannot-save", 1));
 }
 
 TEST(Save, ARestoreSetsWhatTheRecordListsAndRepairsMissingColours) {

@@ -109,8 +109,8 @@ void GameEndButtons::NoThanks() {
 void GameEndButtons::LoadNextLevel() {
   if (std::exchange(left_, true)) return;
   if (CurrentMode() != MatchMode::Board) return Scenes::Load("TournamentScene");
-  const int map = Prefs::Get(Keys::kAdventureMap);
-  if (map == 1 || map == 2) Scenes::Load(map == 1 ? "BoardGame" : "BoardGame2");
+  // A board that the match did not name is the first one, rather than a panel with no way on.
+  Scenes::Load(Prefs::Get(Keys::kAdventureMap) == 2 ? "BoardGame2" : "BoardGame");
 }
 
 void GameEndButtons::MainMenuButton() {

@@ -23,14 +23,15 @@ constexpr float kFloorFriction = 0.7f;
 constexpr float kMoveSpeed = 150;  // the push on a head at a full tilt
 
 struct Level {
-  std::string_view music;
+  std::string_view music, ambience;
   float gravity;  // units a second squared
   NinjaGear gear;
   bool isLevel2;
 };
 
-const Level kDojo{"dojo", 12, {}, false};
-const Level kStation{"showdown", 9, {"ninja/saber", {"ninja/saber-clash1", "ninja/saber-clash2"}, true}, true};
+const Level kDojo{"dojo", "ambient/dojo", 12, {}, false};
+const Level kStation{
+    "showdown", "ambient/station", 9, {"ninja/saber", {"ninja/saber-clash1", "ninja/saber-clash2"}, true}, true};
 
 // Where items appear: over the floor and up in the air, clear of the walls.
 const std::vector<Vec2> kItemPlaces{{-5.2f, 1.6f}, {-2.6f, 2.6f}, {0, 1.3f},  {2.6f, 2.6f}, {5.2f, 1.6f}, {-6, -1.9f},
@@ -123,9 +124,11 @@ void AddItems(Scene& scene) {
 }
 
 void BuildYard(Scene& scene, const Level& level) {
-  RoundKit kit(
-      scene,
-      {.game = "ninja", .goal = "ninja.goal", .music = std::string(level.music), .costume = Dress(level.gear.sword)});
+  RoundKit kit(scene, {.game = "ninja",
+                       .goal = "ninja.goal",
+                       .music = std::string(level.music),
+                       .ambience = std::string(level.ambience),
+                       .costume = Dress(level.gear.sword)});
   NinjaGameController& controller = kit.AddController<NinjaGameController>();
   controller.IsLevel2 = level.isLevel2;
   NinjaLayers::SetUp();
