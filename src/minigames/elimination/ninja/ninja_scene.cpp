@@ -1,5 +1,6 @@
 #include "minigames/elimination/ninja/ninja_scene.h"
 
+#include "core/session/match.h"
 #include "core/session/palette.h"
 #include "core/widgets/widgets.h"
 #include "minigames/elimination/ninja/ninja_game_controller.h"
@@ -21,6 +22,12 @@ constexpr float kYardCorner = 2.2f;
 constexpr float kFloorFriction = 0.7f;
 
 constexpr float kMoveSpeed = 150;  // the push on a head at a full tilt
+/// A bot's push, a little stronger, so that it beats a player who only flails.
+constexpr float kBotMoveSpeed = 185;
+
+/// Side by side a little over the floor, each on its own side of the room and clear of the next one's blade, so that
+/// nobody drops onto anybody when gravity comes on at the start.
+constexpr PerSeat<Vec2> kStarts{{Vec2(-6, -1.3f), Vec2(2, -1.3f), Vec2(6, -1.3f), Vec2(-2, -1.3f)}};
 
 struct Level {
   std::string_view music, ambience;
@@ -94,6 +101,7 @@ std::pair<PerSeat<Ref<Object>>, PerSeat<Ref<Object>>> AddHealthLines(RoundKit& k
     plates[seat] = plate;
     kit.ShowWithSeat(seat, plate);
   }
+  kit.AddTopBar(row);
   return {plates, bars};
 }
 
@@ -136,11 +144,10 @@ void BuildYard(Scene& scene, const Level& level) {
   AddArenaWalls(scene, kYard, kYardCorner).Require<Collider>().SetFriction(kFloorFriction);
 
   const auto [plates, bars] = AddHealthLines(kit);
-  StartPlaces places{
-      .positions = CornerPlaces({5, 1.5f}, {0, 0.5f}), .headings = PerSeat<float>{}, .markerHeight = 1.7f};
+  StartPlaces places{.positions = DrawBotPlaces(kStarts), .headings = PerSeat<float>{}, .markerHeight = 2.3f};
   kit.AddPlayers(places, [&](Object& object, Seat seat) -> SeatPlayer& {
     NinjaScript& ninja = object.Add<NinjaScript>();
-    ninja.MoveSpeed = kMoveSpeed;
+    ninja.MoveSpeed = Lineup::Current().IsBot(seat) ? kBotMoveSpeed : kMoveSpeed;
     ninja.Gear = level.gear;
     ninja.HealthBar = bars[seat];
     ninja.HealthLine = plates[seat];

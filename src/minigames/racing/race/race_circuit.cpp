@@ -1,5 +1,6 @@
 #include "minigames/racing/race/race_circuit.h"
 
+#include "core/session/match.h"
 #include "minigames/kit/scenery.h"
 #include "minigames/racing/race/race_layers.h"
 #include "minigames/racing/race/sorting_order_script.h"
@@ -313,15 +314,26 @@ struct CircuitBuilder {
 
   void Places(Circuit& circuit) {
     constexpr Vec2 kGrid{1.1f, 0.42f};  // units back from the line, and to the side
+    // The front row and the inside lane of a circuit are worth a race, so both are drawn afresh for every one:
+    // the bots swap their places on the grid, and every car its lane. A human keeps its seat's place.
+    std::array<int, kSeatCount> slots{0, 1, 2, 3}, lanes{0, 1, 2, 3};
+    std::vector<int> botSlots;
     for (Seat seat : kSeats) {
-      const int row = Index(seat) / 2;
-      const float side = Index(seat) % 2 ? -1.f : 1.f;
+      if (Lineup::Current().IsBot(seat)) botSlots.push_back(Index(seat));
+    }
+    std::vector<int> drawn = botSlots;
+    Random().Shuffle(drawn);
+    for (std::size_t i = 0; i < botSlots.size(); ++i) slots[botSlots[i]] = drawn[i];
+    Random().Shuffle(lanes);
+    for (Seat seat : kSeats) {
+      const int row = slots[Index(seat)] / 2;
+      const float side = slots[Index(seat)] % 2 ? -1.f : 1.f;
       const float along = track.finish - kGrid.x * (row + 0.9f);
       const Vec2 direction = route.DirectionAt(along);
       circuit.starts[seat] = route.At(along) + LeftOf(direction) * side * kGrid.y * track.width / 1.9f;
       circuit.headings[seat] = AngleOf(direction);
 
-      const float lane = (Index(seat) - 1.5f) * kLaneOffset * track.width;
+      const float lane = (lanes[Index(seat)] - 1.5f) * kLaneOffset * track.width;
       const int count = static_cast<int>(route.Length() / kNodeSpacing);
       float before = track.finish;
       for (int i = 1; i <= count; ++i) {
