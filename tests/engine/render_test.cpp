@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
 
 #include "engine/base/json.h"
@@ -248,6 +249,30 @@ TEST_F(Rendering, LinesBreakBetweenWordsAndIdeographsButNotBeforePunctuation) {
       lines += '|';
     }
     EXPECT_TRUE(lines == expected) << text;
+  }
+}
+
+TEST_F(Rendering, ALineOfWordsTooLongForItsBoxBreaksInTwoWhereThatKeepsTheTypeLargerThanShrinkingIt) {
+  // Without fonts every character is 0.6 ems wide; the type would be 40 pixels.
+  const struct {
+    const char* text;
+    Vec2 box;
+    std::size_t lines;
+    float size;
+  } cases[] = {
+      {"abcd efgh", {120, 100}, 2, 40},     // two lines of 2.4 ems fit whole
+      {"abcd efgh", {120, 45}, 1, 22.2f},   // too low for two: shrunk on one
+      {"abcdefgh", {120, 100}, 1, 25},      // one word cannot break
+      {"ab cd", {120, 100}, 1, 40},         // fits as it is
+      {"a bcdefgh", {120, 100}, 2, 28.6f},  // the better of the breaks
+  };
+  Object& canvas = AddCanvas(scene, "Canvas");
+  for (const auto& c : cases) {
+    const Text& text = AddRect(canvas, "Label", {}, c.box).Add<Text>(c.text, TextStyle{.size = 40});
+    std::set<float> rows;
+    for (const Bounds& box : text.CharacterBoxes()) rows.insert(box.max.y);
+    EXPECT_EQ(rows.size(), c.lines) << c.text << " in " << c.box.y;
+    EXPECT_NEAR(text.ShownSize(), c.size, 0.1f) << c.text << " in " << c.box.y;
   }
 }
 
