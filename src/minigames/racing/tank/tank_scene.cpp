@@ -11,6 +11,7 @@
 #include "minigames/racing/tank/tank_props.h"
 #include "minigames/racing/tank/tank_respawners.h"
 #include "minigames/racing/tank/tank_rig.h"
+#include "minigames/racing/tank/tank_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -25,6 +26,7 @@ constexpr float kBaseRadius = 1.9f;
 constexpr float kStandRing = 0.47f, kBaseRing = 1.2f;
 
 constexpr float kDeathmatchTime = 99;  // seconds
+constexpr float kFirstPlaneWait = 1;   // seconds
 
 /// What the three games share: the field, the tanks with their buttons and shell panels, and the pads they start on.
 template <class Controller>
@@ -79,7 +81,7 @@ void BuildClassic(Scene& scene, const TankMap& map) {
   Battle<TankGameController> battle(scene, map, "tank.goal");
   battle.controller.Plane = BuildPlane;
   battle.controller.PlaneStartPos = AddFlightPath(scene, map.PlacesOf(Kind::Drop));
-  battle.controller.RandomTimer = 1;
+  battle.controller.RandomTimer = kFirstPlaneWait;
 }
 
 void BuildDeathmatch(Scene& scene, const TankMap& map) {
@@ -112,12 +114,12 @@ Object& AddCamp(Scene& scene, const TankMap& map, Team team) {
         .SetLayer(TankLayers::kItems)
         .SetOrder(Order::kDecals);
   };
-  Object& base = add("Base", Kind::Base).SetTag("car").CircleTrigger(kBaseRadius).With<FlagIdScript>(team);
+  Object& base = add("Base", Kind::Base).SetTag(TankTags::kCar).CircleTrigger(kBaseRadius).With<FlagIdScript>(team);
   Object& markings = base.AddChild("Markings").SetOrder(Order::kDecals).SetScale(kBaseRadius / kBaseRing);
   markings.Add<SpriteRenderer>("tankfield/base").Paint = ColorOf(team);
 
   add("Stand", Kind::Flag).Sprite("tankfield/stand", ColorOf(team)).SetScale(kFlagRadius / kStandRing);
-  Object& flag = add("Flag", Kind::Flag).SetTag("Money").CircleTrigger(kFlagRadius).With<FlagIdScript>(team);
+  Object& flag = add("Flag", Kind::Flag).SetTag(TankTags::kMoney).CircleTrigger(kFlagRadius).With<FlagIdScript>(team);
   AddWavingFlag(flag.SetOrder(Order::kActors), team).SetScale(1.2f);
   return flag;
 }
@@ -136,16 +138,16 @@ void BuildFlagGame(Scene& scene, const TankMap& map) {
 }  // namespace
 
 std::vector<SceneEntry> TankScenes() {
+  using Build = void (*)(Scene&, const TankMap&);
+  constexpr std::pair<std::string_view, Build> kGames[] = {
+      {"TankMap", BuildClassic}, {"TankDeathmatch", BuildDeathmatch}, {"TankFlag", BuildFlagGame}};
   std::vector<SceneEntry> scenes;
-  const auto add = [&](std::string_view game, int maps, void (*build)(Scene&, const TankMap&)) {
-    for (int number = 1; number <= maps; ++number) {
-      const std::string name = std::string(game) + std::to_string(number);
-      scenes.push_back({name, [name, build](Scene& scene) { build(scene, TankMaps::Instance().Of(name)); }});
+  for (const auto& [game, build] : kGames) {
+    for (const std::string& name : TankMaps::SceneNames()) {
+      if (IsMapOf(name, game))
+        scenes.push_back({name, [name, build](Scene& scene) { build(scene, TankMaps::Instance().Of(name)); }});
     }
-  };
-  add("TankMap", 14, BuildClassic);
-  add("TankDeathmatch", 6, BuildDeathmatch);
-  add("TankFlag", 6, BuildFlagGame);
+  }
   return scenes;
 }
 
