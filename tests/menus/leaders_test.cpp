@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "core/save/save_system.h"
 #include "core/session/keys.h"
+#include "core/session/wallet.h"
 #include "drive/driver.h"
 #include "economy/customization/customize_data.h"
 #include "engine/prefs/storage.h"
@@ -12,6 +14,7 @@
 #include "foundation/ui/screens/view_manager.h"
 #include "menus/leaders/view_leaders.h"
 #include "support/find_named.h"
+#include "support/log_watch.h"
 #include "support/temp_folder.h"
 
 namespace tumbrelin {
@@ -139,6 +142,16 @@ TEST(Leaders, TheFileKeepsTheRecordAndOneThatCannotBeReadCountsAsMissing) {
   EXPECT_EQ(read.allLeaders, leaders.allLeaders);
   EXPECT_EQ(read.weekLeaders, leaders.weekLeaders);
   EXPECT_EQ(read.trophiesWeekNumber, 23);
+  Storage::Flush();
+  const std::string text = data.Read(std::string(Leaders::kFile));
+  const auto at = [&](std::string_view field) { return text.find(fmt::format(R"("{}":)", field)); };
+  EXPECT_TRUE(text.starts_with(R"({"lastRefreshedDateTime":{"value":)")) << text.substr(0, 60);
+  EXPECT_TRUE(std::ranges::is_sorted(std::vector{at("allLeaders"), at("weekLeaders"), at("trophiesWeekNumber")}));
+  EXPECT_TRUE(
+      text.find(fmt::format(R"({{"name":"{}","score":{},"increase":{},"color":"{}","hat":"{}"}})",
+                            leaders.allLeaders[0].name, leaders.allLeaders[0].score, leaders.allLeaders[0].increase,
+                            leaders.allLeaders[0].color, leaders.allLeaders[0].hat)) != std::string::npos)
+      << text.substr(0, 200);
 
   for (const char* damaged : {"{\"allLeaders\": [", R"({"allLeaders": 5, "weekLeaders": []})", "[]"}) {
     Storage::Write(Leaders::kFile, damaged);
@@ -147,6 +160,13 @@ TEST(Leaders, TheFileKeepsTheRecordAndOneThatCannotBeReadCountsAsMissing) {
     EXPECT_FALSE(lost.Loaded()) << damaged;
     EXPECT_EQ(lost.trophiesWeekNumber, -1);
   }
+
+  // Rivals by the hundred thousand would stall the menu; such a file is none of ours.
+  leaders.allLeaders.resize(100'800, leaders.allLeaders.front());
+  SaveLeaders(leaders);
+  Storage::Flush();
+  EXPECT_FALSE(LoadLeaders().Loaded());
+  EXPECT_EQ(CountLogLines("leaders.json is too large"), 1);
 }
 
 // The view.
@@ -212,15 +232,27 @@ TEST(ViewLeaders, TheWeeklyTrophyIsGivenOnceAndMarkedAtOnce) {
       EXPECT_EQ(shown.back(), std::pair(2, 3000));
     }
     Storage::Flush();
-    EXPECT_EQ(LoadLeaders().trophiesWeekNumber, TrueTime::GetWeekOfYear(Midnight(kSunday)));
+    const int week = TrueTime::GetWeekOfYear(Midnight(kSunday));
+    EXPECT_EQ(LoadLeaders().trophiesWeekNumber, week);
+    // On disk with the coins, in one write, before the popup is even taken.
+    const SaveObject saved = SaveObject::Parse(data.Read(std::string(SaveSystem::kFile))).value();
+    const auto valueOf = [&saved](std::string_view key) {
+      return saved.JsonAmountList.at(std::ranges::find(saved.JsonKeysList, key) - saved.JsonKeysList.begin());
+    };
+    EXPECT_EQ(valueOf("Coins"), 3000);
+    EXPECT_EQ(valueOf("TrophiesWeekNumber"), week);
     // The player quits here, without going back.
   }
-  Driver drive(options);
-  std::vector<std::pair<int, int>> shown;
-  OpenOnSunday(drive, shown, false);
-  EXPECT_EQ(TrophiesOnScreen(), 0);
-  EXPECT_TRUE(shown.empty());
-  EXPECT_EQ(Leaderboard().Rows(LeaderType::Week).at(2).isPlayer, true);
+  for (const bool leadersKept : {true, false}) {
+    Driver drive(options);
+    std::vector<std::pair<int, int>> shown;
+    // As if the game had died before the leaderboard's own file was written.
+    OpenOnSunday(drive, shown, !leadersKept);
+    EXPECT_EQ(TrophiesOnScreen(), 0);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Wallet::Coins(), 3000);
+    EXPECT_EQ(Leaderboard().Rows(LeaderType::Week).at(2).isPlayer, true);
+  }
 }
 
 TEST(ViewLeaders, ATypedNameIsShownAsItIsAndFitsItsRow) {

@@ -74,11 +74,13 @@ void GameData::LoadCloud() {
     const std::optional<SaveObject> record = SaveObject::Parse(text);
     // Whichever copy is behind catches up now. Otherwise a launch without the cloud would bring the older file back,
     // and a save that missed its upload would never reach the player's other machines.
-    if (record && record->JsonSaveNum > SaveNum()) {
+    // Two counters at their largest value no longer tell which is newer; the cloud holds the last upload of all.
+    const bool saturated = SaveNum() == INT_MAX && record && record->JsonSaveNum == INT_MAX;
+    if (record && (record->JsonSaveNum > SaveNum() || (saturated && *record != saved_))) {
       Restore(*record);
       SaveSystem::Save(*record);
     } else {
-      UploadOver(text);
+      UploadOver(text, false);
     }
   };
   MobileSocialPlatform::LoadGame({*this, onRead});
@@ -131,16 +133,21 @@ void GameData::Write() {
 void GameData::Upload() {
   if (!MobileSocialPlatform::CloudSaveAvailable()) return;
   const auto onRead = [this](bool ok, const std::string& text) {
-    if (ok) UploadOver(text);
+    if (ok) UploadOver(text, true);
   };
   MobileSocialPlatform::LoadGame({*this, onRead});
 }
 
-void GameData::UploadOver(const std::string& cloudText) {
-  const std::optional<SaveObject> cloud = cloudText.empty() ? SaveObject() : SaveObject::Parse(cloudText);
-  // It may be half synced, or come from a later version of the game.
-  if (!cloud) return Log::Warning("The cloud save is damaged, and is left alone");
-  if (cloud->JsonSaveNum >= SaveNum()) return;
+void GameData::UploadOver(const std::string& cloudText, bool justSaved) {
+  std::optional<SaveObject> cloud = cloudText.empty() ? SaveObject() : SaveObject::Parse(cloudText);
+  // What cannot be read holds nothing to keep, or it would stop every upload from now on.
+  if (!cloud) {
+    Log::Warning("The cloud save is damaged, and the next save replaces it");
+    cloud.emplace();
+  }
+  // Once the counter has reached its largest value, it can no longer tell which is newer: the latest save is.
+  const bool newer = cloud->JsonSaveNum < SaveNum() || (justSaved && SaveNum() == INT_MAX);
+  if (!newer) return;
   MobileSocialPlatform::SaveGame(saved_.ToText(), {*this, [](bool ok) { Log::Info("SaveGame is {}.", Word(ok)); }});
 }
 

@@ -3,6 +3,7 @@
 #include "core/catalogue/mini_games_data.h"
 #include "core/minigame/game_end_buttons.h"
 #include "core/minigame/pause_script.h"
+#include "minigames/kit/frozen_achieve.h"
 #include "minigames/kit/round_banners.h"
 #include "minigames/kit/seat_figure.h"
 
@@ -28,12 +29,14 @@ RoundKit::RoundKit(Scene& scene, RoundSetup setup)
       hud_(AddCanvas(scene, "Hud")),
       overlay_(AddCanvas(scene, "Overlay", kOverlayOrder)) {
   AddCurtain(scene);
+  if (setup_.wintry) scene.Add("FrozenAchieve").Add<FrozenAchieve>().MapKey = Keys::FrozenMap(Scenes::ActiveName());
 }
 
 void RoundKit::Wire(RoundController& controller) {
   controller_ = controller;
   controller.SA = camera_.Add<ShowAds>();
   controller.BGMusic = AddMusic(scene_.Add("BGMusic"), setup_.music).Self();
+  if (!setup_.ambience.empty()) AddAmbience(scene_.Add("Ambience"), setup_.ambience);
   controller.PauseButton = AddPause(scene_, hud_);
   controller.GoalLine = AddGoalLine(hud_, setup_.goal);
   goal_line_ = controller.GoalLine->Require<MakesWay>();
@@ -61,7 +64,7 @@ void RoundKit::AddPlayers(const StartPlaces& places, const PlayerBuilder& build)
   for (Seat seat : kSeats) {
     const Vec2 position = places.positions[seat];
     Object& object =
-        scene_.Add(ObjectNameOf(seat), position).SetActive(false).SetTag("Player").SetOrder(Order::kActors);
+        scene_.Add(ObjectNameOf(seat), position).SetActive(false).SetTag(kPlayerTag).SetOrder(Order::kActors);
     object.SetRotation(places.headings ? (*places.headings)[seat] : AngleOf(-position));
     SeatPlayer& player = build(object, seat);
     player.Owner = seat;

@@ -20,8 +20,11 @@ struct RoundSetup {
   std::string buttonIcon = "ui/icon_hand";
   std::string goal;   ///< The term of the line that says what to do.
   std::string music;  ///< A tune.
+  /// The looped sound of the place ("ambient/pond"), which goes on under the end panel once the music has stopped.
+  std::string ambience;
   float halfHeight = 5;
-  Costume costume;  ///< For the winner displays.
+  Costume costume;      ///< For the winner displays.
+  bool wintry = false;  ///< A frozen map, which counts towards the achievement for nine of them.
 };
 
 /// Where the seats start.

@@ -128,17 +128,26 @@ TEST(TankPlayer, TurnsUntilHeldThenDrivesAndEachClickFiresAndReverses) {
     return DeltaAngle(before, red.Self().Rotation());
   };
 
+  // The panel shows exactly the shells that a click would fire.
+  const auto shown = [] {
+    return std::ranges::count_if(Scene::Current().Find("BulletsRed")->Children(),
+                                 [](const Object* icon) { return icon->IsActive(); });
+  };
+  EXPECT_EQ(shown(), 5);
+
   Put(Red, {-3, 0});
   const float first = turn();
   EXPECT_NEAR(std::abs(first), 14, 0.1f);
   for (int click = 1; click <= 6; ++click) {
     Click(drive, Red);
     EXPECT_EQ(red.BulletCount(), std::max(5 - click, 0));
+    EXPECT_EQ(shown(), red.BulletCount());
     EXPECT_NEAR(turn(), click % 2 ? -first : first, 0.1f);
   }
   EXPECT_LT(Distance(red.Self().Position(), {-3, 0}), 0.01f);
   drive.Wait(0.6f);
   EXPECT_EQ(red.BulletCount(), 1);
+  EXPECT_EQ(shown(), 1);
 
   Put(Red, {-3, 0});
   drive.Hold(Red);
@@ -278,7 +287,7 @@ TEST(TankDeathmatch, CreditsShellsBringsTanksBackShieldedAndGivesNoPoints) {
   EXPECT_TRUE(Tank(Blue).IsDeath());
   EXPECT_EQ(match.ScoreOf(Red), 1);
 
-  match.time = 0.1f;
+  match.Clock.time = 0.1f;
   EXPECT_TRUE(drive.Until("RestartButton", 4));
   EXPECT_THAT(ShownWinners(), ElementsAre(Red));
   EXPECT_EQ(RoundPoints(), Points{});
@@ -329,6 +338,29 @@ TEST(TankFlag, AtTheCaptureEveryTankStopsDrivingAndTheLaserHeadsComeBackOrdinary
   for (Seat seat : kSeats) EXPECT_TRUE(Tank(seat).IsRotation()) << NameOf(seat);
 }
 
+TEST(TankCorners, TheBotsDrawTheirCornersAfreshButAFlagTeamKeepsItsSide) {
+  // The corner beside a human who is slow to start is the quiet one; no bot seat may have it every battle.
+  for (const char* scene : {"TankMap3", "TankFlag1"}) {
+    PerSeat<std::set<std::pair<float, float>>> corners;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+      Driver drive({.seed = seed});
+      LoadRound(drive, scene);
+      for (Seat seat : kSeats)
+        corners[seat].emplace(PlaceOf("Player" + NameOf(seat)).x > 0, PlaceOf("Player" + NameOf(seat)).y > 0);
+      if (std::string_view(scene) == "TankFlag1") {
+        for (Seat seat : kSeats) {
+          EXPECT_GT(PlaceOf("Player" + NameOf(seat)).x * PlaceOf(TeamOf(seat) == Team::Red ? "BaseRed" : "BaseBlue").x,
+                    0)
+              << NameOf(seat) << " with seed " << seed;
+        }
+      }
+    }
+    EXPECT_EQ(corners[Red].size(), 1u) << scene;
+    const std::size_t drawn = std::string_view(scene) == "TankFlag1" ? 1 : 3;
+    for (Seat bot : {Blue, Green, Yellow}) EXPECT_EQ(corners[bot].size(), drawn) << NameOf(bot) << " in " << scene;
+  }
+}
+
 TEST(TankFlag, ACaptureEndsTheRoundOnceAndPaysEvenALoneWinnerInVersus) {
   for (MatchMode mode : {MatchMode::Versus, MatchMode::Tournament}) {
     Driver drive;
@@ -352,6 +384,20 @@ TEST(TankFlag, ACaptureEndsTheRoundOnceAndPaysEvenALoneWinnerInVersus) {
     EXPECT_THAT(ShownWinners(), ElementsAre(Red));
     EXPECT_EQ(RoundController::Current<FlagGameController>().ScoreOf(Team::Blue), 0);
     EXPECT_EQ(RoundPoints(), (Points{mode == MatchMode::Versus ? 3 : 0, 0, 0, 0}));
+  }
+}
+
+TEST(TankFlag, ACaptureWritesPointsOnlyForTheTwoTeamsAndOnlyInVersus) {
+  for (MatchMode mode : {MatchMode::Versus, MatchMode::Tournament, MatchMode::Quick}) {
+    Driver drive;
+    StartRound(drive, "TankFlag1", {.humans = 4, .mode = mode});
+    Put(Red, PlaceOf("FlagBlue"));
+    drive.Wait(0.1f);
+    Put(Red, PlaceOf("BaseRed"));
+    drive.Wait(0.1f);
+    ASSERT_THAT(ShownWinners(), ElementsAre(Red, Yellow));
+    // Yellow's share of the win stays unwritten: the standings count the team by Red.
+    EXPECT_EQ(RoundPoints(), (Points{mode == MatchMode::Versus ? 3 : 0, 0, 0, 0})) << static_cast<int>(mode);
   }
 }
 

@@ -5,26 +5,14 @@
 #include <vector>
 
 #include "core/catalogue/script_object_singleton.h"
-#include "engine/base/color.h"
-#include "engine/base/math.h"
+#include "minigames/kit/map_order.h"
+#include "minigames/kit/map_theme.h"
 
 namespace tumbrelin {
 
 /// The place that a tank map lies in.
-struct TankTheme {
-  std::string name;
-  Color outside, ground, patch, paving, fence, pool, bank, debris;
-  float sceneryGap = 1;   // units
-  bool isAfloat = false;  ///< Its scenery bobs, as on water, where it would sway.
-  std::string music;
-
-  /// What drifts through the air.
-  struct Weather {
-    std::string picture;
-    Color color;
-    Vec2 drift{0};
-    float size = 1;
-  } weather;
+struct TankTheme : MapTheme {
+  Color paving, fence, pool, bank, debris;
 
   std::string Picture(std::string_view piece) const { return "tankfield/" + name + "/" + std::string(piece); }
 };
@@ -45,6 +33,8 @@ struct TankMap {
   static constexpr int kCornerCells = 2;  // cut from each corner, both ways
   static constexpr float kCell = 0.7f;    // units
   static constexpr Vec2 kHalfSize{kColumns * kCell / 2, kRows* kCell / 2};
+  static constexpr float kViewHalfHeight = 5.4f;  ///< Of what a window of 16:9 shows, in units.
+  static constexpr ViewReach kReach = ViewReachOf(kViewHalfHeight);
 
   static constexpr char kOutside = ' ', kGround = '.', kPaving = ',', kPool = '~', kWall = '#';
 
@@ -64,11 +54,14 @@ struct TankMap {
 class TankMaps : public ScriptObjectSingleton<TankMaps> {
  public:
   TankMaps();
+  /// The scenes of the maps, in order, from the data alone, which needs no running engine.
+  static std::vector<std::string> SceneNames();
 
   const TankMap& Of(const std::string& scene) const { return maps_.at(scene); }
+  const std::map<std::string, TankMap, ByMapNumber>& All() const { return maps_; }
 
  private:
-  std::map<std::string, TankMap> maps_;
+  std::map<std::string, TankMap, ByMapNumber> maps_;
 };
 
 }  // namespace tumbrelin

@@ -12,8 +12,8 @@ class TankPlayer : public SeatPlayer {
  public:
   static constexpr int kMagazine = 5;
 
-  float Speed = 140;       // degrees a second
-  float Movespeed = 3.5f;  // units a second
+  float Speed = 140;  // degrees a second
+  float Movespeed{};  // units a second, set by the rig
   bool IsFlagGame = false;
   Ref<TankLook> MyTank;
   Ref<TankBonus> Bonus;
@@ -28,8 +28,6 @@ class TankPlayer : public SeatPlayer {
 
   int TeamID() const { return TeamIdOf(TeamOf(Owner)); }
   int BulletCount() const { return bullet_count_; }
-  /// How far the next shell is loaded, 0 to 1.
-  float Reloaded() const;
   bool IsRotation() const { return is_rotation_; }
   bool IsDeath() const { return is_death_; }
   bool IsHaveFlag() const { return MyFlag && MyFlag->IsActiveSelf(); }
