@@ -140,7 +140,7 @@ std::unique_ptr<Texture> SdlGraphics::MakeTarget(int width, int height) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
   SDL_SetRenderTarget(renderer_, window);
-  return std::make_unique<SdlTexture>(texture);
+  return std::make_unique<SdlTexture>(texture, std::size_t(width) * height * sizeof(Pixel), freed_);
 }
 
 // The window may itself be drawn on a texture, when there is no screen: it is put back as it was.

@@ -41,8 +41,8 @@ class FakeDevice : public GraphicsDevice {
   /// Only when asked.
   bool makesTargets = false;
   std::vector<DrawList> drawnInto;
-  std::unique_ptr<Texture> MakeTarget(int, int) override {
-    return makesTargets ? std::make_unique<Counted>(textures) : nullptr;
+  std::unique_ptr<Texture> MakeTarget(int width, int height) override {
+    return makesTargets ? MakeTexture(width, height) : nullptr;
   }
   void DrawInto(Texture&, const DrawList& list) override { drawnInto.push_back(list); }
 
