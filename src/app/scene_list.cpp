@@ -6,6 +6,7 @@
 #include "meta/tournament/tournament_scene.h"
 #include "minigames/elimination/ninja/ninja_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
+#include "minigames/elimination/west/west_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
@@ -27,6 +28,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       MazeScenes(),
       SoccerScenes(),
       RaceScenes(),
+      WestScenes(),
   };
   // clang-format on
 
