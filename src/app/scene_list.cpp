@@ -4,6 +4,7 @@
 #include "menus/start/start_scene.h"
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
+#include "minigames/elimination/cannon/cannon_scene.h"
 #include "minigames/elimination/ninja/ninja_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/elimination/west/west_scene.h"
@@ -29,6 +30,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       SoccerScenes(),
       RaceScenes(),
       WestScenes(),
+      CannonScenes(),
   };
   // clang-format on
 
