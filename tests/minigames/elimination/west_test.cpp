@@ -142,7 +142,7 @@ TEST(West, OnceTheRoundIsOverNoBulletOrPressCounts) {
   EXPECT_EQ(red.Position(), place);
 }
 
-TEST(West, TheFifthSoloWinInTheSheriffsHatUnlocksItsAchievement) {
+TEST(West, TheFifthSoloWinInTheCowboyHatUnlocksItsAchievement) {
   Driver drive;
   const auto winAsRed = [&] {
     StartRound(drive, "WestGame");
@@ -153,7 +153,7 @@ TEST(West, TheFifthSoloWinInTheSheriffsHatUnlocksItsAchievement) {
   winAsRed();
   EXPECT_FALSE(Prefs::IsSet(Keys::kWestAchieveNum)) << "without the hat";
 
-  drive.Set(Keys::SeatHat(Red), WestGameController::kSheriffHat);
+  drive.Set(Keys::SeatHat(Red), WestGameController::kCowboyHat);
   drive.Set(Keys::kWestAchieveNum, 3);
   winAsRed();
   EXPECT_EQ(drive.Get(Keys::kWestAchieveNum), 4);

@@ -6,7 +6,7 @@
 namespace tumbrelin {
 
 void WestGameController::OnGameOver(const RoundResult& result) {
-  if (!result.IsWinner(Seat::Red) || Prefs::Get(Keys::SeatHat(Seat::Red)) != kSheriffHat) return;
+  if (!result.IsWinner(Seat::Red) || Prefs::Get(Keys::SeatHat(Seat::Red)) != kCowboyHat) return;
   if (!Achievements::IsOpenToSolo(kAchievement)) return;
   Achievements::CountSolo(kAchievement, Keys::kWestAchieveNum, kWinsNeeded);
   if (!Achievements::IsLocked(kAchievement)) Prefs::Set(Keys::kWestAchieveNum, kWinsNeeded);

@@ -5,11 +5,11 @@
 namespace tumbrelin {
 
 /// The gunfight is a last-standing round whose buttons stay shown at the end. A solo human who wins wearing the
-/// sheriff's hat counts towards an achievement.
+/// cowboy hat counts towards an achievement.
 class WestGameController : public LastStandingController {
  public:
   static constexpr int kAchievement = 2, kWinsNeeded = 5;
-  static constexpr int kSheriffHat = 1;
+  static constexpr int kCowboyHat = 1;
 
   WestGameController() { KeepsControlsAtGameOver = true; }
 
