@@ -9,16 +9,19 @@ namespace tumbrelin {
 /// it holds is its child `MyBall`, at its feet; a shot hands a loose ball from the pool "Ball" out in its place.
 class SoccerPlayer : public Walker {
  public:
+  SoccerPlayer() { ActsOnRelease = true; }
+
   static constexpr float kShotStart = 0.62f;  ///< Units ahead of the middle at which a shot leaves, clear of the body.
   static constexpr float kKickTime = 0.22f;   ///< Seconds in which a kicker stands.
   static constexpr float kRefreshPeriod = 8;  ///< Seconds between a bot's spells of wandering.
 
   int TeamId = 1;                   ///< 1 for Red's team, 2 for Blue's: never 0, which marks a keeper's ball.
   Ref<Object> TargetBaseTransform;  ///< What a bot dribbles to and aims at: a point in the goal that its team attacks.
-  float NeedGoalDistance = 4.5f;    ///< Units from that point at which a bot shoots, wherever it faces.
-  float ChasePaceLeast = 0.8f, ChasePaceMost = 0.9f, DribblePace = 0.72f;  // of `MoveSpeed`
-  float ShotSpread = 0;  ///< Degrees either way by which a bot's shot may miss where it aims.
-  float force = 2.5f;    ///< The impulse of a bump off another figure.
+  // Set by the scene.
+  float NeedGoalDistance{};  ///< Units from that point at which a bot shoots, wherever it faces.
+  float ChasePaceLeast{}, ChasePaceMost{}, DribblePace{};  // of `MoveSpeed`
+  float ShotSpread{};  ///< Degrees either way by which a bot's shot may miss where it aims.
+  float force{};       ///< The impulse of a bump off another figure.
   Ref<Object> MyBall;
 
   bool IsHaveBall = false;
@@ -46,6 +49,9 @@ class SoccerPlayer : public Walker {
   void OnCreated() override;
   void OnStep() override;
   void OnFrame() override;
+  void Arm() override { PlayerMoveWithBall = true; }
+  bool Disarm() override { return IsHaveBall && PlayerMoveWithBall; }
+  void OnRelease() override { Kick(); }
   void OnContactEnter(const Contact& contact) override;
 
  private:
@@ -59,7 +65,6 @@ class SoccerPlayer : public Walker {
   void DrawDumbTimer(float most);
 
   Timer kicking_;
-  Vec2 last_tilt_{1, 0};
   Vec2 last_place_{0};
   std::string held_clip_;
 };

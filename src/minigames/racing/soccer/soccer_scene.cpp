@@ -10,6 +10,7 @@
 #include "minigames/racing/soccer/soccer_hud.h"
 #include "minigames/racing/soccer/soccer_layers.h"
 #include "minigames/racing/soccer/soccer_player.h"
+#include "minigames/racing/soccer/soccer_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -18,6 +19,8 @@ using namespace SoccerLayers;
 using enum Motion;
 
 // The pitch, in units. The goals stand on the end lines, level with its middle.
+constexpr float kMatchTime = 90;  // seconds
+
 constexpr float kLineX = 7.7f, kTop = 3.1f, kBottom = -3.9f, kCorner = 1.5f;
 constexpr float kMiddleY = (kTop + kBottom) / 2;
 constexpr float kMouthHalf = 1.25f, kNetDepth = 0.95f, kPostRadius = 0.12f;
@@ -25,7 +28,9 @@ constexpr float kScoredPast = 0.25f;  ///< How far over the line the ball's midd
 constexpr float kAimOffset = 0.9f;    ///< From the middle of the mouth, of the points that bots aim at.
 
 constexpr float kPlayerRadius = 0.33f;
-constexpr float kRunSpeed = 4.4f;  // units a second
+constexpr float kRunSpeed = 4.4f;      // units a second
+constexpr float kDribblePace = 0.72f;  // of the running speed, for a bot with the ball
+constexpr float kBumpImpulse = 2.5f;   // off another figure
 constexpr Vec2 kCarried{0.42f, 0};
 constexpr float kCarriedRadius = 0.26f, kTakeZoneRadius = 0.62f;
 
@@ -101,7 +106,7 @@ Object& AddBallPicture(Object& parent) {
 
 Builder LooseBall(bool isLevel2, bool isField, float power) {
   return [=](Object& ball) {
-    ball.SetName("Ball").SetTag("Ball").SetLayer(kBalls).SetOrder(Order::kActors);
+    ball.SetName("Ball").SetTag(SoccerTags::kBall).SetLayer(kBalls).SetOrder(Order::kActors);
     ball.With<Body>(BodySettings{.mass = 0.45f, .drag = 1.1f, .freezeRotation = true, .fast = true});
     ball.Add<Collider>(ColliderShape::Circle(BallScript::kRadius)).SetBounciness(0.7f).SetFriction(0);
     BallScript& script = isLevel2 ? ball.Add<BallScriptLevel2>() : ball.Add<BallScript>();
@@ -113,8 +118,8 @@ Builder LooseBall(bool isLevel2, bool isField, float power) {
 
 /// The middle of each team's goal mouth, on its line.
 struct Goals {
-  std::array<Ref<Object>, 2> mouth;
-  Object& Of(Team team) const { return *mouth[team == Team::Red ? 0 : 1]; }
+  PerTeam<Ref<Object>> mouth;
+  Object& Of(Team team) const { return *mouth[team]; }
   /// Where a seat's bot aims in the goal that it attacks: team-mates go for different corners, past the keeper.
   Object& AimOf(Seat seat) const {
     const bool high = seat == Seat::Red || seat == Seat::Blue;
@@ -124,23 +129,23 @@ struct Goals {
 
 Goals AddGoals(Scene& scene) {
   Goals goals;
-  for (Team team : {Team::Red, Team::Blue}) {
+  for (Team team : kTeams) {
     const float side = SideOf(team);
     const std::string name = team == Team::Red ? "Red" : "Blue";
     Object& mouth = scene.Add("Goal" + name, {side * kLineX, kMiddleY}).SetOrder(Order::kDecals);
     mouth.AddChild("Net").Sprite("soccer/goal").SetScale({side, 1});
     // The net: a ball whose middle is this far over the line is in.
     mouth.AddChild("Inside", {side * (kScoredPast + (kNetDepth - kScoredPast) / 2), 0})
-        .SetTag(team == Team::Red ? "RedTeam" : "BlueTeam")
+        .SetTag(team == Team::Red ? SoccerTags::kRedTeam : SoccerTags::kBlueTeam)
         .BoxTrigger({kNetDepth - kScoredPast, 2 * kMouthHalf});
     mouth.AddChild("AimHigh", {0, kAimOffset});
     mouth.AddChild("AimLow", {0, -kAimOffset});
     for (float end : {-kMouthHalf, kMouthHalf}) {
-      mouth.AddChild("Post", {0, end}).SetLayer(kWalls).SetTag("Wall").Circle(kPostRadius);
+      mouth.AddChild("Post", {0, end}).SetLayer(kWalls).SetTag(SoccerTags::kWall).Circle(kPostRadius);
     }
     mouth.AddChild("Mouth").SetLayer(kMouths).With<Collider>(
         ColliderShape::Line({{0, -kMouthHalf}, {0, kMouthHalf}}, false));
-    goals.mouth[team == Team::Red ? 0 : 1] = mouth;
+    goals.mouth[team] = mouth;
   }
   Physics::SetLayersCollide(kMouths, kBalls, false);
   return goals;
@@ -153,15 +158,17 @@ T& BuildFootballer(Object& object, Seat seat, const Pitch& pitch, const Goals& g
   player.MoveSpeed = kRunSpeed;
   player.SightLayers = MaskOf(kBalls);
   player.SightRadius = 30;
-  player.TeamId = TeamOf(seat) == Team::Red ? 1 : 2;
+  player.TeamId = TeamIdOf(TeamOf(seat));
   player.TargetBaseTransform = goals.AimOf(seat);
   player.NeedGoalDistance = pitch.needGoalDistance;
   player.ChasePaceLeast = pitch.chaseLeast;
   player.ChasePaceMost = pitch.chaseMost;
   player.ShotSpread = pitch.shotSpread;
+  player.DribblePace = kDribblePace;
+  player.force = kBumpImpulse;
   player.Look->Anim().Add(KickClip());
 
-  Object& ball = object.AddChild("MyBall", kCarried).SetTag("MyBall").SetLayer(kBalls).SetActive(false);
+  Object& ball = object.AddChild("MyBall", kCarried).SetTag(SoccerTags::kMyBall).SetLayer(kBalls).SetActive(false);
   ball.CircleTrigger(kCarriedRadius);
   MySoccerBallScript& carried = pitch.isLevel2 ? ball.Add<MySoccerBall2>() : ball.Add<MySoccerBallScript>();
   carried.Picture = AddBallPicture(ball).At("Ball");
@@ -172,7 +179,7 @@ T& BuildFootballer(Object& object, Seat seat, const Pitch& pitch, const Goals& g
 SeatPlayer& BuildPlayer(Object& object, Seat seat, const Pitch& pitch, const Goals& goals) {
   if (!pitch.isLevel2) return BuildFootballer<SoccerPlayer>(object, seat, pitch, goals);
   SoccerLevel2Player& player = BuildFootballer<SoccerLevel2Player>(object, seat, pitch, goals);
-  player.MyTrigger = object.AddChild("MyTrigger").SetTag("Line1").SetLayer(kPlayers);
+  player.MyTrigger = object.AddChild("MyTrigger").SetTag(SoccerTags::kLine1).SetLayer(kPlayers);
   player.MyTrigger->CircleTrigger(kTakeZoneRadius, {0.15f, 0});
   return player;
 }
@@ -181,7 +188,7 @@ GoalkeeperScript& AddKeeper(Scene& scene, Team team) {
   const float side = SideOf(team);
   const float x = side * (kLineX - kKeeperRadius - 0.15f);
   Object& keeper = scene.Add(team == Team::Red ? "GoalkeeperRed" : "GoalkeeperBlue", {x, kMiddleY})
-                       .SetTag("Rocket")
+                       .SetTag(SoccerTags::kRocket)
                        .SetLayer(kPlayers)
                        .SetOrder(Order::kActors);
   keeper.Add<Body>(BodySettings{.freezeRotation = true}).SetFreezePosition(true);
@@ -210,9 +217,10 @@ GoalkeeperScript& AddKeeper(Scene& scene, Team team) {
 SoccerGameController& BuildMatch(Scene& scene, const Pitch& pitch) {
   RoundKit kit(scene, {.game = "soccer", .goal = "soccer.goal", .music = "stadium"});
   SoccerGameController& controller = kit.AddController<SoccerGameController>();
+  controller.Clock = RoundClock{kMatchTime};
   controller.BallTransform = {0, kMiddleY};
   controller.Board = AddTeamScoreboard(kit);
-  controller.GoalAnimation = {AddGoalCheer(kit.Hud(), Team::Red), AddGoalCheer(kit.Hud(), Team::Blue)};
+  for (Team team : kTeams) controller.GoalAnimation[team] = AddGoalCheer(kit.Hud(), team);
 
   const Goals goals = AddGoals(scene);
   PerSeat<float> headings{};
@@ -220,17 +228,17 @@ SoccerGameController& BuildMatch(Scene& scene, const Pitch& pitch) {
   kit.AddPlayers({CornerPlaces({3.2f, 1.6f}, {0, kMiddleY}), headings},
                  [&](Object& object, Seat seat) -> SeatPlayer& { return BuildPlayer(object, seat, pitch, goals); });
   if (!pitch.isLevel2) {
-    for (Team team : {Team::Red, Team::Blue}) controller.Goalkeeper.push_back(AddKeeper(scene, team));
+    for (Team team : kTeams) controller.Goalkeeper.push_back(AddKeeper(scene, team));
   }
 
   scene.Add("Walls")
-      .SetTag("Wall")
+      .SetTag(SoccerTags::kWall)
       .SetLayer(kWalls)
       .Add<Collider>(ColliderShape::Line(PitchOutline(), true))
       .SetFriction(0);
   ObjectPoller& pool = scene.Add("ObjectPooler").Add<ObjectPoller>();
-  pool.pools = {{"Ball", LooseBall(pitch.isLevel2, false, pitch.shotPower), kShotPool},
-                {"FieldBall", LooseBall(pitch.isLevel2, true, pitch.shotPower), 1}};
+  pool.pools = {{std::string(SoccerTags::kBall), LooseBall(pitch.isLevel2, false, pitch.shotPower), kShotPool},
+                {std::string(SoccerTags::kFieldBall), LooseBall(pitch.isLevel2, true, pitch.shotPower), 1}};
   return controller;
 }
 
@@ -250,7 +258,7 @@ void AddCrowd(Scene& scene, SoccerGameController& controller) {
   for (float x = -kWide; x <= kWide; x += kSpacing) add({x + kSpacing / 2, -4.75f});
   for (Object* fan : AddScenery(scene, fans, Order::kBackdrop + 2).Children()) {
     const bool redsTeam = fan->Name() == "fan_red" || fan->Name() == "fan_yellow";
-    controller.Fans[redsTeam ? 0 : 1].push_back(fan->At("Moving"));
+    controller.Fans[redsTeam ? Team::Red : Team::Blue].push_back(fan->At("Moving"));
   }
 }
 

@@ -18,9 +18,10 @@ namespace {
 using Kind = TankPiece::Kind;
 
 // Units.
-constexpr float kHalfHeight = 5.4f;
 constexpr float kFlagRadius = 0.7f;
 constexpr float kBaseRadius = 1.2f;
+
+constexpr float kDeathmatchTime = 99;  // seconds
 
 /// What the three games share: the field, the tanks with their buttons and shell panels, and the pads they start on.
 template <class Controller>
@@ -38,7 +39,7 @@ struct Battle {
                     .buttonIcon = "tankfield/aim",
                     .goal = std::move(goal),
                     .music = map.theme.music,
-                    .halfHeight = kHalfHeight}),
+                    .halfHeight = TankMap::kViewHalfHeight}),
         controller(kit.AddController<Controller>()) {
     TankLayers::SetUp();
     kit.CameraObject().template Require<Camera>().Background = map.theme.outside;
@@ -76,6 +77,7 @@ void BuildClassic(Scene& scene, const TankMap& map) {
 
 void BuildDeathmatch(Scene& scene, const TankMap& map) {
   Battle<TankDeathmatchController> battle(scene, map, "tank.goal-death-match");
+  battle.controller.Clock.time = kDeathmatchTime;
   battle.controller.EndGame[1] = battle.controller.EndGame[0];
   for (Seat seat : kSeats) battle.pads[seat]->Add<DeathMatchHitController>().MyTank = battle.tanks[seat];
 }

@@ -2,6 +2,7 @@
 
 #include "core/minigame/game_camera.h"
 #include "minigames/kit/effects.h"
+#include "minigames/timed/hammer/hammer_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -44,19 +45,7 @@ void HammerPlayer::Think() {
 
 void HammerPlayer::OnFrame() {
   swing_time_ += Time::Delta();
-  if (IsAIPlayer) return;
-  const Vec2 tilt = StickTilt();
-  if (tilt != Vec2(0)) {
-    if (IsFree()) {
-      IsCanHit = true;
-      last_tilt_ = tilt;
-    }
-    return;
-  }
-  if (!std::exchange(IsCanHit, false) || !IsFree()) return;
-  // The blow goes where the stick last pointed, even if the figure had not quite turned there.
-  Aim(last_tilt_);
-  Swing();
+  Walker::OnFrame();
 }
 
 void HammerPlayer::Swing() {
@@ -85,7 +74,7 @@ void HammerPlayer::HitColliderOff() {
 
 void HammerPlayer::OnTriggerEnter(const Contact& contact) {
   // Only another's hammer head on this body counts, not one head meeting another.
-  if (contact.other->HasTag("Rocket") && &contact.ownCollider->Self() == &Self()) Struck();
+  if (contact.other->HasTag(HammerTags::kRocket) && &contact.ownCollider->Self() == &Self()) Struck();
 }
 
 void HammerPlayer::Struck() {
