@@ -4,6 +4,7 @@
 #include "minigames/elimination/west/pistol_boolet_script.h"
 #include "minigames/elimination/west/west_game_controller.h"
 #include "minigames/elimination/west/west_player.h"
+#include "minigames/elimination/west/west_tags.h"
 #include "support/rounds.h"
 
 namespace tumbrelin {
@@ -26,7 +27,7 @@ void Freeze(Seat seat) { Gunslinger(seat).SetEnabled(false); }
 
 /// Takes the cover away, which would stop the bullets that a test fires across the middle.
 void ClearCover() {
-  for (const Ref<Object>& cover : Scene::Current().FindAllWithTag("Ground")) cover->Destroy();
+  for (const Ref<Object>& cover : Scene::Current().FindAllWithTag(WestTags::kCover)) cover->Destroy();
 }
 
 void Press(Driver& drive, Seat seat) {
@@ -84,7 +85,7 @@ TEST(West, BulletsPutOutGunslingersSmashCoverAndStopAtTheRail) {
   StartRound(drive, "WestGame", {.humans = 3, .bots = false, .mode = MatchMode::Tournament});
   for (Seat seat : {Red, Blue, Green}) Freeze(seat);
 
-  const Ref<Object> cover = Scene::Current().FindWithTag("Ground");
+  const Ref<Object> cover = Scene::Current().FindWithTag(WestTags::kCover);
   ASSERT_TRUE(cover);
   const Ref<Object> smashing = Shoot(Red, cover->Position() - Vec2(1, 0), 0);
   drive.Wait(0.2f);

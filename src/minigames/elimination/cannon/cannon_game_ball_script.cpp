@@ -12,7 +12,7 @@ void CannonGameBallScript::OnFrame() { Self().Move(Self().Right() * (Speed * Tim
 void CannonGameBallScript::OnTriggerEnter(const Contact& contact) {
   const Object& other = *contact.other;
   ObjectPoller& pool = ObjectPoller::Instance();
-  if (other.HasTag(CannonTags::kPlayer)) {
+  if (other.HasTag(kPlayerTag)) {
     if (CannonPlayer* cannon = SeatPlayer::Of<CannonPlayer>(contact)) cannon->SetDamage();
     pool.SpawnFromPool(CannonTags::kExplosion, Self().Position(), Self().Rotation());
   } else if (other.HasTag(CannonTags::kBoat)) {

@@ -4,10 +4,9 @@
 
 #include "core/session/seat.h"
 
-/// The tags, pools and layers that the harbour battery's pieces know each other by.
+/// The tags, pools and layers that the harbour battery's pieces know each other by, besides `kPlayerTag`.
 namespace tumbrelin::CannonTags {
 
-inline constexpr std::string_view kPlayer = "Player";
 /// Boats that cross the harbour: a ball bursts on them in splinters.
 inline constexpr std::string_view kBoat = "Rocket";
 /// The harbour wall, where a ball that missed ends.

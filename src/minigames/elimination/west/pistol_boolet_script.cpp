@@ -29,7 +29,7 @@ void PistolBooletScript::OnStart() {
 void PistolBooletScript::OnTriggerEnter(const Contact& contact) {
   Object& other = *contact.other;
   if (other.IsDoomed()) return;
-  if (other.HasTag(WestTags::kPlayer)) {
+  if (other.HasTag(kPlayerTag)) {
     if (WestPlayer* gunslinger = SeatPlayer::Of<WestPlayer>(contact)) gunslinger->DestroyPlayer();
   } else if (other.HasTag(WestTags::kCover)) {
     WestSmoke(other);

@@ -116,7 +116,7 @@ void WestPlayer::Probe() {
     if (!hit) continue;
     const Object& seen = *hit->object;
     const bool reacts =
-        seen.HasTag(WestTags::kPlayer) ||
+        seen.HasTag(kPlayerTag) ||
         (turn == 0 && (seen.HasTag(WestTags::kCover) || (!ColliderTeag.empty() && seen.HasTag(ColliderTeag))));
     if (!reacts) continue;
     WaitTimer = 0;

@@ -2,10 +2,9 @@
 
 #include <string_view>
 
-/// The tags that the gunfight's pieces know each other by.
+/// The tags that the gunfight's pieces know each other by, besides `kPlayerTag`.
 namespace tumbrelin::WestTags {
 
-inline constexpr std::string_view kPlayer = "Player";
 /// Cover that a bullet smashes.
 inline constexpr std::string_view kCover = "Ground";
 /// The rail round the square, where bullets ricochet.
