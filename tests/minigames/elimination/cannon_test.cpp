@@ -46,35 +46,37 @@ void Strike(Seat shooter, Seat target) {
 void Remove(Seat seat) { Cannon(seat).Self().Require<Body>().Teleport({30, 30}); }
 
 TEST(Cannon, AfterAShotItStandsStillThenSpinsUpAsItReloadsAndIsReadyInTwoPointSeven) {
-  Driver drive;
-  LoadRound(drive, "CannonGame", {.humans = 2, .bots = false});
-  CannonPlayer& red = Cannon(Red);
-  // Play starts at 1.2 s with a reload of 1.2 s.
-  drive.Wait(2.4f - Time::kFrame - Time::SinceSceneStart());
-  EXPECT_FALSE(red.IsCanShoot());
-  Press(drive, Red);
-  EXPECT_EQ(BallsInFlight(), 0) << "a press before it is loaded does nothing";
-  ASSERT_TRUE(red.IsCanShoot());
-  EXPECT_NEAR(red.RotationSpeed, 1.19f, 1e-4f) << "spun up";
+  for (MatchMode mode : {MatchMode::Quick, MatchMode::Tournament, MatchMode::Board}) {
+    Driver drive;
+    LoadRound(drive, "CannonGame", {.humans = 2, .bots = false, .mode = mode});
+    CannonPlayer& red = Cannon(Red);
+    // Play starts at 1.2 s with a reload of 1.2 s.
+    drive.Wait(2.4f - Time::kFrame - Time::SinceSceneStart());
+    EXPECT_FALSE(red.IsCanShoot());
+    Press(drive, Red);
+    EXPECT_EQ(BallsInFlight(), 0) << "a press before it is loaded does nothing";
+    ASSERT_TRUE(red.IsCanShoot());
+    EXPECT_NEAR(red.RotationSpeed, 1.19f, 1e-4f) << "spun up";
 
-  Press(drive, Red);
-  EXPECT_EQ(red.RotationSpeed, 0);
-  const float shot = Time::SinceSceneStart();
-  const float heading = red.Self().Rotation();
-  drive.Wait(0.25f);
-  EXPECT_EQ(BallsInFlight(), 0);
-  drive.Wait(0.05f);
-  EXPECT_EQ(BallsInFlight(), 1) << "0.27 s after the shot";
+    Press(drive, Red);
+    EXPECT_EQ(red.RotationSpeed, 0);
+    const float shot = Time::SinceSceneStart();
+    const float heading = red.Self().Rotation();
+    drive.Wait(0.25f);
+    EXPECT_EQ(BallsInFlight(), 0);
+    drive.Wait(0.05f);
+    EXPECT_EQ(BallsInFlight(), 1) << "0.27 s after the shot";
 
-  drive.Wait(shot + 1.5f - Time::kFrame - Time::SinceSceneStart());
-  EXPECT_EQ(red.Self().Rotation(), heading) << "still for 1.5 s";
-  drive.Wait(2 * Time::kFrame);
-  EXPECT_NE(red.Self().Rotation(), heading);
+    drive.Wait(shot + 1.5f - Time::kFrame - Time::SinceSceneStart());
+    EXPECT_EQ(red.Self().Rotation(), heading) << "still for 1.5 s";
+    drive.Wait(2 * Time::kFrame);
+    EXPECT_NE(red.Self().Rotation(), heading);
 
-  drive.Wait(shot + 2.7f - 2 * Time::kFrame - Time::SinceSceneStart());
-  EXPECT_FALSE(red.IsCanShoot());
-  drive.Wait(Time::kFrame);
-  EXPECT_TRUE(red.IsCanShoot()) << "2.7 s after the shot, to a frame";
+    drive.Wait(shot + 2.7f - 2 * Time::kFrame - Time::SinceSceneStart());
+    EXPECT_FALSE(red.IsCanShoot());
+    drive.Wait(Time::kFrame);
+    EXPECT_TRUE(red.IsCanShoot()) << "2.7 s after the shot, to a frame";
+  }
 }
 
 TEST(Cannon, ThreeHitsPutACannonOutAndAHitWithinTheGuardCostsNothing) {

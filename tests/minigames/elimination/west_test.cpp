@@ -37,28 +37,30 @@ void Press(Driver& drive, Seat seat) {
 }
 
 TEST(West, PlayStartsAtItsSecondAndAPressTurnsBackButFiresOnlyWhenTheGunIsReady) {
-  Driver drive;
-  LoadRound(drive, "WestGame", {.humans = 2, .bots = false});
-  drive.Wait(1.2f - Time::kFrame - Time::SinceSceneStart());
-  EXPECT_FALSE(Gunslinger(Red).IsMove);
-  Press(drive, Red);
-  EXPECT_TRUE(Gunslinger(Red).IsMove);
-  EXPECT_EQ(BulletsInFlight(), 0) << "pressed before play";
+  for (MatchMode mode : {MatchMode::Quick, MatchMode::Tournament, MatchMode::Board}) {
+    Driver drive;
+    LoadRound(drive, "WestGame", {.humans = 2, .bots = false, .mode = mode});
+    drive.Wait(1.2f - Time::kFrame - Time::SinceSceneStart());
+    EXPECT_FALSE(Gunslinger(Red).IsMove);
+    Press(drive, Red);
+    EXPECT_TRUE(Gunslinger(Red).IsMove);
+    EXPECT_EQ(BulletsInFlight(), 0) << "pressed before play";
 
-  const float first = Gunslinger(Red).Target();
-  drive.Wait(0.4f);
-  Press(drive, Red);
-  EXPECT_EQ(Gunslinger(Red).Target(), -first);
-  EXPECT_EQ(BulletsInFlight(), 2) << "one shot is a pair";
-  EXPECT_EQ(Gunslinger(Red).BulletCount(), 4);
+    const float first = Gunslinger(Red).Target();
+    drive.Wait(0.4f);
+    Press(drive, Red);
+    EXPECT_EQ(Gunslinger(Red).Target(), -first);
+    EXPECT_EQ(BulletsInFlight(), 2) << "one shot is a pair";
+    EXPECT_EQ(Gunslinger(Red).BulletCount(), 4);
 
-  drive.Wait(0.3f);
-  Press(drive, Red);
-  EXPECT_EQ(Gunslinger(Red).Target(), first) << "it turns back even when it cannot fire";
-  EXPECT_EQ(Gunslinger(Red).BulletCount(), 4) << "within 0.35 s of the last shot";
-  drive.Wait(0.05f - Time::kFrame);
-  Press(drive, Red);
-  EXPECT_EQ(Gunslinger(Red).BulletCount(), 3) << "0.35 s after it, to a frame";
+    drive.Wait(0.3f);
+    Press(drive, Red);
+    EXPECT_EQ(Gunslinger(Red).Target(), first) << "it turns back even when it cannot fire";
+    EXPECT_EQ(Gunslinger(Red).BulletCount(), 4) << "within 0.35 s of the last shot";
+    drive.Wait(0.05f - Time::kFrame);
+    Press(drive, Red);
+    EXPECT_EQ(Gunslinger(Red).BulletCount(), 3) << "0.35 s after it, to a frame";
+  }
 }
 
 TEST(West, AnEmptyClipIsFullTwoSecondsAfterTheLastShot) {

@@ -44,11 +44,11 @@ void CannonPlayer::OnStart() {
 }
 
 void CannonPlayer::OnFrame() {
-  if (won_) {
-    Gunner->Anim().Play(FigureClips::kCheer);
-  } else if (!Gunner->Anim().IsPlaying()) {
-    Gunner->Anim().Play(FigureClips::kIdle);
-  }
+  // The gunner cheers a win, reels while its cannon stands still after a hit, and rests after working the gun.
+  const std::string& pose = won_                         ? FigureClips::kCheer
+                            : IsDamaged_ && WaitTime > 0 ? FigureClips::kDizzy
+                                                         : FigureClips::kIdle;
+  if (pose != FigureClips::kIdle || !Gunner->Anim().IsPlaying(FigureClips::kSwing)) Gunner->Anim().Play(pose);
   if (!IsMove) return;
   if (WaitTime > kSlack) {
     WaitTime -= Time::Delta();
@@ -137,7 +137,6 @@ void CannonPlayer::SetDamage() {
   HeartObject.ShowFirst(Lives_);
   PlaySound("cannon/hit", 0.8f);
   Effects::RisingText(Self().Position() + Vec2(0, 1), "-1", ColorOf(Owner));
-  Gunner->Anim().Restart(FigureClips::kDizzy);
   if (Lives_ <= 0) Explode();
 }
 

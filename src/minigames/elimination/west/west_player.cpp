@@ -59,7 +59,8 @@ void WestPlayer::PressButton() {
 }
 
 void WestPlayer::Fire() {
-  if (BulletCount_ > 0 && Shoottimer + kSlack >= NeedTime) ShootAction();
+  if (BulletCount_ == 0) return PlaySound("west/empty", 0.6f);
+  if (Shoottimer + kSlack >= NeedTime) ShootAction();
 }
 
 void WestPlayer::ShootAction() {
