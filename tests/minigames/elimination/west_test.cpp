@@ -143,6 +143,7 @@ TEST(West, OnceTheRoundIsOverNoBulletOrPressCounts) {
   drive.Wait(0.5f);
   EXPECT_EQ(BulletsInFlight(), 0);
   EXPECT_EQ(red.Position(), place);
+  EXPECT_TRUE(IsShown("ButtonRed")) << "the controls stay";
 }
 
 TEST(West, TheFifthSoloWinInTheCowboyHatUnlocksItsAchievement) {

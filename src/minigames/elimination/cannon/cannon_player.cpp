@@ -35,6 +35,7 @@ LayerMask CannonPlayer::CreateLayerMask(bool aExclude, std::span<const int> aLay
 }
 
 void CannonPlayer::OnStart() {
+  Outlook->SetRotation(AngleOf(-Self().Position()));
   RandomRotation = Random().Int(1, 2);
   ReloadTime = kReloadTime;
   Lives_ = kLives;

@@ -28,7 +28,8 @@ class CannonPlayer : public SeatPlayer {
   Ref<Object> Balltransform;  ///< The muzzle.
   Ref<Object> ExplosionDecal;
   Ref<Figure> Gunner;
-  Builder Fallen;  ///< What is left of the gunner.
+  Ref<Object> Outlook;  ///< Where the gunner looks: over the harbour, from wherever the cannon was seated.
+  Builder Fallen;       ///< What is left of the gunner.
 
   /// The button: fires if loaded.
   void ShootButton();

@@ -105,8 +105,8 @@ CannonPlayer& BuildCannon(Object& cannon, Seat seat, Object& decal) {
 
   // The gunner stands behind the cannon, facing the harbour.
   player.Gunner = AddSeatFigure(cannon, seat, kGunnerFeet, 0.8f);
-  Object& outlook = cannon.At("Stand").AddChild("Outlook");
-  player.Gunner->LookAlong(outlook);
+  player.Outlook = cannon.At("Stand").AddChild("Outlook");
+  player.Gunner->LookAlong(*player.Outlook);
 
   cannon.AddChild("Carriage").Sprite("cannon/carriage");
   Object& barrel = cannon.AddChild("Barrel").Sprite("cannon/barrel");
@@ -211,8 +211,6 @@ void BuildHarbour(Scene& scene) {
     player.HeartObject = AddSeatRow(kit.Hud(), seat, "Lives", CannonPlayer::kLives, "cannon/heart", {50, 46});
     rows[seat] = player.HeartObject.Plate;
     kit.ShowWithSeat(seat, *rows[seat]);
-    // The gunner looks out over the harbour.
-    player.Self().At("Stand/Outlook").SetRotation(AngleOf(-places[seat]));
   }
   kit.SwitchWithSeats(rows);
   kit.SwitchWithSeats(decals);
