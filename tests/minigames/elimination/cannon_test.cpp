@@ -155,7 +155,7 @@ TEST(Cannon, OnceTheRoundIsOverNoBallLeavesOrCounts) {
 
 /// Fires when the barrel swings onto a foe, as a player who has the rhythm of it would, a little early or late.
 void AimAsRed(Driver& drive, float seconds, std::uint64_t seed) {
-  constexpr float kStep = Time::kFrame, kReach = 0.55f;  // seconds, units off the line that still hit
+  constexpr float kStep = Time::kFrame, kReach = 0.55f, kBoatReach = 1.4f;  // seconds, units off the line
   std::mt19937 rng(static_cast<unsigned>(seed));
   std::uniform_real_distribution<float> timing(-0.045f, 0.045f);  // seconds
   float error = timing(rng);
@@ -164,11 +164,18 @@ void AimAsRed(Driver& drive, float seconds, std::uint64_t seed) {
     if (red.IsCanShoot()) {
       const float swing = red.Sense() * red.RotationSpeed * 360 * error;
       const Vec2 aim = Rotated(red.Heading(), swing), at = red.Self().Position();
+      const auto inLine = [&](Vec2 place, float reach) {
+        const Vec2 offset = place - at;
+        return Dot(offset, aim) > 0 && std::abs(Cross(aim, offset)) < reach;
+      };
       bool onTarget = false;
       for (Seat foe : {Blue, Green, Yellow}) {
-        if (!Controller().Player[foe] || Cannon(foe).IsDamaged()) continue;
-        const Vec2 offset = Cannon(foe).Self().Position() - at;
-        onTarget |= Dot(offset, aim) > 0 && std::abs(Cross(aim, offset)) < kReach;
+        onTarget |=
+            Controller().Player[foe] && !Cannon(foe).IsDamaged() && inLine(Cannon(foe).Self().Position(), kReach);
+      }
+      // Not through a boat.
+      for (const Ref<Object>& boat : Scene::Current().FindAllWithTag(CannonTags::kBoat)) {
+        onTarget &= !inLine(boat->Position(), kBoatReach);
       }
       if (onTarget) {
         Press(drive, Red);
