@@ -31,6 +31,11 @@ TEST_P(EveryMiniGame, PlaysToItsEndPanelAndRestarts) {
 
   ASSERT_TRUE(drive.Until("GameEndButtons", 10));
   EXPECT_GE(Wallet::Coins(), coins + 15);
+  // The music has stopped, and the place's own sound goes on under the panel.
+  EXPECT_FALSE(RoundController::Current().BGMusic->IsActive());
+  const Object* ambience = Scene::Current().Find("Ambience");
+  ASSERT_TRUE(ambience);
+  EXPECT_TRUE(ambience->Require<AudioSource>().IsPlaying());
   drive.Wait(0.5f);
   drive.Tap("EndGameQuick/RestartButton");
   drive.Wait(2);
@@ -70,6 +75,16 @@ TEST(Catalogue, ListsEveryMiniGameSceneAndNothingThatIsMissing) {
   }
   for (const SpecialInfo& set : MiniGamesData::Instance().SpecialInfos()) check(set.scenes);
   EXPECT_THAT(listed, testing::IsSupersetOf(MiniGameNames()));
+}
+
+TEST(SceneNames, FindAScenesOwnNameOrAGamesIdInAnyLetterCase) {
+  Driver drive;
+  const std::pair<std::string_view, std::optional<std::string>> cases[] = {
+      {"Sumo2", "Sumo2"},         {"sumo2", "Sumo2"},       {"TANKMAP3", "TankMap3"},
+      {"hammer", "HammerGame"},   {"Hammer", "HammerGame"}, {"tank", "TankMap1"},
+      {"BoardGame", "BoardGame"}, {"ham", std::nullopt},    {"", std::nullopt},
+  };
+  for (const auto& [asked, found] : cases) EXPECT_EQ(FindScene(asked), found) << asked;
 }
 
 }  // namespace

@@ -8,7 +8,6 @@ namespace tumbrelin {
 /// survivor when its object is destroyed. When only bots are left, the humans are offered to end the round.
 class LastStandingController : public RoundController {
  public:
-  bool OffersEndRound = true;
   Ref<Object> EndGameCanvas;
 
   /// Records that a seat is out. False, and nothing happens, if it already is or the round is over.

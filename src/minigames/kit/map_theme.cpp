@@ -12,6 +12,7 @@ void ReadMapTheme(MapTheme& theme, std::string name, const Json& json) {
   theme.sceneryGap = json.value("sceneryGap", theme.sceneryGap);
   theme.isAfloat = json.value("afloat", false);
   theme.music = json.value("music", "");
+  theme.ambience = json.value("ambience", "");
   if (!json.contains("weather")) return;
   const Json& weather = json.at("weather");
   theme.weather = {weather.at("picture"), weather.at("color"), weather.at("drift").get<Vec2>(), weather.at("size")};

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/session/wallet.h"
+#include "minigames/kit/finishing_order_controller.h"
 #include "minigames/kit/round_kit.h"
 #include "support/rounds.h"
 
@@ -9,6 +10,12 @@ namespace {
 
 using enum Seat;
 using testing::ElementsAre;
+
+/// A finishing order whose seats a test may take out.
+class Finishing : public FinishingOrderController {
+ public:
+  using FinishingOrderController::Drop;
+};
 
 /// Rounds in which nothing happens but what a test does.
 class Round : public testing::Test {
@@ -25,6 +32,7 @@ class Round : public testing::Test {
   Round() {
     Scenes::Register({"Standing", BuildEmptyRound<LastStandingController>});
     Scenes::Register({"Timed", BuildEmptyRound<TimedScoreController>});
+    Scenes::Register({"Finishing", BuildEmptyRound<Finishing>});
   }
 
   static LastStandingController& Standing() { return RoundController::Current<LastStandingController>(); }
@@ -87,6 +95,33 @@ TEST_F(Round, TheLastTwoOutTogetherIsATie) {
   EXPECT_EQ(RoundPoints(), Points{});
 }
 
+TEST_F(Round, AFinishingOrderEndsAQuickGameAtTheFirstArrivalAndASeriesWhenAllButOneOfThoseLeftAreIn) {
+  const struct {
+    MatchMode mode;
+    std::optional<Seat> dropped;
+    std::vector<Seat> arrivals, order;
+    Points points;
+  } cases[] = {
+      {MatchMode::Quick, {}, {Green}, {Green, Red, Blue, Yellow}, {}},
+      {MatchMode::Tournament, {}, {Blue, Blue, Yellow, Red}, {Blue, Yellow, Red, Green}, {1, 3, 0, 2}},
+      {MatchMode::Board, Green, {Green, Yellow, Red}, {Yellow, Red, Blue}, {2, 0, 0, 3}},
+  };
+  for (const auto& [mode, dropped, arrivals, order, points] : cases) {
+    StartRound(drive, "Finishing", {.humans = 4, .mode = mode});
+    auto& round = RoundController::Current<Finishing>();
+    if (dropped) round.Drop(*dropped);
+    for (Seat seat : arrivals) {
+      EXPECT_FALSE(round.IsGameOver());
+      round.AddName(seat);
+    }
+    ASSERT_TRUE(round.IsGameOver());
+    EXPECT_EQ(round.Names(), order);
+    EXPECT_THAT(ShownWinners(), ElementsAre(order.front()));
+    EXPECT_EQ(RoundPoints(), points);
+    EXPECT_FALSE(round.AddName(order.back())) << "an arrival after the end";
+  }
+}
+
 TEST_F(Round, OffersToEndOnceBothHumansAreOut) {
   StartRound(drive, "Standing", {.humans = 2, .mode = MatchMode::Tournament});
   KnockOut({Blue});
@@ -135,6 +170,35 @@ TEST_F(Round, AQuickGameShowsAllTopScorersPaysCoinsAndWritesNoPoints) {
   EXPECT_THAT(Wallet::Coins(), testing::AllOf(testing::Ge(15), testing::Le(49)));
   EXPECT_EQ(drive.Get("SumoPlayed"), 1);
   EXPECT_EQ(drive.Get(Keys::kCurPoints), 25);
+}
+
+/// Where a piece of the interface lies on the screen, in pixels.
+Bounds OnScreen(std::string_view name, std::string_view child = "") {
+  Object* found = Scene::Current().Find(name);
+  const Object& object = child.empty() ? *found : *found->Find(child);
+  const Bounds local = object.Require<UiRect>().Local();
+  const Vec2 one = Screen::PixelOf(object, local.min), other = Screen::PixelOf(object, local.max);
+  return {glm::min(one, other), glm::max(one, other)};
+}
+
+bool Overlap(const Bounds& one, const Bounds& other) {
+  return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+}
+
+TEST_F(Round, TheScoresMakeWayForTheGoalAndStayInViewOverTheResult) {
+  LoadRound(drive, "Timed");
+  Object& scores = *Scene::Current().Find("Scoreboard");
+  drive.Wait(0.8f);
+  EXPECT_EQ(scores.Opacity(), 0);
+  EXPECT_FALSE(Overlap(OnScreen("GoalLine"), OnScreen("TimerAnimation", "Ready")));
+  drive.Wait(4);
+  EXPECT_EQ(scores.Opacity(), 1);
+
+  Timed().AddScore(Blue, 3);
+  ASSERT_TRUE(drive.Until("GameOverPanel", 60));
+  EXPECT_TRUE(scores.GetInParents<ResultPanel>()) << "the scores would lie under the dimmed field";
+  EXPECT_EQ(scores.Opacity(), 1);
+  EXPECT_FALSE(Overlap(OnScreen("Scoreboard"), OnScreen("Celebration", "Ribbon")));
 }
 
 TEST_F(Round, PauseFreezesAndSilencesAndItsRestartWipesOnlyASeriesTotals) {

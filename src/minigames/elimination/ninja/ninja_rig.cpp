@@ -6,6 +6,7 @@
 #include "economy/customization/worn_hats.h"
 #include "minigames/elimination/ninja/ninja_layers.h"
 #include "minigames/elimination/ninja/ninja_parts.h"
+#include "minigames/elimination/ninja/ninja_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -33,6 +34,9 @@ constexpr Limb kForearm{"ninja/forearm", 26, 17, 0.3f, 0, 145};
 constexpr Limb kThigh{"ninja/thigh", 30, 20, 0.45f, -35, 120};
 constexpr Limb kShin{"ninja/shin", 30, 20, 0.4f, -140, 0};
 
+/// Of the whole figure, drawing, colliders and joints, so that a ninja stands about a seventh of the screen high.
+constexpr float kFigureScale = 1.4f;
+
 constexpr float kTorsoMass = 1.6f, kHeadMass = 1;
 constexpr float kDrag = 1, kHeadDrag = 3.5f, kAngularDrag = 1.5f;
 // A little stiffness keeps the pose of a figure in a tumble; torque for each radian.
@@ -56,7 +60,7 @@ class RagdollBuilder {
         base_(1 + kLayers * Index(ninja.Owner)) {}
 
   void Build() {
-    Object& torso = ninja_.Self().SetLayer(layer_);
+    Object& torso = ninja_.Self().SetLayer(layer_).SetScale(kFigureScale);
     Equip(torso, kTorsoMass, kDrag);
     torso.Add<Collider>(ColliderShape::Capsule(kTorsoSize)).SetFriction(0.3f);
     Skin(torso, "ninja/torso", kTorso);
@@ -64,7 +68,7 @@ class RagdollBuilder {
     torso.AddChild("Effect").With<PlayerParticlesEffect>(ninja_.Owner);
 
     Object& head = Part(torso, "Head", kNeck + kHeadOverNeck, kHeadMass, kHeadDrag);
-    head.SetTag("Chikken").Add<Collider>(ColliderShape::Circle(kHeadRadius)).SetFriction(0.3f);
+    head.SetTag(NinjaTags::kChikken).Add<Collider>(ColliderShape::Circle(kHeadRadius)).SetFriction(0.3f);
     head.Add<Hinge>(torso.Require<Body>(), HingeSettings{.anchor = -kHeadOverNeck,
                                                          .limits = Limits(-30, 30),
                                                          .spring = 3 * kJointSpring,
@@ -114,7 +118,7 @@ class RagdollBuilder {
 
   Object& AddSegment(Object& parent, std::string name, Vec2 at, const Limb& limb, int layer) {
     const float length = limb.length / kPixelsPerUnit, width = limb.width / kPixelsPerUnit;
-    Object& part = Part(parent, std::move(name), at, limb.mass, kDrag).SetTag("Finish2");
+    Object& part = Part(parent, std::move(name), at, limb.mass, kDrag).SetTag(NinjaTags::kFinish2);
     // One box rather than a capsule's three pieces: ragdolls are many parts, and each piece costs the solver.
     part.Add<Collider>(ColliderShape::Box({width, length + kCapReach * width}, {0, -length / 2})).SetFriction(0.3f);
     part.Add<Hinge>(
@@ -138,7 +142,7 @@ class RagdollBuilder {
 
   /// Held in the fist, pointing where the ninja faces. It is a collider of the forearm's body.
   void AddSword(Object& forearm, Vec2 hand) {
-    Object& sword = forearm.AddChild("Sword", hand).SetLayer(layer_).SetTag("Finish3");
+    Object& sword = forearm.AddChild("Sword", hand).SetLayer(layer_).SetTag(NinjaTags::kFinish3);
     sword.Add<Collider>(ColliderShape::Box(kBladeSize, {ninja_.Facing * (kGrip + kBladeSize.x / 2), 0}));
     WooshScript& receiver = sword.Add<WooshScript>();
     receiver.IsSword = true;

@@ -74,8 +74,11 @@ MazePlayer& BuildSeeker(Object& object, Seat seat, Object& chest) {
 void BuildMaze(Scene& scene) {
   const std::vector<MazeMap>& mazes = MazeMaps::Instance().All();
   const MazeMap& map = mazes.at(MazeGameController::SetMaze(static_cast<int>(mazes.size())));
-  RoundKit kit(scene,
-               {.game = "maze", .goal = "maze.goal", .music = "treasure", .halfHeight = MazeMap::kViewHalfHeight});
+  RoundKit kit(scene, {.game = "maze",
+                       .goal = "maze.goal",
+                       .music = "treasure",
+                       .ambience = map.theme.ambience,
+                       .halfHeight = MazeMap::kViewHalfHeight});
   MazeGameController& controller = kit.AddController<MazeGameController>();
   kit.CameraObject().Require<Camera>().Background = map.theme.outside;
   Physics::SetLayersCollide(kFiguresLayer, kFiguresLayer, false);

@@ -45,6 +45,7 @@ struct Pitch {
   float needGoalDistance;       // units from the goal's middle at which a bot shoots
   float chaseLeast, chaseMost;  // of the running speed
   float shotSpread;             // degrees either way
+  const char* ambience;
 };
 
 constexpr Pitch kStadium{.isLevel2 = false,
@@ -52,13 +53,15 @@ constexpr Pitch kStadium{.isLevel2 = false,
                          .needGoalDistance = 4.6f,
                          .chaseLeast = 0.75f,
                          .chaseMost = 0.8f,
-                         .shotSpread = 0};
+                         .shotSpread = 0,
+                         .ambience = "ambient/stadium"};
 constexpr Pitch kBeach{.isLevel2 = true,
                        .shotPower = 4.6f,
                        .needGoalDistance = 6.2f,
                        .chaseLeast = 0.75f,
                        .chaseMost = 0.85f,
-                       .shotSpread = 18};
+                       .shotSpread = 18,
+                       .ambience = "ambient/seaside"};
 
 std::vector<Vec2> Arc(Vec2 centre, float radius, float fromDegrees, float toDegrees) {
   constexpr int kSteps = 6;
@@ -215,7 +218,7 @@ GoalkeeperScript& AddKeeper(Scene& scene, Team team) {
 }
 
 SoccerGameController& BuildMatch(Scene& scene, const Pitch& pitch) {
-  RoundKit kit(scene, {.game = "soccer", .goal = "soccer.goal", .music = "stadium"});
+  RoundKit kit(scene, {.game = "soccer", .goal = "soccer.goal", .music = "stadium", .ambience = pitch.ambience});
   SoccerGameController& controller = kit.AddController<SoccerGameController>();
   controller.Clock = RoundClock{kMatchTime};
   controller.BallTransform = {0, kMiddleY};

@@ -193,7 +193,7 @@ CandyPlayer& BuildCandyFigure(Object& object, Seat seat) {
 }
 
 void BuildCandyLand(Scene& scene) {
-  RoundKit kit(scene, {.game = "candy", .goal = "candy.goal", .music = "candy"});
+  RoundKit kit(scene, {.game = "candy", .goal = "candy.goal", .music = "candy", .ambience = "ambient/candy"});
   CandyGameController& controller = kit.AddController<CandyGameController>();
   controller.Clock.time = kRoundTime;
   // Clear of the spawn points, so that nobody starts on a candy.

@@ -166,7 +166,11 @@ void FillLesson(Object& page) {
 }
 
 void BuildLawn(Scene& scene) {
-  RoundKit kit(scene, {.game = "hammer", .goal = "hammer.goal", .music = "meadow", .costume = CarryHammer});
+  RoundKit kit(scene, {.game = "hammer",
+                       .goal = "hammer.goal",
+                       .music = "meadow",
+                       .ambience = "ambient/meadow",
+                       .costume = CarryHammer});
   HammerGameController& controller = kit.AddController<HammerGameController>();
   controller.Clock.time = kRoundTime;
   kit.AddTutorial(Keys::kHammerTutorial, FillLesson);
