@@ -192,7 +192,8 @@ void BuildHarbour(Scene& scene) {
                        .controls = Controls::Button,
                        .buttonIcon = "cannon/fire",
                        .goal = "cannon.goal",
-                       .music = "march"});
+                       .music = "march",
+                       .ambience = "cannon/harbour"});
   CannonGameController& controller = kit.AddController<CannonGameController>();
   SetUpLayers();
   AddPools(scene);

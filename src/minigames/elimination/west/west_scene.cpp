@@ -150,6 +150,7 @@ void BuildSquare(Scene& scene) {
                        .buttonIcon = "west/draw",
                        .goal = "west.goal",
                        .music = "frontier",
+                       .ambience = "west/town",
                        .costume = HoldRevolver});
   WestGameController& controller = kit.AddController<WestGameController>();
   Physics::SetLayersCollide(PistolBooletScript::kLayer, PistolBooletScript::kLayer, false);
