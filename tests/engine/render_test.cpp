@@ -38,6 +38,14 @@ class FakeDevice : public GraphicsDevice {
   }
   void Draw(const DrawList& list) override { frame = list; }
 
+  /// Only when asked.
+  bool makesTargets = false;
+  std::vector<DrawList> drawnInto;
+  std::unique_ptr<Texture> MakeTarget(int width, int height) override {
+    return makesTargets ? MakeTexture(width, height) : nullptr;
+  }
+  void DrawInto(Texture&, const DrawList& list) override { drawnInto.push_back(list); }
+
  private:
   struct Counted : Texture {
     FakeDevice& device;
@@ -193,6 +201,29 @@ TEST_F(Rendering, ShapesCoverTheirAreaExactlyOnce) {
   EXPECT_NEAR(DrawnArea(), 11 + kPi / 4, 0.02);
   shapes.Clear().Stroke({{0, 0}, {2, 0}}, 1, kWhite).Fill({}, kWhite).Stroke({}, 1, kWhite);
   EXPECT_NEAR(DrawnArea(), 2 + kPi / 4, 0.02);
+}
+
+TEST_F(Rendering, StillShapesAreDrawnFromAPictureMadeAgainOnlyWhenSeenLarger) {
+  Object& object = scene.Add("Ground");
+  Shapes& shapes = object.Add<Shapes>();
+  shapes.IsStill = true;
+  shapes.Fill({{0, 0}, {3, 0}, {3, 3}, {0, 3}}, kWhite).Stroke({{0, 0}, {3, 3}}, 0.2f, kInk);
+  EXPECT_GT(Draw().vertices.size(), 6u) << "drawn directly where the device makes no pictures";
+
+  device.makesTargets = true;
+  const int before = device.textures;
+  for (float scale : {1.f, 1.f, 0.7f, 1.f, 1.6f}) {
+    object.SetScale(scale);
+    ASSERT_EQ(Draw().vertices.size(), 6u);
+    EXPECT_TRUE(device.frame.batches.at(0).texture);
+  }
+  ASSERT_EQ(device.drawnInto.size(), 2u) << "once, and again at the larger scale";
+  EXPECT_EQ(device.textures, before + 1) << "the first picture is let go";
+  EXPECT_GT(device.drawnInto[0].vertices.size(), 6u);
+
+  shapes.Fill({{4, 0}, {5, 0}, {5, 1}}, kWhite);
+  Draw();
+  EXPECT_EQ(device.drawnInto.size(), 3u) << "a change makes a new picture";
 }
 
 TEST_F(Rendering, APatternLeavesOutOnlyWhatIsAlwaysCoveredAndOpensNoCrack) {
