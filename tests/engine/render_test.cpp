@@ -143,7 +143,7 @@ TEST_F(Rendering, AScreenAfterAnotherInOneSceneKeepsThePicturesWithinTheirBudget
   std::vector<std::string> names;
   const Json index = ReadJsonAsset("art/index.json");
   for (auto at = index.begin(); at != index.end(); ++at) names.push_back(at.key());
-  names.resize(120);
+  names.resize(121);
   Scenes::Register({"Screens", [](Scene&) {}});
   // Pictures with textures of their own, and small ones on the atlas's pages.
   for (const int side : {512, 400}) {
@@ -151,12 +151,14 @@ TEST_F(Rendering, AScreenAfterAnotherInOneSceneKeepsThePicturesWithinTheirBudget
     device.image = OpaqueSquare(side);
     Scenes::Load("Screens");
     Draw();
+    // A counter that every screen shows, which must stay.
+    Scene::Current().Add("Counter", {0, 4}).Sprite(names.back());
     std::vector<Object*> shown;
     for (int i = 0; i < 4; ++i) shown.push_back(&Scene::Current().Add("Shown", {i * 3.f - 6, 0}).Sprite(names[i]));
     std::size_t most = 0;
-    for (std::size_t first = 0; first < names.size(); first += shown.size()) {
+    for (std::size_t first = 0; first + 1 < names.size(); first += shown.size()) {
       for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->Require<SpriteRenderer>().SetPicture(names[first + i]);
-      for (int frame = 0; frame <= PictureTextures::kRecentFrames; ++frame) Draw();
+      for (double shown = 0; shown <= PictureTextures::kRecentSeconds; shown += Time::kFrame) Draw();
       most = std::max(most, device.bytes);
     }
     EXPECT_LE(most, PictureTextures::kBudget);
