@@ -4,6 +4,7 @@
 #include "menus/start/start_scene.h"
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
+#include "minigames/elimination/desert/desert_scene.h"
 #include "minigames/elimination/ninja/ninja_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
@@ -27,6 +28,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       MazeScenes(),
       SoccerScenes(),
       RaceScenes(),
+      DesertScenes(),
   };
   // clang-format on
 

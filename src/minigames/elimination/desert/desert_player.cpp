@@ -1,0 +1,178 @@
+#include "minigames/elimination/desert/desert_player.h"
+
+#include "core/minigame/game_camera.h"
+#include "core/session/achievement_gate.h"
+#include "minigames/elimination/desert/desert_game_controller.h"
+#include "minigames/elimination/desert/desert_layers.h"
+#include "minigames/elimination/desert/desert_tags.h"
+#include "minigames/kit/effects.h"
+
+namespace tumbrelin {
+namespace {
+
+constexpr float kSideRayTurn = 30;  // degrees
+constexpr float kLeastPush = 0.00001f;
+constexpr float kCarShove = 4;  // impulse, out of the car's lane
+
+// How a bot in the avalanche reads what rolls at it. Units, and seconds.
+constexpr float kDodgeLookAhead = 5.5f;
+constexpr float kDodgeClearance = 0.75f;
+constexpr float kDodgeSoonest = 2.2f;
+
+DesertGameController& Controller() { return RoundController::Current<DesertGameController>(); }
+
+}  // namespace
+
+void DesertPlayer::DynamiteOn() {
+  BombPrefab->SetActive(true);
+  if (BombMark) BombMark->SetActive(true);
+  Controller().SetBombPlayerName(Owner);
+  PlaySound("desert/catch", 0.8f);
+  Tween::Punch(*BombPrefab, 0.5f, 0.4f);
+  CallAfter(kArming, &DesertPlayer::BombActive);
+}
+
+void DesertPlayer::BombActive() { IsHaveBomb = HoldsStick(); }
+
+void DesertPlayer::OnContactEnter(const Contact& contact) {
+  if (!contact.other->HasTag(DesertTags::kPlayer)) return;
+  if (IsHaveBomb && Controller().IsStart()) {
+    if (auto* other = contact.other->GetInParents<DesertPlayer>()) PassTo(*other);
+  }
+  const Vec2 away = Self().Position() - contact.point;
+  if (Length(away) > kLeastPush) Self().Require<Body>().AddImpulse(Normalized(away) * force);
+}
+
+void DesertPlayer::PassTo(DesertPlayer& other) {
+  other.DynamiteOn();
+  BombPrefab->SetActive(false);
+  if (BombMark) BombMark->SetActive(false);
+  IsHaveBomb = false;
+  Effects::Hit((Self().Position() + other.Self().Position()) / 2.f + Vec2(0, 0.5f), 0.6f);
+  PlaySound("desert/pass", 0.7f);
+  if (IsSoloHuman() && Achievements::IsOpenToSolo(kPassAchievement) && ++BombCount == kPassesNeeded) {
+    Achievements::UnlockSolo(kPassAchievement);
+  }
+}
+
+void DesertPlayer::OnTriggerEnter(const Contact& contact) {
+  if (contact.other->HasTag(DesertTags::kCar) && &contact.ownCollider->Self() == &Self()) HitByCar(contact);
+}
+
+void DesertPlayer::HitByCar(const Contact& contact) {
+  PlaySound(RandomLook().Pick({"fx/bump1", "fx/bump2"}));
+  if (!Stun(kDizzy)) return;
+  PlaySound("desert/horn", 0.6f, RandomLook().Float(0.9f, 1.1f));
+  Effects::Hit(contact.point + Vec2(0, 0.4f));
+  Effects::Dust(Self().Position(), DustColor);
+  ShakeCamera(0.1f);
+  // Thrown clear of the lane, to the side of the car that it was on.
+  const float side = Self().Position().y >= contact.other->Position().y ? 1.f : -1.f;
+  Self().Require<Body>().AddImpulse({0, side * kCarShove});
+}
+
+void DesertPlayer::DestroyPlayer() {
+  if (std::exchange(destroyed_, true)) return;
+  const Vec2 place = Self().Position();
+  if (!IsSnowGame) {
+    ShakeCamera(0.25f);
+    Effects::Explosion(place, 1.3f);
+    PlaySound("fx/explosion");
+    Scene::Current().Spawn(
+        [](Object& scorch) {
+          scorch.SetName("Scorch").SetOrder(Order::kDecals).Sprite("fx/scorch").SetScale(1.3f);
+          scorch.DestroyAfter(6);
+        },
+        place);
+  } else {
+    ShakeCamera(0.12f);
+    Effects::Shards(place, {kWhite, Color::Hex(0xcfe6f2)});
+    Effects::Poof(place, kWhite, 1.3f);
+    PlaySound("fx/crunch");
+  }
+  PlaySound("round/out", 0.6f);
+  Controller().AddName(Owner);
+  Self().Destroy();
+}
+
+void DesertPlayer::Think() {
+  if (IsSnowGame) return DodgeRolling();
+  Object* target = Target();
+  if (!target) return Roam();
+  CanMove = SeesCar();
+  if (HoldsStick()) {
+    if (!CanMove) Chase(*target);
+    return;
+  }
+  const std::optional<Seat> holder = Controller().BombPlayerName;
+  const Ref<SeatPlayer>& threat = holder ? Controller().Player[*holder] : Ref<SeatPlayer>();
+  if (threat && Length(threat->Self().Position() - Self().Position()) < PanicDistance) {
+    return KeepAway(threat->Self().Position());
+  }
+  Roam();
+}
+
+bool DesertPlayer::SeesCar() {
+  const Vec2 right = Heading(), up = Self().Up();
+  const Vec2 origin = Self().Position() + right * frontSensorPos.x + up * frontSensorPos.y;
+  const QueryFilter filter{.ignore = &Self().Require<Body>()};
+  const auto isCar = [&](Vec2 from, Vec2 way, float length) {
+    const auto hit = Physics::Raycast(from, way, length, filter);
+    return hit && hit->object->HasTag(DesertTags::kCar);
+  };
+  const bool seen = isCar(origin, right, FrontSight) |
+                    isCar(origin + up * FrontSideSensorPosition, Rotated(right, kSideRayTurn), SensorLenght) |
+                    isCar(origin - up * FrontSideSensorPosition, Rotated(right, -kSideRayTurn), SensorLenght);
+  if (seen) Self().Require<Body>().SetVelocity(Vec2(0));
+  return seen;
+}
+
+void DesertPlayer::Chase(const Object& target) {
+  const Vec2 way = target.Position() - Self().Position();
+  Aim(way);
+  const float pace = Random().Float(ChasePaceLeast, ChasePaceMost) * Random().Float(ChasePaceLeast, ChasePaceMost);
+  WalkTo(target.Position(), MoveSpeed * pace);
+}
+
+Vec2 DesertPlayer::AwayFromWalls() const {
+  const Vec2 p = Self().Position();
+  const auto push = [this](float fromLow, float fromHigh) {
+    return std::max(0.f, 1 - fromLow / WallMargin) - std::max(0.f, 1 - fromHigh / WallMargin);
+  };
+  return {push(p.x - Field.min.x, Field.max.x - p.x), push(p.y - Field.min.y, Field.max.y - p.y)};
+}
+
+void DesertPlayer::KeepAway(Vec2 threat) {
+  const Vec2 away = Normalized(Self().Position() - threat);
+  Vec2 way = away + 2.f * AwayFromWalls();
+  // Pressed into a wall, it slips along it, to the side away from the threat.
+  if (Length(way) < 0.3f) way = Vec2(-away.y, away.x);
+  Walk(Normalized(way) * FleePace);
+}
+
+void DesertPlayer::DodgeRolling() {
+  const Vec2 p = Self().Position();
+  const Vec2 lookSize{kDodgeLookAhead, 2 * (kDodgeClearance + 0.6f)};
+  float nearest = kDodgeSoonest;
+  std::optional<float> danger;
+  for (Collider* collider : Physics::OverlapBox(p + Vec2(kDodgeLookAhead / 2 - 0.5f, 0), lookSize, 0,
+                                                {.layers = MaskOf(DesertLayers::kRolling)})) {
+    const Object& rolling = collider->Self();
+    const Body* body = rolling.GetInParents<Body>();
+    const Vec2 velocity = body ? body->Velocity() : Vec2(-1, 0);
+    if (velocity.x > -0.2f) continue;
+    const float seconds = (rolling.Position().x - p.x) / -velocity.x;
+    if (seconds < -0.2f || seconds > nearest) continue;
+    const float y = rolling.Position().y + velocity.y * std::max(seconds, 0.f);
+    const float reach = kDodgeClearance + 0.5f * rolling.Scale().y;
+    if (std::abs(y - p.y) > reach) continue;
+    nearest = seconds;
+    danger = y;
+  }
+  if (!danger) return Walk(Vec2(0, -p.y * 0.15f));
+  float side = p.y >= *danger ? 1.f : -1.f;
+  if (p.y + side * 1.2f > Field.max.y || p.y + side * 1.2f < Field.min.y) side = -side;
+  Walk({0, side});
+}
+
+}  // namespace tumbrelin
