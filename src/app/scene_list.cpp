@@ -29,6 +29,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       SoccerScenes(),
       RaceScenes(),
       DesertScenes(),
+      SnowScenes(),
   };
   // clang-format on
 

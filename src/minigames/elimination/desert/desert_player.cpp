@@ -5,6 +5,7 @@
 #include "minigames/elimination/desert/desert_game_controller.h"
 #include "minigames/elimination/desert/desert_layers.h"
 #include "minigames/elimination/desert/desert_tags.h"
+#include "minigames/elimination/desert/rolling.h"
 #include "minigames/kit/effects.h"
 
 namespace tumbrelin {
@@ -15,9 +16,8 @@ constexpr float kLeastPush = 0.00001f;
 constexpr float kCarShove = 4;  // impulse, out of the car's lane
 
 // How a bot in the avalanche reads what rolls at it. Units, and seconds.
-constexpr float kDodgeLookAhead = 5.5f;
+constexpr float kDodgeLookAhead = 7;
 constexpr float kDodgeClearance = 0.75f;
-constexpr float kDodgeSoonest = 2.2f;
 
 DesertGameController& Controller() { return RoundController::Current<DesertGameController>(); }
 
@@ -151,28 +151,39 @@ void DesertPlayer::KeepAway(Vec2 threat) {
 }
 
 void DesertPlayer::DodgeRolling() {
+  // A bot looks up the slope only now and then, and keeps to what it decided in between.
+  dodge_wait_ -= Time::Delta();
+  if (dodge_wait_ <= 0) {
+    dodge_wait_ = DodgeEvery;
+    dodge_ = ChooseDodge();
+  }
+  Walk(dodge_);
+}
+
+Vec2 DesertPlayer::ChooseDodge() const {
   const Vec2 p = Self().Position();
-  const Vec2 lookSize{kDodgeLookAhead, 2 * (kDodgeClearance + 0.6f)};
-  float nearest = kDodgeSoonest;
+  const Vec2 lookSize{kDodgeLookAhead, 2 * (kDodgeClearance + 1.2f)};
+  float nearest = DodgeWarning;
   std::optional<float> danger;
   for (Collider* collider : Physics::OverlapBox(p + Vec2(kDodgeLookAhead / 2 - 0.5f, 0), lookSize, 0,
                                                 {.layers = MaskOf(DesertLayers::kRolling)})) {
     const Object& rolling = collider->Self();
     const Body* body = rolling.GetInParents<Body>();
-    const Vec2 velocity = body ? body->Velocity() : Vec2(-1, 0);
+    const Rolling* shape = rolling.GetInParents<Rolling>();
+    if (!body || !shape) continue;
+    const Vec2 velocity = body->Velocity();
     if (velocity.x > -0.2f) continue;
     const float seconds = (rolling.Position().x - p.x) / -velocity.x;
     if (seconds < -0.2f || seconds > nearest) continue;
     const float y = rolling.Position().y + velocity.y * std::max(seconds, 0.f);
-    const float reach = kDodgeClearance + 0.5f * rolling.Scale().y;
-    if (std::abs(y - p.y) > reach) continue;
+    if (std::abs(y - p.y) > kDodgeClearance + shape->HalfHeight) continue;
     nearest = seconds;
     danger = y;
   }
-  if (!danger) return Walk(Vec2(0, -p.y * 0.15f));
+  if (!danger) return {0, std::clamp((Home.y - p.y) * 0.3f, -0.5f, 0.5f)};
   float side = p.y >= *danger ? 1.f : -1.f;
   if (p.y + side * 1.2f > Field.max.y || p.y + side * 1.2f < Field.min.y) side = -side;
-  Walk({0, side});
+  return {0, side};
 }
 
 }  // namespace tumbrelin

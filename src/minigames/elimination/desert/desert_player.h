@@ -34,6 +34,10 @@ class DesertPlayer : public Walker {
   float ChasePaceLeast = 0.95f, ChasePaceMost = 1;
 
   Bounds Field;  ///< Where it can walk.
+  // In the avalanche: how a bot looks out for what rolls at it, and the place it keeps to otherwise.
+  float DodgeEvery = 0.2f;    // seconds between looks
+  float DodgeWarning = 1.7f;  ///< Seconds: what would reach it later than this it does not heed yet.
+  Vec2 Home{0};
 
   int BombCount = 0;  ///< Hand-overs by a solo human this round.
 
@@ -57,9 +61,12 @@ class DesertPlayer : public Walker {
   void Chase(const Object& target);
   void KeepAway(Vec2 threat);
   void DodgeRolling();
+  Vec2 ChooseDodge() const;
   Vec2 AwayFromWalls() const;
 
   bool destroyed_ = false;
+  float dodge_wait_ = 0;
+  Vec2 dodge_{0};
 };
 
 }  // namespace tumbrelin
