@@ -5,10 +5,6 @@
 namespace tumbrelin {
 namespace {
 
-// Seconds.
-constexpr float kQuickPanelDelay = 2;
-constexpr float kSeriesPanelDelay = 3;
-
 constexpr float kVolume = 0.8f;
 constexpr float kWinPitch = 0.9f;
 
@@ -75,9 +71,13 @@ void RoundController::Finish(const RoundResult& result) {
   }
   OnGameOver(result);
 
+  LeadOn(mode);
+  SA->ShowInter();
+}
+
+void RoundController::LeadOn(MatchMode mode) {
   const bool quick = mode == MatchMode::Quick;
   CallAfter(quick ? kQuickPanelDelay : kSeriesPanelDelay, [this, quick] { EndGame[quick ? 0 : 1]->SetActive(true); });
-  SA->ShowInter();
 }
 
 void RoundController::ShowResult(const RoundResult& result) {
@@ -89,7 +89,9 @@ void RoundController::ShowResult(const RoundResult& result) {
   }
   GameOverTie->SetActive(result.IsTie());
   GameOverPanel->SetActive(true);
-  PlaySound(result.IsTie() ? "round/tie" : "round/win", kVolume, result.IsTie() ? 1 : kWinPitch);
+  if (result.IsTie() || PlaysWinSound) {
+    PlaySound(result.IsTie() ? "round/tie" : "round/win", kVolume, result.IsTie() ? 1 : kWinPitch);
+  }
 }
 
 }  // namespace tumbrelin

@@ -126,6 +126,6 @@ void BuildCrossroads(Scene& scene) {
 
 }  // namespace
 
-std::vector<SceneEntry> DesertScenes() { return {{"DesertGame", BuildCrossroads}}; }
+std::vector<SceneEntry> DesertScenes() { return {{"DesertGame", BuildCrossroads}, {"DesertGame2", BuildCanyonCamp}}; }
 
 }  // namespace tumbrelin

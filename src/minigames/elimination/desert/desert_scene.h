@@ -10,6 +10,9 @@ namespace tumbrelin {
 /// is thrown.
 std::vector<SceneEntry> DesertScenes();
 
+/// The canyon camp of "DesertGame2".
+void BuildCanyonCamp(Scene& scene);
+
 /// "SnowGame", a snowy slope down which stones and logs come rolling.
 std::vector<SceneEntry> SnowScenes();
 
