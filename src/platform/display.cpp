@@ -14,6 +14,23 @@ namespace tumbrelin {
 namespace {
 
 constexpr glm::ivec2 kSmallestWindow{480, 270};
+// Points kept free above a window before its frame can be measured, for a title bar.
+constexpr int kTitleBarAllowance = 40;
+
+/// The part of the first screen that panels and docks leave free.
+SDL_Rect UsableArea() {
+  SDL_Rect area{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) SDL_GetDisplayBounds(0, &area);
+  return area;
+}
+
+/// The wanted size, shrunk in proportion until it and its frame fit the area.
+glm::ivec2 FitInto(glm::ivec2 wanted, const SDL_Rect& area, glm::ivec2 frame) {
+  if (area.w <= 0 || area.h <= 0) return wanted;
+  const float scale = std::min({1.f, static_cast<float>(area.w - frame.x) / static_cast<float>(wanted.x),
+                                static_cast<float>(area.h - frame.y) / static_cast<float>(wanted.y)});
+  return glm::max(glm::ivec2(Vec2(wanted) * scale), kSmallestWindow);
+}
 
 /// SDL's video system, for as long as this lives.
 struct Video {
@@ -45,8 +62,8 @@ struct Display::Parts {
 
   bool Open(glm::ivec2 size, Uint32 windowFlags, Uint32 rendererFlags, std::string& error) {
     if (video.started) {
-      window.reset(
-          SDL_CreateWindow("Tumbrelin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, windowFlags));
+      window.reset(SDL_CreateWindow("Tumbrelin", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.x, size.y,
+                                    windowFlags | SDL_WINDOW_HIDDEN));
     }
     // SDL's own software renderer cannot blend premultiplied colours.
     if (window) sdl.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | rendererFlags));
@@ -56,6 +73,23 @@ struct Display::Parts {
     }
     renderer.emplace(graphics.emplace(sdl.get()));
     return true;
+  }
+
+  /// Sizes and places the window inside the usable area, so that no edge of it, nor its title bar, is cut off.
+  void FitWindow(glm::ivec2 wanted) {
+    const SDL_Rect area = UsableArea();
+    glm::ivec2 border{0, kTitleBarAllowance};  // left and top
+    glm::ivec2 frame = border;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window.get(), &top, &left, &bottom, &right) == 0) {
+      border = {left, top};
+      frame = {left + right, top + bottom};
+    }
+    const glm::ivec2 size = FitInto(wanted, area, frame);
+    SDL_SetWindowSize(window.get(), size.x, size.y);
+    const glm::ivec2 at =
+        glm::ivec2(area.x, area.y) + border + glm::max((glm::ivec2(area.w, area.h) - frame - size) / 2, 0);
+    SDL_SetWindowPosition(window.get(), at.x, at.y);
   }
 
   void FitTarget() {
@@ -78,8 +112,15 @@ std::unique_ptr<Display> Display::OpenWindow(Vec2 size, bool fullscreen, std::st
   }
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (!parts->Open(size, flags, SDL_RENDERER_PRESENTVSYNC, error)) return nullptr;
+  const glm::ivec2 wanted(size);
+  if (!parts->Open(FitInto(wanted, UsableArea(), {0, kTitleBarAllowance}), flags, SDL_RENDERER_PRESENTVSYNC, error)) {
+    return nullptr;
+  }
   SDL_SetWindowMinimumSize(parts->window.get(), kSmallestWindow.x, kSmallestWindow.y);
+  parts->FitWindow(wanted);
+  SDL_ShowWindow(parts->window.get());
+  // The frame is known once the window is shown: fit again with its true size.
+  parts->FitWindow(wanted);
   if (const SdlHandle<SDL_Surface> icon{IMG_Load(Assets::Path("art/ui/app_icon.png").c_str())}) {
     SDL_SetWindowIcon(parts->window.get(), icon.get());
   }

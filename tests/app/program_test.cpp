@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <sstream>
+
 #include "support/process.h"
 #include "support/temp_folder.h"
 
@@ -60,6 +63,28 @@ TEST_F(Program, PlaysWithoutSoundAndSetsAGarbledPreferenceFileAside) {
 TEST_F(Program, PlaysWithAnUnwritableDataFolderAndSaysSoOnce) {
   const std::string log = PlayUntil("Cannot write", {"--scene", "Sumo", "--data", "/dev/null/data"});
   EXPECT_EQ(log.find("Cannot write"), log.rfind("Cannot write")) << log;
+}
+
+TEST_F(Program, OpensItsWindowWhollyOnASmallScreen) {
+  const VirtualScreen screen("1024x768");
+  Process game = Start(screen.Name(), {"--scene", "Sumo"});
+  ASSERT_TRUE(game.Prints("is running")) << game.Output();
+  Process where(
+      {"env", "DISPLAY=" + screen.Name(), "xdotool", "search", "--name", "Tumbrelin", "getwindowgeometry", "--shell"});
+  ASSERT_EQ(where.Finish(), 0) << where.Output();
+  std::map<std::string, int> geometry;
+  std::istringstream lines(where.Output());
+  for (std::string line; std::getline(lines, line);) {
+    if (const auto equals = line.find('='); equals != std::string::npos && line.substr(0, equals) != "WINDOW") {
+      geometry[line.substr(0, equals)] = std::stoi(line.substr(equals + 1));
+    }
+  }
+  EXPECT_GE(geometry["X"], 0);
+  EXPECT_GE(geometry["Y"], 0);
+  EXPECT_LE(geometry["X"] + geometry["WIDTH"], 1024);
+  EXPECT_LE(geometry["Y"] + geometry["HEIGHT"], 768);
+  EXPECT_GE(geometry["WIDTH"], 900) << "the window uses the screen";
+  EXPECT_EQ(game.Terminate(), 0) << game.Output();
 }
 
 TEST_F(Program, RunsFromWhereverItsInstalledTreeIsMoved) {

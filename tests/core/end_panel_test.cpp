@@ -30,7 +30,9 @@ class EndOfRound : public testing::Test {
                         show_ads_ = canvas.Add<ShowAds>();
                         panel_ = AddEndPanel(canvas, true, {"RoundPlayed"});
                       }});
-    if (!Scenes::Exists("TournamentScene")) Scenes::Register({"TournamentScene", [](Scene&) {}});
+    for (const char* next : {"TournamentScene", "BoardGame", "BoardGame2"}) {
+      if (!Scenes::Exists(next)) Scenes::Register({next, [](Scene&) {}});
+    }
     drive_.Set(Keys::kPlayerNumers, 1);
     drive_.Set(Keys::kIsCups, 1);
     NextRound();
@@ -92,6 +94,18 @@ TEST_F(EndOfRound, TheBarHoldsUnderTheAdvertThatTriplesTheCoins) {
   EXPECT_EQ(Scenes::ActiveName(), "TournamentScene");
   EXPECT_EQ(Wallet::Coins(), 3 * coins);
   EXPECT_EQ(GameData::Instance()->SaveNum(), 2);
+}
+
+TEST_F(EndOfRound, OnTheBoardThePanelLeadsBackToTheMatchsBoardOrElseTheFirst) {
+  for (auto [map, board] : {std::pair{1, "BoardGame"}, {2, "BoardGame2"}, {0, "BoardGame"}, {7, "BoardGame"}}) {
+    drive_.Set(Keys::kIsCups, 2);
+    drive_.Set(Keys::kAdventureMap, map);
+    NextRound();
+    panel_->SetActive(true);
+    ASSERT_TRUE(drive_.Until("NoThanks", 1.1f));
+    drive_.Tap("NoThanks");
+    EXPECT_TRUE(drive_.Until(board, 1)) << map;
+  }
 }
 
 }  // namespace

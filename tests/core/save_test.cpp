@@ -1,12 +1,15 @@
 #include <climits>
 
+#include "core/localization/in_text_language.h"
 #include "core/save/game_data.h"
 #include "core/save/save_system.h"
 #include "core/session/palette.h"
 #include "core/session/wallet.h"
 #include "drive/driver.h"
 #include "engine/engine.h"
+#include "engine/prefs/storage.h"
 #include "engine/runtime.h"
+#include "support/find_named.h"
 #include "support/log_watch.h"
 #include "support/temp_folder.h"
 
@@ -62,6 +65,25 @@ TEST(Save, TheFirstLaunchDressesAndNamesTheSeatsAndWritesNothing) {
     drive.Wait(5);
   }
   EXPECT_FALSE(data.Has(kFile));
+}
+
+TEST(Save, AFolderThatCannotBeWrittenIsToldOnScreenOnceInThePlayersLanguage) {
+  Launch drive({.data = "/dev/null/data", .systemLanguage = "Russian"});
+  drive.Set("Coins", 5);
+  drive.Wait(2);
+  Storage::Flush();
+  ASSERT_TRUE(drive.Until("cannot-save", 0.1f));
+  const Object* label = FindNamed(*Scene::Current().Find("cannot-save"), "Label");
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->Require<InTextLanguageBase>().GetText().Value(), "Прогресс пропадёт при выходе");
+  drive.Wait(7);
+  EXPECT_FALSE(drive.Until("cannot-save", 0)) << "it goes by itself";
+
+  drive.Set("Coins", 6);
+  drive.Load("Empty");
+  drive.Wait(2);
+  Storage::Flush();
+  EXPECT_FALSE(drive.Until("cannot-save", 1));
 }
 
 TEST(Save, ARestoreSetsWhatTheRecordListsAndRepairsMissingColours) {
@@ -156,16 +178,28 @@ TEST(Save, ARecordNeverReplacesANewerOrEqualOne) {
   EXPECT_EQ(Launch({.data = data.Path()}).Get("Coins"), 41);
 }
 
-TEST(Save, ADamagedCloudCopyIsLeftAlone) {
-  TempFolder data, cloud;
-  const std::string half = Record(99, 1).substr(0, 30);
-  cloud.Write(kSlot, half);
-  {
+int CoinsIn(const std::string& text) {
+  const std::optional<SaveObject> record = SaveObject::Parse(text);
+  return record ? record->JsonAmountList.at(std::ranges::find(record->JsonKeysList, "Coins") -
+                                            record->JsonKeysList.begin())
+                : -1;
+}
+
+TEST(Save, NeitherADamagedCloudCopyNorASaturatedCounterStopsTheUploads) {
+  const std::pair<std::string, int> clouds[] = {{Record(99, 1).substr(0, 30), 40}, {Record(99, INT_MAX), 99}};
+  for (const auto& [text, coinsAtLaunch] : clouds) {
+    TempFolder data, cloud;
+    data.Write(kFile, Record(40, 3));
+    cloud.Write(kSlot, text);
     Launch drive({.data = data.Path(), .cloud = cloud.Path()});
-    Wallet::Earn(1);
+    EXPECT_EQ(Wallet::Coins(), coinsAtLaunch);
+    for (int save = 1; save <= 2; ++save) {
+      Wallet::Earn(1);
+      GameData::Save();
+      drive.Wait(0.1f);
+      EXPECT_EQ(CoinsIn(cloud.Read(kSlot)), coinsAtLaunch + save) << text;
+    }
   }
-  EXPECT_EQ(SaveNumIn(data, kFile), 1);
-  EXPECT_EQ(cloud.Read(kSlot), half);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ const std::set<std::string> kNotSaved{
     // The match under way.
     "PlayerNumers", "NeedBot", "Tournament", "IsBigTournament", "GameMode", "BigGamesCount", "NeedCupCount", "IsCups",
     "AdventureMap", "TournamentLevelCount", "BoardGame", "ChestPos", "RewardName",
-    // Absent means something; and the daily streak goes with its date.
-    "NextSpin", "NextFreeCoins", "NextRewardDay", "RewardDay", "LastMaze",
+    // Absent means something.
+    "LastMaze",
     // This device's settings, and what it has shown.
     "SoundV", "MusicV", "AudioCheck", "Language", "UseRightSide", "NewGameTutorial", "NewSticker", "HammerTutorial",
     "RocketTutorial", "BasketTutorial"};

@@ -7,6 +7,7 @@
 #include "engine/prefs/storage.h"
 #include "engine/runtime.h"
 #include "support/log_watch.h"
+#include "support/pipe_in_place.h"
 #include "support/temp_folder.h"
 
 namespace tumbrelin {
@@ -45,6 +46,24 @@ TEST(Prefs, ADamagedFileIsSetAside) {
     EXPECT_TRUE(folder.Read("prefs.json.bad") == contents);
     EXPECT_FALSE(folder.Has("prefs.json"));
   }
+}
+
+TEST(Storage, WhatCannotBeReadAsAFileIsSetAsideWithoutWaitingOnIt) {
+  const TempFolder folder;
+  const PipeInPlace pipe(folder.Path() / "pipe");
+  std::filesystem::create_directories(folder.Path() / "folder/inside");
+  folder.Write("long", std::string(101, 'x'));
+  folder.Write("short", std::string(100, 'x'));
+  Runtime runtime({.dataFolder = folder.Path()});
+  for (const auto& [name, reason] :
+       {std::pair{"pipe", "is not a file"}, {"folder", "is not a file"}, {"long", "is too large"}}) {
+    EXPECT_EQ(Storage::Read(name, 100), std::nullopt) << name;
+    EXPECT_TRUE(folder.Has(name + std::string(".bad"))) << name;
+    EXPECT_EQ(CountLogLines(fmt::format("{} {}", name, reason)), 1) << name;
+  }
+  EXPECT_EQ(Storage::Read("short", 100), std::string(100, 'x'));
+  EXPECT_EQ(Storage::Read("none", 100), std::nullopt);
+  EXPECT_EQ(CountLogLines("none"), 0);
 }
 
 TEST(Storage, AnUnwritableFolderIsReportedOnceAndItsFilesLastForTheRun) {

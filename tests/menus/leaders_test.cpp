@@ -12,6 +12,7 @@
 #include "foundation/ui/screens/view_manager.h"
 #include "menus/leaders/view_leaders.h"
 #include "support/find_named.h"
+#include "support/log_watch.h"
 #include "support/temp_folder.h"
 
 namespace tumbrelin {
@@ -139,6 +140,16 @@ TEST(Leaders, TheFileKeepsTheRecordAndOneThatCannotBeReadCountsAsMissing) {
   EXPECT_EQ(read.allLeaders, leaders.allLeaders);
   EXPECT_EQ(read.weekLeaders, leaders.weekLeaders);
   EXPECT_EQ(read.trophiesWeekNumber, 23);
+  Storage::Flush();
+  const std::string text = data.Read(std::string(Leaders::kFile));
+  const auto at = [&](std::string_view field) { return text.find(fmt::format(R"("{}":)", field)); };
+  EXPECT_TRUE(text.starts_with(R"({"lastRefreshedDateTime":{"value":)")) << text.substr(0, 60);
+  EXPECT_TRUE(std::ranges::is_sorted(std::vector{at("allLeaders"), at("weekLeaders"), at("trophiesWeekNumber")}));
+  EXPECT_TRUE(
+      text.find(fmt::format(R"({{"name":"{}","score":{},"increase":{},"color":"{}","hat":"{}"}})",
+                            leaders.allLeaders[0].name, leaders.allLeaders[0].score, leaders.allLeaders[0].increase,
+                            leaders.allLeaders[0].color, leaders.allLeaders[0].hat)) != std::string::npos)
+      << text.substr(0, 200);
 
   for (const char* damaged : {"{\"allLeaders\": [", R"({"allLeaders": 5, "weekLeaders": []})", "[]"}) {
     Storage::Write(Leaders::kFile, damaged);
@@ -147,6 +158,13 @@ TEST(Leaders, TheFileKeepsTheRecordAndOneThatCannotBeReadCountsAsMissing) {
     EXPECT_FALSE(lost.Loaded()) << damaged;
     EXPECT_EQ(lost.trophiesWeekNumber, -1);
   }
+
+  // Rivals by the hundred thousand would stall the menu; such a file is none of ours.
+  leaders.allLeaders.resize(100'800, leaders.allLeaders.front());
+  SaveLeaders(leaders);
+  Storage::Flush();
+  EXPECT_FALSE(LoadLeaders().Loaded());
+  EXPECT_EQ(CountLogLines("leaders.json is too large"), 1);
 }
 
 // The view.

@@ -127,6 +127,22 @@ TEST(MatchSetup, TheBotQuestionComesOnlyForTwoOrThreePlayersAndBackRetracesTheSt
   EXPECT_TRUE(drive.Until("menu-main", 0));
 }
 
+TEST(MatchSetup, TheRaceModeOutlastsBackingOutAndOnlyTheLevelPickSetsItBackToLaps) {
+  Driver drive;
+  OpenMenu(drive);
+  const MenuManager& menu = *MenuManager::Instance();
+  TapThrough(drive, {"OnQuickGame", "race", "Answer0", "RaceModes/Tab1", "BackButton", "BackButton", "BackButton"});
+  ASSERT_TRUE(drive.Until("menu-main", 0));
+  EXPECT_TRUE(menu.Special);
+  TapThrough(drive, {"OnTournamentGame", "Answer0", "Random"});
+  ASSERT_TRUE(drive.Until(AnyGameScene(), 20));
+  EXPECT_EQ(drive.Get(Keys::kGameMode), 1);
+
+  OpenMenu(drive);
+  TapThrough(drive, {"OnQuickGame", "race", "Answer0", "RaceModes/Tab1", "BackButton", "Answer0"});
+  EXPECT_FALSE(MenuManager::Instance()->Special);
+}
+
 TEST(MatchSetup, TheCupsStayWithinOneAndFive) {
   Driver drive;
   OpenMenu(drive);

@@ -8,6 +8,7 @@
 #include "menus/consent/consent_popups.h"
 #include "platform/services/local_ad_provider.h"
 #include "support/log_watch.h"
+#include "support/pipe_in_place.h"
 #include "support/temp_folder.h"
 
 namespace tumbrelin {
@@ -226,6 +227,27 @@ TEST_P(DamagedFile, GivesALogLineAndARunningGame) {
 
 INSTANTIATE_TEST_SUITE_P(StartScene, DamagedFile,
                          testing::Values(Damage::Truncated, Damage::Empty, Damage::Huge, Damage::Random));
+
+TEST(StartScene, PipesInPlaceOfItsFilesAreSetAsideAndNeverWaitedOn) {
+  TempFolder data, cloud;
+  std::vector<std::unique_ptr<PipeInPlace>> pipes;
+  const std::string kFiles[] = {"prefs.json", "SaveFiles/ads.json", "Saves/save.txt", "leaders.json"};
+  for (const std::string& name : kFiles) pipes.push_back(std::make_unique<PipeInPlace>(data.Path() / name));
+  pipes.push_back(std::make_unique<PipeInPlace>(cloud.Path() / "savedGame"));
+
+  Driver drive({.data = data.Path(), .cloud = cloud.Path()});
+  drive.Boot();
+  AnswerPolicy(drive);
+  ASSERT_TRUE(drive.Until("MenuScene", 8));
+  drive.Wait(0.5f);
+  drive.Tap("OnLeaders");
+  drive.Wait(0.5f);
+  for (const std::string& name : kFiles) {
+    EXPECT_EQ(CountLogLines(name + " is not a file"), 1) << name;
+    EXPECT_EQ(std::filesystem::status(data.Path() / (name + ".bad")).type(), std::filesystem::file_type::fifo);
+  }
+  EXPECT_GE(CountLogLines("Cannot read the cloud save"), 1);
+}
 
 }  // namespace
 }  // namespace tumbrelin

@@ -83,8 +83,8 @@ bool Process::ReadMore() {
 }
 
 // The server picks a free number and prints it once it is ready; its chatter would get in the way of that.
-VirtualScreen::VirtualScreen()
-    : server_({"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 2560x1440x24 -nolisten tcp -noreset 2>/dev/null"}) {
+VirtualScreen::VirtualScreen(const std::string& size)
+    : server_({"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 " + size + "x24 -nolisten tcp -noreset 2>/dev/null"}) {
   if (!server_.Prints("\n")) throw std::runtime_error("cannot start Xvfb");
   name_ = ":" + std::to_string(std::stoi(server_.Output()));
 }

@@ -43,7 +43,7 @@ class Process {
 /// An X server of its own, with no window manager.
 class VirtualScreen {
  public:
-  VirtualScreen();
+  explicit VirtualScreen(const std::string& size = "2560x1440");
   /// For the variable DISPLAY.
   const std::string& Name() const { return name_; }
 

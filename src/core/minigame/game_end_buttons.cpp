@@ -26,23 +26,26 @@ constexpr Milestone kMilestones[] = {{1, 0, 3}, {12, 3, 100}, {16, 100, 500}};
 
 }  // namespace
 
-void GameEndButtons::OnCreated() {
+bool GameEndButtons::PayRound() {
+  if (std::exchange(counted_, true)) return false;
   if (!LevelNameKey.name.empty()) Prefs::Add(LevelNameKey, 1);
-  if (IsTournament) CallAfter(kBarDelay, &GameEndButtons::SetTime);
-
   CoinsValue = Random().Int(MinValue, MaxValue - 1);
-  CoinsText->Set("+" + std::to_string(CoinsValue));
   Wallet::Earn(CoinsValue);
+  if (Lineup::Current().IsSolo()) CountSoloRound();
+  Prefs::Add(Keys::kGamesPlayed, 1);
+  return true;
+}
+
+void GameEndButtons::OnCreated() {
+  if (PayRound()) GameData::SaveData();
+  if (IsTournament) CallAfter(kBarDelay, &GameEndButtons::SetTime);
+  CoinsText->Set("+" + std::to_string(CoinsValue));
   PlaySound("ui/coin");
 
   if (MobileAdsManager* ads = MobileAdsManager::Instance()) {
     ShowOffer(ads->RewardAdState() == AdState::Loaded);
     ads->OnRewardAdLoaded.Subscribe(*this, [this] { ShowOffer(!CheckBonus); });
   }
-
-  if (Lineup::Current().IsSolo()) CountSoloRound();
-  Prefs::Add(Keys::kGamesPlayed, 1);
-  GameData::SaveData();
 }
 
 void GameEndButtons::CountSoloRound() {
@@ -106,8 +109,8 @@ void GameEndButtons::NoThanks() {
 void GameEndButtons::LoadNextLevel() {
   if (std::exchange(left_, true)) return;
   if (CurrentMode() != MatchMode::Board) return Scenes::Load("TournamentScene");
-  const int map = Prefs::Get(Keys::kAdventureMap);
-  if (map == 1 || map == 2) Scenes::Load(map == 1 ? "BoardGame" : "BoardGame2");
+  // A board that the match did not name is the first one, rather than a panel with no way on.
+  Scenes::Load(Prefs::Get(Keys::kAdventureMap) == 2 ? "BoardGame2" : "BoardGame");
 }
 
 void GameEndButtons::MainMenuButton() {

@@ -6,10 +6,15 @@
 
 namespace tumbrelin {
 
-/// The end panel. On opening it pays the round's coins and counts the round; it offers to triple them, and leads on: in
-/// a quick game to a restart or the menu, otherwise to the standings or the board, by button or when its time is up.
+/// The end panel. It shows the round's coins, offers to triple them, and leads on: in a quick game to a restart or the
+/// menu, otherwise to the standings or the board, by button or when its time is up.
 class GameEndButtons : public Component {
  public:
+  /// Pays the round's coins and counts the round, unless that is done. The round calls it at game over, before the one
+  /// save that keeps the round, as the panel opens seconds later; a panel that opens on its own pays on opening.
+  /// True if it paid now.
+  bool PayRound();
+
   /// The game's play counter, if it has one.
   IntKey LevelNameKey;
   bool IsTournament = false;
@@ -40,6 +45,7 @@ class GameEndButtons : public Component {
   bool StartTimer = false;
   float Timer = 0;
   int steps_left_ = 100;
+  bool counted_ = false;
   bool paid_ = false;
   bool left_ = false;
 };

@@ -78,7 +78,7 @@ void GameData::LoadCloud() {
       Restore(*record);
       SaveSystem::Save(*record);
     } else {
-      UploadOver(text);
+      UploadOver(text, false);
     }
   };
   MobileSocialPlatform::LoadGame({*this, onRead});
@@ -131,16 +131,21 @@ void GameData::Write() {
 void GameData::Upload() {
   if (!MobileSocialPlatform::CloudSaveAvailable()) return;
   const auto onRead = [this](bool ok, const std::string& text) {
-    if (ok) UploadOver(text);
+    if (ok) UploadOver(text, true);
   };
   MobileSocialPlatform::LoadGame({*this, onRead});
 }
 
-void GameData::UploadOver(const std::string& cloudText) {
-  const std::optional<SaveObject> cloud = cloudText.empty() ? SaveObject() : SaveObject::Parse(cloudText);
-  // It may be half synced, or come from a later version of the game.
-  if (!cloud) return Log::Warning("The cloud save is damaged, and is left alone");
-  if (cloud->JsonSaveNum >= SaveNum()) return;
+void GameData::UploadOver(const std::string& cloudText, bool justSaved) {
+  std::optional<SaveObject> cloud = cloudText.empty() ? SaveObject() : SaveObject::Parse(cloudText);
+  // What cannot be read holds nothing to keep, or it would stop every upload from now on.
+  if (!cloud) {
+    Log::Warning("The cloud save is damaged, and the next save replaces it");
+    cloud.emplace();
+  }
+  // Once the counter has reached its largest value, it can no longer tell which is newer: the latest save is.
+  const bool newer = cloud->JsonSaveNum < SaveNum() || (justSaved && SaveNum() == INT_MAX);
+  if (!newer) return;
   MobileSocialPlatform::SaveGame(saved_.ToText(), {*this, [](bool ok) { Log::Info("SaveGame is {}.", Word(ok)); }});
 }
 

@@ -43,7 +43,8 @@ class GameData : public SingletonPersistent<GameData> {
   void SaveIfChanged();
   void Write();
   void Upload();
-  void UploadOver(const std::string& cloudText);
+  /// Uploads the last record written, if it is newer than the cloud copy's text.
+  void UploadOver(const std::string& cloudText, bool justSaved);
 
   /// The saved keys as they were at the last save or restore.
   SaveObject saved_;

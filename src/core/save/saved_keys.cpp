@@ -25,7 +25,8 @@ std::vector<IntKey> WalletAndStatistics() {
           kCompletedAdventure,
           kTimeInGame,
           kRedWeekScore,
-          kLastNumberWeekScoreReset};
+          kLastNumberWeekScoreReset,
+          kRewardDay};
 }
 
 std::vector<IntKey> AchievementCounters() {
@@ -43,6 +44,8 @@ SavedKeys::SavedKeys() : Keys(WalletAndStatistics()) {
     for (const auto key : {Score, SeatColor, SeatCar, SeatTank, SeatHat, SeatEffect}) Keys.push_back(key(seat));
     KeysName.push_back(SeatName(seat));
   }
+  // What stops a reward from being paid again goes to disk in the same write as the coins it paid.
+  std::ranges::copy(std::initializer_list{kNextRewardDay, kNextSpin, kNextFreeCoins}, std::back_inserter(KeysName));
   for (const auto [prefix, count] : kItemKinds) {
     for (int number = 1; number <= count; ++number) Keys.push_back({fmt::format("{}{}", prefix, number)});
   }

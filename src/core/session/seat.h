@@ -46,7 +46,19 @@ inline std::optional<Seat> SeatNamed(std::string_view objectName) {
 /// In team games Red and Yellow play against Blue and Green.
 enum class Team { Red, Blue };
 
+inline constexpr std::array<Team, 2> kTeams{Team::Red, Team::Blue};
+
+constexpr int Index(Team team) { return static_cast<int>(team); }
 constexpr Team TeamOf(Seat seat) { return seat == Seat::Red || seat == Seat::Yellow ? Team::Red : Team::Blue; }
 constexpr Team Other(Team team) { return team == Team::Red ? Team::Blue : Team::Red; }
+/// A team's number where the rules count them from 1; 0 stands for nobody's.
+constexpr int TeamIdOf(Team team) { return Index(team) + 1; }
+
+/// One value for each team, in place of a pair of fields or an array read by team number.
+template <class T>
+struct PerTeam : std::array<T, kTeams.size()> {
+  constexpr T& operator[](Team team) { return this->data()[Index(team)]; }
+  constexpr const T& operator[](Team team) const { return this->data()[Index(team)]; }
+};
 
 }  // namespace tumbrelin

@@ -1,5 +1,6 @@
 #include "core/startup/lasting_objects.h"
 
+#include "core/save/cannot_save_notice.h"
 #include "core/save/game_data.h"
 #include "core/settings/volumes.h"
 #include "foundation/ads/mobile_ads_manager.h"
@@ -10,6 +11,7 @@ namespace tumbrelin {
 void AddLastingObjects(Scene& scene) {
   AddServiceObjects(scene);
   if (!GameData::Instance()) scene.Add("GameData").With<GameData>();
+  AddCannotSaveNotice(scene);
 }
 
 void StartWithoutIntro(Scene& scene) {

@@ -143,6 +143,7 @@ void ViewCustomization::Buy(const CustomInfo& info) {
   // Two fingers can open two offers at once.
   if (info.IsOwned() || !Wallet::Spend(info.cost)) return;
   info.Grant();
+  GameData::Save();
   ChangeState(true);
 
   const int index = static_cast<int>(&info - CustomizeData::Instance().Infos(info.type).data());

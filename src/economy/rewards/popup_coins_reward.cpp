@@ -33,7 +33,7 @@ void PopupCoinsReward::OnShowing(const ScreenData& inData) {
     return;
   }
   header_->SetTermId(*term);
-  prize_.Show(*coins);
+  prize_.Show(*coins, inData.IsTrue(2) ? *coins : 0);
   RefreshBonusButtons();
   if (MobileAdsManager* ads = MobileAdsManager::Instance()) {
     ads->OnRewardAdLoaded.Subscribe(*this, &PopupCoinsReward::RefreshBonusButtons);

@@ -6,7 +6,7 @@
 namespace tumbrelin {
 
 /// "menu-coins-reward": hands out the coins of the wheel or of the daily reward, twice them after a rewarded advert.
-/// It is shown with `{header term, coins}`.
+/// It is shown with `{header term, coins}`, or `{header term, coins, true}` for coins paid ahead (`PayAhead`).
 class PopupCoinsReward : public Popup {
  private:
   void Initialize() override;

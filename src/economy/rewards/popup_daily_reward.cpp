@@ -1,7 +1,9 @@
 #include "economy/rewards/popup_daily_reward.h"
 
+#include "core/save/game_data.h"
 #include "core/session/menu_manager.h"
 #include "core/widgets/frames.h"
+#include "economy/rewards/popup_pinata.h"
 #include "economy/rewards/reminders.h"
 #include "economy/rewards/reward_effects.h"
 #include "economy/rewards/timed_rewards.h"
@@ -85,16 +87,22 @@ void PopupDailyReward::OnShowing(const ScreenData& inData) {
 void PopupDailyReward::OnCollect() {
   if (!IsOpen()) return;
   if (collected_) return Hide(true);
+  // The reward is given here, and reaches the save in one write with the step that the closing moves on: the popups
+  // only show it.
   PopupManager* popups = PopupManager::Instance();
   if (day_ >= 0 && day_ < std::ssize(kCoins)) {
     collected_ = true;
-    popups->Show("menu-coins-reward", {DailyHeaderTerm, kCoins[day_]});
+    PayAhead(kCoins[day_]);
+    popups->Show("menu-coins-reward", {DailyHeaderTerm, kCoins[day_], true});
   } else if (day_ == 3 || day_ == 4) {
     collected_ = true;
-    popups->Show("menu-pinata", {day_ - 3});
+    const std::vector<std::string> gifts = PopupPinata::GiveAhead(day_ - 3);
+    popups->Show("menu-pinata",
+                 gifts.size() == 1 ? ScreenData{day_ - 3, gifts[0]} : ScreenData{day_ - 3, gifts.at(0), gifts.at(1)});
   }
   MenuManager::PlaySound("button-next");
   Hide(false, {true});
+  GameData::Save();
   if (MobileAdsManager* ads = MobileAdsManager::Instance()) ads->ShowInterstitialAd();
   constexpr std::chrono::hours kMorning{11};
   SendReminder("morning", DateTimeHelper::Today() + std::chrono::days(1) + kMorning);

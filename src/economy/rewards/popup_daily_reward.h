@@ -5,8 +5,8 @@
 namespace tumbrelin {
 
 /// "menu-daily-reward": the five steps of the daily streak, with today's to collect. It is shown with
-/// `{step, collected today}`, and closes with `{true}` once it has handed out its reward, which opens in
-/// "menu-coins-reward" or "menu-pinata".
+/// `{step, collected today}`, and closes with `{true}` once it has handed out its reward, which then shows in
+/// "menu-coins-reward" or "menu-pinata". Whoever moves the streak on at that close saves nothing: the popup saves.
 class PopupDailyReward : public Popup {
  public:
   static constexpr int kCoins[] = {100, 250, 500};

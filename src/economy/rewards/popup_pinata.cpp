@@ -24,6 +24,9 @@ constexpr float kTapPush = 24;  // degrees a second
 constexpr std::string_view kGiftTerms[] = {"rewards.gift-color", "rewards.gift-car", "rewards.gift-tank",
                                            "rewards.gift-hat", "rewards.gift-effect"};
 
+/// The coins that stand in for a gift once the shop holds nothing more to give, while `left` more gifts come after it.
+int CoinsInPlaceOfAGift(int left) { return left != 0 ? PopupPinata::kCoinsForTwo : PopupPinata::kCoinsForOne; }
+
 }  // namespace
 
 void PinataSwing::OnLateFrame() {
@@ -100,11 +103,33 @@ void PopupPinata::BuildCoins(Object& panel) {
   coins_confetti_ = AddConfettiBurst(*coins_container_, "CoinsConfetti", {0, 300});
 }
 
+std::vector<std::string> PopupPinata::GiveAhead(int lama) {
+  std::vector<std::string> gifts;
+  for (int left = std::clamp(lama, 0, 1); left >= 0; --left) {
+    const std::vector<const CustomInfo*> unowned = CustomizeData::Instance().Unowned();
+    // Coins end the pinata, however many gifts were still to come.
+    if (unowned.empty()) {
+      PayAhead(CoinsInPlaceOfAGift(left));
+      gifts.emplace_back();
+      break;
+    }
+    const CustomInfo& gift = *Random().Pick(unowned);
+    gift.Grant();
+    gifts.push_back(gift.id);
+  }
+  return gifts;
+}
+
 void PopupPinata::OnShowing(const ScreenData& inData) {
   const std::optional<int> lama = inData.Get<int>(0);
   if (!lama) {
     Hide(true, {});
     return;
+  }
+  given_.reset();
+  if (const auto first = inData.Get<std::string>(1)) {
+    given_.emplace({*first});
+    if (const auto second = inData.Get<std::string>(2)) given_->push_back(*second);
   }
   if (MobileAdsManager* ads = MobileAdsManager::Instance()) {
     ads->OnRewardAdLoaded.Subscribe(*this, &PopupPinata::RefreshBonusButtons);
@@ -175,6 +200,12 @@ void PopupPinata::Break() {
 }
 
 void PopupPinata::OpenGift() {
+  if (given_) {
+    gift_id_ = given_->empty() ? "" : given_->front();
+    if (!given_->empty()) given_->erase(given_->begin());
+    const CustomInfo* gift = CustomizeData::Instance().Find(gift_id_);
+    return gift ? ShowGift(*gift) : ShowCoins();
+  }
   const std::vector<const CustomInfo*> unowned = CustomizeData::Instance().Unowned();
   if (unowned.empty()) {
     gift_id_.clear();
@@ -203,7 +234,8 @@ void PopupPinata::ShowGift(const CustomInfo& gift) {
 
 void PopupPinata::ShowCoins() {
   title_->SetActive(false);
-  prize_.Show(active_lama_id_ != 0 ? kCoinsForTwo : kCoinsForOne);
+  const int coins = CoinsInPlaceOfAGift(active_lama_id_);
+  prize_.Show(coins, given_ ? coins : 0);
   coins_container_->SetActive(true);
   RefreshBonusButtons();
   fountain_->Play();
@@ -214,9 +246,9 @@ void PopupPinata::ShowCoins() {
 void PopupPinata::OnCollectItem() {
   if (!IsOpen() || gift_id_.empty()) return;
   MenuManager::PlaySound("button-next");
-  if (const CustomInfo* gift = CustomizeData::Instance().Find(gift_id_)) {
+  if (const CustomInfo* gift = CustomizeData::Instance().Find(gift_id_); !given_ && gift) {
     gift->Grant();
-  } else {
+  } else if (!given_) {
     Prefs::Set(IntKey{gift_id_}, 1);
   }
   gift_id_.clear();

@@ -25,10 +25,15 @@ class PinataSwing : public Component {
 
 /// "menu-pinata": a llama that drops in and bursts after three taps, giving one gift (`{0}`) or two (`{1}`), each an
 /// item not yet owned. When nothing is left to give it gives 1500 or 3000 coins, twice them after a rewarded advert.
+/// Shown with the gifts of `GiveAhead` after that number, it only reveals them.
 class PopupPinata : public Popup {
  public:
   static constexpr int kTapsToBreak = 3;
   static constexpr int kCoinsForOne = 1500, kCoinsForTwo = 3000;
+
+  /// Chooses the gifts of a pinata with one gift (0) or two (1) and gives them now, so that they reach the save in the
+  /// same write as what they were won by. Each is the id of an item, or "" for coins.
+  static std::vector<std::string> GiveAhead(int lama);
 
   float ReturnDelay = 0.45f;  // seconds after the burst before the rope goes up
   float DropTime = 0.8f;      // seconds
@@ -73,6 +78,8 @@ class PopupPinata : public Popup {
   int active_lama_id_ = -1;
   CoinPrize prize_;
   std::string gift_id_;
+  /// The gifts given ahead and not yet revealed, or none.
+  std::optional<std::vector<std::string>> given_;
   bool tappable_ = false;
 };
 

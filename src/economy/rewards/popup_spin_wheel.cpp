@@ -1,5 +1,6 @@
 #include "economy/rewards/popup_spin_wheel.h"
 
+#include "core/save/game_data.h"
 #include "core/session/achievement_gate.h"
 #include "core/session/menu_manager.h"
 #include "core/widgets/frames.h"
@@ -155,11 +156,14 @@ void PopupSpinWheel::StopSpin() {
 void PopupSpinWheel::RewardCoins(int coins) {
   WheelTimer::Restart();
   if (coins == kTopPrize) Achievements::Unlock(kTopPrizeAchievement);
+  PayAhead(coins);
+  GameData::Save();
   PlaySound("ui/reward");
   confetti_->Emit(80);
   if (won_sector_ < kSectors) Tween::Punch(*labels_[won_sector_], 0.6f, 0.6f).Unscaled();
   Tween::Delayed(*this, WinPause).Unscaled().Then([this, coins] {
-    if (PopupManager* popups = PopupManager::Instance()) popups->Show("menu-coins-reward", {SpinHeaderTerm, coins});
+    if (PopupManager* popups = PopupManager::Instance())
+      popups->Show("menu-coins-reward", {SpinHeaderTerm, coins, true});
     if (MobileAdsManager* ads = MobileAdsManager::Instance()) ads->ShowInterstitialAd();
     Hide(false, {});
   });

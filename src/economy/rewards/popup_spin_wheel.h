@@ -7,7 +7,8 @@
 
 namespace tumbrelin {
 
-/// "menu-spin-wheel": one spin of the wheel of fortune, whose prize goes on to "menu-coins-reward". It is shown with
+/// "menu-spin-wheel": one spin of the wheel of fortune, whose prize is paid as it stops and shown by
+/// "menu-coins-reward". It is shown with
 /// `{where the wheel's button stands}`, and grows out of there. Closing it before the spin keeps the wheel due.
 class PopupSpinWheel : public Popup {
  public:

@@ -126,7 +126,7 @@ int FlyingCoins(int coins) {
   return std::clamp(coins / kCoinsEach, kFewest, kMost);
 }
 
-void FlyCoins(const Object& from, int coins) {
+void FlyCoins(const Object& from, int coins, int held) {
   PopupManager* popups = PopupManager::Instance();
   CoinCounter* counter = FrontCoinCounter();
   if (!popups || !counter || coins <= 0) return;
@@ -142,7 +142,12 @@ void FlyCoins(const Object& from, int coins) {
     Object& sprite = stage.AddChild("Coin").Sprite("ui/coin").SetPosition(start).SetActive(false);
     flight.Coins.push_back({sprite, start + scatter * 0.3f, bend, CoinFlight::kStagger * index, share});
   }
-  counter->Hold(coins);
+  counter->Hold(coins - held);
+}
+
+void PayAhead(int coins) {
+  Wallet::Earn(coins);
+  if (CoinCounter* counter = FrontCoinCounter()) counter->Hold(coins);
 }
 
 int Doubled(int coins) {
@@ -174,16 +179,17 @@ Text& AddPrizeAmount(Object& parent, Vec2 at, float size) {
   return AddText(parent, "Amount", {at, {640, size * 1.2f}}, "", {.size = size, .color = Theme::kGold});
 }
 
-void CoinPrize::Show(int amount) {
+void CoinPrize::Show(int amount, int paidAhead) {
   coins = amount;
+  paid = std::clamp(paidAhead, 0, amount);
   label->Set("+" + GroupDigits(coins));
 }
 
 void CoinPrize::Collect(Popup& popup) const {
   if (!popup.IsOpen()) return;
   MenuManager::PlaySound("button-next");
-  Wallet::Earn(coins);
-  FlyCoins(*pile, coins);
+  Wallet::Earn(coins - paid);
+  FlyCoins(*pile, coins, paid);
   GameData::Save();
   popup.Hide(false, {});
 }
@@ -200,7 +206,7 @@ void CoinPrize::OfferDouble(Popup& popup, std::function<void()> collect, std::fu
                     {popup, [this, &popup, collect = std::move(collect)] {
                        if (!popup.IsOpen()) return;
                        Log::Warning("Reward Ad completed!");
-                       Show(Doubled(coins));
+                       Show(Doubled(coins), paid);
                        collect();
                      }});
 }

@@ -30,8 +30,13 @@ class CoinFountain : public Component {
 CoinFountain& AddCoinFountain(Object& parent, Vec2 at);
 
 /// Flies coins from a point of a screen to the coin counter in front, which counts them as they land. Call it as
-/// `coins` are paid. It lives on the popups' canvas, so the popup that paid may go at once.
-void FlyCoins(const Object& from, int coins);
+/// `coins` are paid; of them, `held` were paid ahead. It lives on the popups' canvas, so the popup that paid may go at
+/// once.
+void FlyCoins(const Object& from, int coins, int held = 0);
+
+/// Pays coins at once that a popup shows as its prize later, so that they reach the save in the same write as
+/// whatever stops them from being won again. The counter in front keeps them back until they fly.
+void PayAhead(int coins);
 
 /// The coins in a flight, for the counter: one in so many of the amount, within bounds.
 int FlyingCoins(int coins);
@@ -54,11 +59,14 @@ PrizeButtons AddPrizeButtons(Object& parent, float y);
 /// The coins that a reward popup pays, shown on `label`, and the pile that they fly from.
 struct CoinPrize {
   int coins = 0;
+  /// Of `coins`, those in the wallet already.
+  int paid = 0;
   Ref<Text> label;
   Ref<Object> pile;
 
-  void Show(int amount);
-  /// Pays them, saves, and closes the popup: once, as a popup that is hiding takes no more.
+  /// Of `amount`, `paidAhead` were paid when the prize was won.
+  void Show(int amount, int paidAhead = 0);
+  /// Pays what is not paid yet, saves, and closes the popup: once, as a popup that is hiding takes no more.
   void Collect(Popup& popup) const;
   /// Shows a rewarded advert. Once it has been watched the prize doubles and `collect` pays it; `closed` runs when the
   /// advert goes, watched or not.

@@ -1,12 +1,15 @@
 #include "engine/prefs/storage.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <condition_variable>
 #include <deque>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -30,9 +33,62 @@ bool WriteAll(int file, std::string_view contents) {
   return true;
 }
 
+/// "save.txt.1234.tmp": the temporary file of process 1234.
+std::string TemporaryName(const fs::path& file, pid_t process) {
+  return fmt::format("{}.{}.tmp", file.string(), process);
+}
+
+/// The process whose write left `file`, if it is a temporary file.
+std::optional<pid_t> WriterOf(const fs::path& file) {
+  if (file.extension() != ".tmp") return std::nullopt;
+  const std::string number = file.stem().extension().string();
+  pid_t process = 0;
+  const auto [end, error] =
+      std::from_chars(number.data() + std::min<std::size_t>(1, number.size()), number.data() + number.size(), process);
+  if (number.size() < 2 || error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+  return process;
+}
+
+bool IsLeftOver(const fs::directory_entry& entry) {
+  const std::optional<pid_t> writer = WriterOf(entry.path());
+  if (!writer || !entry.is_regular_file()) return false;
+  // Another game that shares the folder may be writing; but a write takes a moment, not an hour.
+  constexpr auto kOldest = std::chrono::hours(1);
+  std::error_code error;
+  const bool old = fs::file_time_type::clock::now() - entry.last_write_time(error) > kOldest;
+  const bool gone = *writer == getpid() || (kill(*writer, 0) != 0 && errno == ESRCH);
+  return gone || (old && !error);
+}
+
+/// The rest of a file, unless it has more than `limit` bytes; one that grows while it is read may.
+FileRead ReadToEnd(int file, std::size_t limit) {
+  constexpr std::size_t kChunk = 64 << 10;
+  FileRead read{FileRead::Outcome::Read};
+  std::size_t filled = 0;
+  for (;;) {
+    read.contents.resize(std::min(filled + kChunk, limit + 1));
+    const ssize_t got = ::read(file, read.contents.data() + filled, read.contents.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return {FileRead::Outcome::Failed};
+    if (got == 0) break;
+    filled += got;
+    if (filled > limit) return {FileRead::Outcome::TooLarge};
+  }
+  read.contents.resize(filled);
+  return read;
+}
+
 /// The data folder, with the thread that writes into it.
 class DataFolder {
  public:
+  DataFolder() {
+    if (folder_.empty()) return;
+    RemoveLeftoverTemporaries(folder_);
+    std::error_code error;
+    for (fs::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
+      if (entry->is_directory(error)) RemoveLeftoverTemporaries(entry->path());
+    }
+  }
   ~DataFolder() {
     {
       const std::lock_guard lock(mutex_);
@@ -67,6 +123,8 @@ class DataFolder {
     changed_.wait(lock, [this] { return queue_.empty(); });
   }
 
+  bool HasFailed() const { return failed_; }
+
   void Forget(std::string_view name) {
     Flush();
     const std::lock_guard lock(mutex_);
@@ -87,7 +145,7 @@ class DataFolder {
         const bool written = WriteFileSafely(folder_ / name, contents);
         lock.lock();
         if (written && unwritten_[name] == contents) unwritten_.erase(name);
-        if (!written && !std::exchange(reported_, true)) {
+        if (!written && !failed_.exchange(true)) {
           Log::Warning("Cannot write to {}: progress will not be kept", folder_.string());
         }
       }
@@ -102,7 +160,7 @@ class DataFolder {
   std::map<std::string, std::string, std::less<>> unwritten_;
   std::deque<std::string> queue_;
   bool closing_ = false;
-  bool reported_ = false;
+  std::atomic<bool> failed_ = false;  // and reported
   std::thread writer_;
 };
 
@@ -114,7 +172,7 @@ bool WriteFileSafely(const fs::path& file, std::string_view contents) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   // Named after the process, as two games may share a folder.
-  const std::string temporary = fmt::format("{}.{}.tmp", file.string(), getpid());
+  const std::string temporary = TemporaryName(file, getpid());
   const int handle = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (handle < 0) return false;
   const bool synced = WriteAll(handle, contents) && fsync(handle) == 0;
@@ -130,24 +188,67 @@ bool WriteFileSafely(const fs::path& file, std::string_view contents) {
   return true;
 }
 
+void RemoveLeftoverTemporaries(const fs::path& folder, std::string_view stem) {
+  std::error_code error;
+  std::vector<fs::path> leftovers;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (entry->path().filename().string().starts_with(stem) && IsLeftOver(*entry)) leftovers.push_back(entry->path());
+  }
+  for (const fs::path& file : leftovers) fs::remove(file, error);
+}
+
+std::string_view FileRead::Reason() const {
+  switch (outcome) {
+    case Outcome::Read:
+      return "was read";
+    case Outcome::Missing:
+      return "is missing";
+    case Outcome::NotAFile:
+      return "is not a file";
+    case Outcome::TooLarge:
+      return "is too large";
+    case Outcome::Failed:
+      break;
+  }
+  return "cannot be read";
+}
+
+FileRead ReadFileSafely(const fs::path& file, std::size_t limit) {
+  using enum FileRead::Outcome;
+  struct stat facts {};
+  if (stat(file.c_str(), &facts) != 0) return {errno == ENOENT || errno == ENOTDIR ? Missing : Failed};
+  if (!S_ISREG(facts.st_mode)) return {NotAFile};
+  if (static_cast<std::uintmax_t>(facts.st_size) > limit) return {TooLarge};
+  // Not blocking, in case it has been swapped for a pipe since.
+  const int handle = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (handle < 0) return {errno == ENOENT ? Missing : Failed};
+  FileRead read;
+  if (fstat(handle, &facts) != 0) {
+    read.outcome = Failed;
+  } else if (!S_ISREG(facts.st_mode)) {
+    read.outcome = NotAFile;
+  } else {
+    read = ReadToEnd(handle, limit);
+  }
+  close(handle);
+  return read;
+}
+
 bool Storage::Exists(std::string_view name) {
   std::error_code error;
   const auto path = Folder().PathOf(name);
   return Folder().Unwritten(name) || (path && fs::exists(*path, error));
 }
 
-std::optional<std::string> Storage::Read(std::string_view name) {
+std::optional<std::string> Storage::Read(std::string_view name, std::size_t limit) {
   if (auto contents = Folder().Unwritten(name)) return contents;
   const auto path = Folder().PathOf(name);
   if (!path) return std::nullopt;
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(*path, error);
-  std::ifstream file(*path, std::ios::binary);
-  if (error || !file) return std::nullopt;
-  std::string contents(std::min<std::uintmax_t>(size, kLargestFile), '\0');
-  file.read(contents.data(), std::ssize(contents));
-  contents.resize(file.gcount());
-  return contents;
+  FileRead read = ReadFileSafely(*path, limit);
+  if (read.outcome == FileRead::Outcome::Read) return std::move(read.contents);
+  // Whatever is in the way would be replaced by the next write: set aside, it is kept.
+  if (read.outcome != FileRead::Outcome::Missing) SetAside(name, read.Reason());
+  return std::nullopt;
 }
 
 void Storage::Write(std::string_view name, std::string contents) {
@@ -156,6 +257,8 @@ void Storage::Write(std::string_view name, std::string contents) {
 
 void Storage::Flush() { Folder().Flush(); }
 
+bool Storage::CannotWrite() { return Folder().HasFailed(); }
+
 void Storage::Delete(std::string_view name) {
   Folder().Forget(name);
   std::error_code error;
@@ -163,14 +266,14 @@ void Storage::Delete(std::string_view name) {
   if (error) Log::Warning("Cannot delete {}: {}", name, error.message());
 }
 
-void Storage::SetAside(std::string_view name) {
+void Storage::SetAside(std::string_view name, std::string_view reason) {
   Folder().Forget(name);
   std::error_code error;
   if (const auto path = Folder().PathOf(name)) fs::rename(*path, path->string() + ".bad", error);
   if (error) {
-    Log::Warning("{} is damaged, and cannot be set aside: {}", name, error.message());
+    Log::Warning("{} {}, and cannot be set aside: {}", name, reason, error.message());
   } else {
-    Log::Warning("{0} is damaged, and was set aside as {0}.bad", name);
+    Log::Warning("{0} {1}, and was set aside as {0}.bad", name, reason);
   }
 }
 

@@ -186,7 +186,9 @@ Routine MobileAdsManager::CheckIsInEEA() {
   const Pending<WebReply> query = Get(Settings().locationUrl);
   while (!query->IsGiven()) co_await NextFrame();
   user_location_ = ReadLocation(query->Value());
-  InEEA = user_location_ == UserLocation::InEEA;
+  // A place that could not be found counts as inside: the consent question is asked, so the settings must offer to
+  // change the answer, in this run and the next.
+  InEEA = user_location_ != UserLocation::NotInEEA;
   Note(fmt::format("User location: {}", Name(user_location_)));
 }
 

@@ -19,8 +19,6 @@ year_month_day DateOf(LocalTime time) { return year_month_day(floor<days>(time))
 local_days NewYearOf(LocalTime time) { return local_days(DateOf(time).year() / 1 / 1); }
 int DaysIntoYear(LocalTime time) { return static_cast<int>(floor<days>(time - NewYearOf(time)).count()); }
 
-void LogFailure(const std::string& server) { Log::Warning("NTP sync with {} failed.", server); }
-
 }  // namespace
 
 TrueTime& TrueTime::Instance() {
@@ -84,26 +82,32 @@ void TrueTime::OnCreated() {
 }
 
 Routine TrueTime::AskServersInTurn() {
+  // A failure is told once; until the device has been off the network, those that follow only lengthen the pause.
+  float pause = request_timeout_;
+  bool failing = false;
   for (std::size_t turn = 0; !date_synchronized_;) {
-    std::string server;
-    if (NtpClient::Current().IsConnected()) {
-      server = ntp_servers_[turn++ % ntp_servers_.size()];
-      response_routine_ = StartRoutine(Request(server));
+    if (!NtpClient::Current().IsConnected()) {
+      pause = request_timeout_;
+      failing = false;
+      co_await Wait(request_timeout_);
+      continue;
     }
+    const std::string server = ntp_servers_[turn++ % ntp_servers_.size()];
+    response_routine_ = StartRoutine(Request(server, failing));
     co_await Wait(request_timeout_);
-    if (response_routine_.IsPending()) LogFailure(server);
     response_routine_.Cancel();
+    if (date_synchronized_) break;
+    if (!std::exchange(failing, true)) Log::Warning("NTP sync with {} failed.", server);
+    co_await Wait(pause - request_timeout_);
+    pause = std::min(2 * pause, kLongestPause);
   }
 }
 
-Routine TrueTime::Request(std::string server) {
+Routine TrueTime::Request(std::string server, bool quietly) {
   const auto request = NtpClient::Current().Ask(server, seconds(request_timeout_));
-  Log::Info("NTP request to {} started.", server);
+  if (!quietly) Log::Info("NTP request to {} started.", server);
   while (!request->IsGiven()) co_await NextFrame();
-  if (!request->Value()) {
-    LogFailure(server);
-    co_return;
-  }
+  if (!request->Value()) co_return;
   Log::Info("NTP response from {} received.", server);
   response_received_time_ = NtpClient::Current().Uptime();
   ntp_date_ = *request->Value();

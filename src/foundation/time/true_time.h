@@ -43,7 +43,10 @@ class TrueTime : public Component {
  private:
   void OnCreated() override;
   Routine AskServersInTurn();
-  Routine Request(std::string server);
+  Routine Request(std::string server, bool quietly);
+
+  /// A server that has failed is asked again after twice as long each time, up to this.
+  static constexpr float kLongestPause = 300;  // seconds
 
   std::vector<std::string> ntp_servers_;
   int request_timeout_ = 3;  // seconds

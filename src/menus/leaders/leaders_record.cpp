@@ -83,7 +83,7 @@ LeaderRules LeaderRules::Standard() {
 }
 
 Leaders LoadLeaders() {
-  const std::optional<std::string> text = Storage::Read(Leaders::kFile);
+  const std::optional<std::string> text = Storage::Read(Leaders::kFile, Leaders::kLargestFile);
   if (!text) return {};
   const Json json = ParseJson(*text);
   try {
@@ -100,10 +100,23 @@ Leaders LoadLeaders() {
 }
 
 void SaveLeaders(const Leaders& leaders) {
-  const Json json{{"lastRefreshedDateTime", {{"value", ToFileTime(leaders.lastRefreshedDateTime)}}},
-                  {"allLeaders", leaders.allLeaders},
-                  {"weekLeaders", leaders.weekLeaders},
-                  {"trophiesWeekNumber", leaders.trophiesWeekNumber}};
+  // The file keeps its fields in the record's order, not sorted by name.
+  using OrderedJson = nlohmann::ordered_json;
+  const auto list = [](const std::vector<Leader>& leaders) {
+    OrderedJson rows = OrderedJson::array();
+    for (const Leader& leader : leaders) {
+      rows.push_back({{"name", leader.name},
+                      {"score", leader.score},
+                      {"increase", leader.increase},
+                      {"color", leader.color},
+                      {"hat", leader.hat}});
+    }
+    return rows;
+  };
+  const OrderedJson json{{"lastRefreshedDateTime", {{"value", ToFileTime(leaders.lastRefreshedDateTime)}}},
+                         {"allLeaders", list(leaders.allLeaders)},
+                         {"weekLeaders", list(leaders.weekLeaders)},
+                         {"trophiesWeekNumber", leaders.trophiesWeekNumber}};
   Storage::Write(Leaders::kFile, json.dump());
 }
 

@@ -22,6 +22,8 @@ struct Leader {
 /// The rivals, as "leaders.json" keeps them between launches.
 struct Leaders {
   static constexpr std::string_view kFile = "leaders.json";
+  /// Its rivals take a few kilobytes: a file far larger is none of ours, and reading it would stall the menu.
+  static constexpr std::size_t kLargestFile = 64 << 10;
 
   /// The midnight that began the day of the last refresh.
   LocalTime lastRefreshedDateTime{};

@@ -81,8 +81,7 @@ void ViewScenePick::OnClickScene(const SceneInfo& info) {
 }
 
 void ViewScenePick::OnBack() {
-  // Otherwise a knock-out that was never started would become the mode of a later tournament's races.
-  MenuManager::Instance()->Special = false;
+  // The race mode stays as it was picked; only showing this view again sets it back to laps.
   GoBack("menu-request", {ViewRequest::PlayersQuestion()});
 }
 

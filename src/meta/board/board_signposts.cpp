@@ -30,13 +30,27 @@ class WayMarks : public Component {
     const BoardPlayer* piece = game_->CurentPlayer ? game_->Seats[*game_->CurentPlayer].piece.Get() : nullptr;
     if (piece && !piece->IsAIPlayer && piece->Steps > 0) {
       const BoardTiles& tiles = *game_->Tiles;
-      const Tile& here = tiles.Layout.tiles[tiles.Layout.Nearest(piece->Self().Position())];
+      // From the counted tile nearest to the piece, not the nearest tile: one halfway to the next tile has not counted
+      // it yet, and its next step still ends there.
+      const Tile& here = tiles.Layout.tiles[NearestCounted(tiles, *piece)];
       for (int way : here.neighbours) {
         if (tiles[way].IsCountedBy(piece->Owner) || used == marks.size()) continue;
         Point(*marks[used++], here.position, tiles.Layout.tiles[way].position, ColorOf(piece->Owner));
       }
     }
     for (std::size_t i = 0; i < marks.size(); ++i) marks[i]->SetActive(i < used);
+  }
+
+  static int NearestCounted(const BoardTiles& tiles, const BoardPlayer& piece) {
+    const std::vector<Tile>& all = tiles.Layout.tiles;
+    int nearest = tiles.Layout.Nearest(piece.Self().Position());
+    float least = std::numeric_limits<float>::max();
+    for (int tile = 0; tile < static_cast<int>(all.size()); ++tile) {
+      const float distance = Distance(all[tile].position, piece.Self().Position());
+      if (tiles[tile].IsCountedBy(piece.Owner) && distance < least)
+        std::tie(nearest, least) = std::pair(tile, distance);
+    }
+    return nearest;
   }
 
   static void Point(Object& mark, Vec2 from, Vec2 to, Color color) {

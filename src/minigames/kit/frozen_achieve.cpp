@@ -1,23 +1,18 @@
 #include "minigames/kit/frozen_achieve.h"
 
 #include "core/session/achievement_gate.h"
+#include "core/session/keys.h"
 
 namespace tumbrelin {
 
 void FrozenAchieve::OnStart() {
+  constexpr int kAchievement = 9;
   if (!Achievements::IsOpenToSolo(kAchievement)) return;
   MapCount = Prefs::Get(Keys::kFrozenMapCount);
   if (Prefs::IsSet(MapKey)) return;
-  if (++MapCount >= NeedCount) {
-    Achievements::UnlockSolo(kAchievement);
-    return;
-  }
+  if (++MapCount >= NeedCount) return Achievements::Unlock(kAchievement);
   Prefs::Set(MapKey, 1);
   Prefs::Set(Keys::kFrozenMapCount, MapCount);
-}
-
-void MarkFrozenMap(Scene& scene, std::string_view sceneName) {
-  scene.Add("FrozenAchieve").Add<FrozenAchieve>().MapKey = Keys::FrozenMap(sceneName);
 }
 
 }  // namespace tumbrelin

@@ -1,5 +1,6 @@
 #include "minigames/kit/round_controller.h"
 
+#include "core/minigame/game_end_buttons.h"
 #include "core/session/keys.h"
 
 namespace tumbrelin {
@@ -77,6 +78,8 @@ void RoundController::Finish(const RoundResult& result) {
 
 void RoundController::LeadOn(MatchMode mode) {
   const bool quick = mode == MatchMode::Quick;
+  Object& panel = *EndGame[quick ? 0 : 1];
+  panel.Require<GameEndButtons>().PayRound();
   CallAfter(quick ? kQuickPanelDelay : kSeriesPanelDelay, [this, quick] { EndGame[quick ? 0 : 1]->SetActive(true); });
 }
 

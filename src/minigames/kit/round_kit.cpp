@@ -3,6 +3,7 @@
 #include "core/catalogue/mini_games_data.h"
 #include "core/minigame/game_end_buttons.h"
 #include "core/minigame/pause_script.h"
+#include "minigames/kit/frozen_achieve.h"
 #include "minigames/kit/round_banners.h"
 #include "minigames/kit/seat_figure.h"
 
@@ -28,6 +29,7 @@ RoundKit::RoundKit(Scene& scene, RoundSetup setup)
       hud_(AddCanvas(scene, "Hud")),
       overlay_(AddCanvas(scene, "Overlay", kOverlayOrder)) {
   AddCurtain(scene);
+  if (setup_.wintry) scene.Add("FrozenAchieve").Add<FrozenAchieve>().MapKey = Keys::FrozenMap(Scenes::ActiveName());
 }
 
 void RoundKit::Wire(RoundController& controller) {

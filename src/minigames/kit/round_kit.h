@@ -20,7 +20,8 @@ struct RoundSetup {
   std::string goal;   ///< The term of the line that says what to do.
   std::string music;  ///< A tune.
   float halfHeight = 5;
-  Costume costume;  ///< For the winner displays.
+  Costume costume;      ///< For the winner displays.
+  bool wintry = false;  ///< A frozen map, which counts towards the achievement for nine of them.
 };
 
 /// Where the seats start.

@@ -8,8 +8,16 @@ float SideOf(Team team) { return (team == Team::Red) == PlayerSwitcher::UseSwitc
 
 bool TeamController::AddScore(Team team, int amount) {
   if (IsGameOver()) return false;
-  (team == Team::Red ? RedScore : BlueScore) += amount;
+  Score[team] += amount;
   return true;
+}
+
+void TeamController::OnCreated() {
+  if (Clock) Clock->Show(*Board);
+}
+
+void TeamController::OnFrame() {
+  if (IsStart() && Clock && Clock->Run(*Board)) GameOver();
 }
 
 }  // namespace tumbrelin

@@ -11,10 +11,7 @@ bool TimedScoreController::AddScore(Seat seat, int amount) {
 }
 
 void TimedScoreController::OnFrame() {
-  if (!IsStart()) return;
-  time = std::max(time - Time::Delta(), 0.f);
-  Board->ShowTime(time);
-  if (time == 0) GameOver();
+  if (IsStart() && Clock.Run(*Board)) GameOver();
 }
 
 }  // namespace tumbrelin

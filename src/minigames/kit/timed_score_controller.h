@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/kit/round_clock.h"
 #include "minigames/kit/round_controller.h"
 #include "minigames/kit/scoreboard.h"
 
@@ -8,7 +9,7 @@ namespace tumbrelin {
 /// A round that the highest score wins when the time is up.
 class TimedScoreController : public RoundController {
  public:
-  float time = 60;  // seconds left
+  RoundClock Clock;
   Ref<Scoreboard> Board;
 
   /// Changes a seat's score. False, and nothing happens, once the round is over.
@@ -23,7 +24,7 @@ class TimedScoreController : public RoundController {
   virtual void UpdateScore(Seat) {}
   virtual RoundResult Result() const { return ScoreResult(ColorCount, ActivePlayers()); }
 
-  void OnCreated() override { Board->ShowTime(time); }
+  void OnCreated() override { Clock.Show(*Board); }
   void OnFrame() override;
 
  private:

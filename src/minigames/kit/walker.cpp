@@ -45,6 +45,22 @@ void Walker::OnStep() {
   ShowGait();
 }
 
+void Walker::OnFrame() {
+  if (!ActsOnRelease || IsAIPlayer) return;
+  const Vec2 tilt = StickTilt();
+  if (tilt != Vec2(0)) {
+    if (IsFree()) {
+      Arm();
+      last_tilt_ = tilt;
+    }
+    return;
+  }
+  if (!Disarm() || !IsFree()) return;
+  // The act goes where the stick last pointed, even if the figure had not quite turned there.
+  Aim(last_tilt_);
+  OnRelease();
+}
+
 void Walker::Walk(Vec2 tilt) { Stride(tilt * MoveSpeed * Time::Delta()); }
 
 void Walker::WalkTo(Vec2 place, float speed) { Stride(ClampLength(place - Self().Position(), speed * Time::Delta())); }

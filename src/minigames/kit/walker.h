@@ -11,10 +11,15 @@ namespace tumbrelin {
 /// clips, footsteps, dust, stuns and the final cheer or sulk follow by themselves. `AddWalker` builds one.
 ///
 ///     class Farmer : public Walker {
+///      public:
+///       Farmer() { ActsOnRelease = true; }
+///
+///      private:
 ///       void Think() override {
 ///         if (const Object* egg = Target()) return WalkTo(egg->Position(), 0.8f * MoveSpeed);
 ///         Roam();
 ///       }
+///       void OnRelease() override { ThrowEgg(); }  // a human's throw, where the stick last pointed
 ///     };
 class Walker : public SeatPlayer {
  public:
@@ -38,6 +43,17 @@ class Walker : public SeatPlayer {
   bool IsFree() const { return IsMove && !IsStunned() && !IsBusy(); }
 
  protected:
+  /// Walk, then let go of the stick to act. In a game that sets this, a human who has walked freely by the stick (which
+  /// calls `Arm` in each such frame) and then lets go of it turns to where the stick last pointed and calls
+  /// `OnRelease`, if `Disarm` says that it was armed and it is still free. The bots act from `Think`.
+  bool ActsOnRelease = false;
+  /// A swing, a shot or a throw.
+  virtual void OnRelease() {}
+  // By themselves these arm it from walking until the next letting go. A game whose rules name the flag, or keep it
+  // longer, overrides both.
+  virtual void Arm() { armed_ = true; }
+  virtual bool Disarm() { return std::exchange(armed_, false); }
+
   /// A free bot's step. It stands unless this calls one of the three moves below.
   virtual void Think() { Roam(); }
   /// While this is true it does not walk, and its figure's clip is left to the game: for a swing or a throw.
@@ -59,6 +75,7 @@ class Walker : public SeatPlayer {
   // A game that overrides one of these calls it too.
   void OnCreated() override;
   void OnStep() override;
+  void OnFrame() override;
   void OnRoundOver(bool won) override { ending_ = won ? FigureClips::kCheer : FigureClips::kSulk; }
 
  private:
@@ -70,6 +87,8 @@ class Walker : public SeatPlayer {
   Ref<GameObjectSens> sensor_;
   Ref<SteeringBasics> steering_;
   Gait gait_ = Gait::Standing;
+  Vec2 last_tilt_{1, 0};
+  bool armed_ = false;
   Timer stun_;
   std::string ending_;
 };

@@ -1,7 +1,5 @@
 #include "platform/services/cloud_folder.h"
 
-#include <fstream>
-
 #include "engine/base/log.h"
 #include "engine/prefs/storage.h"
 
@@ -19,15 +17,10 @@ bool IsReachable(const fs::path& slot) {
 }
 
 std::optional<std::string> Read(const fs::path& slot) {
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(slot, error);
-  if (error == std::errc::no_such_file_or_directory && IsReachable(slot)) return "";
-  if (error || size > Storage::kLargestFile) return std::nullopt;
-  std::ifstream file(slot, std::ios::binary);
-  std::string bytes(size, '\0');
-  // A file that is longer by now was replaced meanwhile.
-  if (!file.read(bytes.data(), size) || file.peek() != EOF) return std::nullopt;
-  return bytes;
+  FileRead read = ReadFileSafely(slot, Storage::kLargestFile);
+  if (read.outcome == FileRead::Outcome::Missing && IsReachable(slot)) return "";
+  if (read.outcome != FileRead::Outcome::Read) return std::nullopt;
+  return std::move(read.contents);
 }
 
 }  // namespace
@@ -44,6 +37,8 @@ Pending<SignInResult> CloudFolder::SignIn() {
 
 Pending<std::optional<std::string>> CloudFolder::ReadSlot(const std::string& slot) {
   return jobs_.Request([file = folder_ / slot](const auto&) {
+    // Each launch reads the slot first. The folder may hold the player's other files: only the slot's are ours.
+    RemoveLeftoverTemporaries(file.parent_path(), file.filename().string() + ".");
     std::optional<std::string> bytes = Read(file);
     if (!bytes) Log::Warning("Cannot read the cloud save {}", file.string());
     return bytes;

@@ -16,21 +16,22 @@ TEST_F(AdsTest, AsksTheQuestionThatSettingAndLocationCallFor) {
     ConsentSetting setting;
     std::string location;
     std::string question;
-    bool inEEA;
+    bool inEEA;  // the settings then offer to change the consent
   } cases[] = {
       {ConsentSetting::RequireOnlyInEEA, R"({"is_request_in_eea_or_unknown": true})", "consent", true},
       {ConsentSetting::RequireOnlyInEEA, R"({"is_request_in_eea_or_unknown": false})", "privacy", false},
-      {ConsentSetting::RequireOnlyInEEA, R"({"is_request_in_eea_or_unknown": 0})", "consent", false},
-      {ConsentSetting::RequireOnlyInEEA, R"({"is_request_in_eea_or_unknown": fal)", "consent", false},
-      {ConsentSetting::RequireOnlyInEEA, "", "consent", false},
-      {ConsentSetting::RequireOnlyInEEA, std::string(100'000, '['), "consent", false},
-      {ConsentSetting::RequireOnlyInEEA, Garbage(500), "consent", false},
+      {ConsentSetting::RequireOnlyInEEA, R"({"is_request_in_eea_or_unknown": 0})", "consent", true},
+      {ConsentSetting::RequireOnlyInEEA, R"({"is_request_in_eea_or_unknown": fal)", "consent", true},
+      {ConsentSetting::RequireOnlyInEEA, "", "consent", true},
+      {ConsentSetting::RequireOnlyInEEA, std::string(100'000, '['), "consent", true},
+      {ConsentSetting::RequireOnlyInEEA, Garbage(500), "consent", true},
       {ConsentSetting::RequireAll, R"({"is_request_in_eea_or_unknown": false})", "consent", false},
       {ConsentSetting::NotRequired, R"({"is_request_in_eea_or_unknown": true})", "privacy", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);
     Relaunch();
+    std::filesystem::remove(data.Path() / kStateFile);  // each case is a first run
     Settings().consentSetting = c.setting;
     provider->web.Pages["where"] = c.location;
     Start();

@@ -33,7 +33,7 @@ TEST(TrueTime, TakesOverTheFirstSoundAnswerAndThenIgnoresTheDevice) {
   EXPECT_EQ(TrueTime::Now(), DeviceNow());
 
   ntp.Connected = true;
-  for (int frame = 0; frame < 1000 && !TrueTime::Synchronized(); ++frame) runtime.RunFrame();
+  for (int frame = 0; frame < 3000 && !TrueTime::Synchronized(); ++frame) runtime.RunFrame();
   device.Skip(24h);
   Time::SetScale(0);
   runtime.RunFor(61);
@@ -45,7 +45,29 @@ TEST(TrueTime, TakesOverTheFirstSoundAnswerAndThenIgnoresTheDevice) {
   ASSERT_EQ(ntp.Asked.size(), 4);
   EXPECT_NE(ntp.Asked[0], ntp.Asked[1]);
   EXPECT_EQ(ntp.Asked[0], ntp.Asked[3]);
-  EXPECT_EQ(CountLogLines("failed."), 3);
+  EXPECT_EQ(CountLogLines("failed."), 1);
+}
+
+TEST(TrueTime, AsksLessAndLessOftenWhileServersFailAndSaysSoOnceUntilTheNetworkComesBack) {
+  Runtime runtime;
+  auto& ntp = Services::Get<FakeNtpClient>();
+  ntp.Reply = [](const std::string&) { return Ntp::Request(); };
+  ntp.Connected = true;
+  EXPECT_FALSE(TrueTime::Synchronized());
+  // Asked at 0, 3, 9, 21, 45, 93, 189 and 381 seconds, and then every five minutes.
+  runtime.RunFor(3600);
+  EXPECT_EQ(ntp.Asked.size(), 18u);
+  EXPECT_EQ(CountLogLines("failed."), 1);
+  EXPECT_EQ(CountLogLines("started."), 1);
+
+  ntp.Connected = false;
+  runtime.RunFor(300);
+  ntp.Connected = true;
+  ntp.Asked.clear();
+  runtime.RunFor(10);
+  EXPECT_EQ(ntp.Asked.size(), 3u);
+  EXPECT_EQ(CountLogLines("failed."), 2);
+  EXPECT_FALSE(TrueTime::Synchronized());
 }
 
 TEST(TrueTime, WeeksBeginOnSunday) {

@@ -108,6 +108,32 @@ TEST_F(BoardGame, NeitherTheFirstTileNorOneWalkedTwiceTakesAStep) {
   EXPECT_EQ(Piece(Red).Steps, 3);
 }
 
+TEST_F(BoardGame, APieceHalfwayToATileRingsThatTileAsItsNextStep) {
+  const auto rings = [] {
+    std::vector<int> ringed;
+    for (const Object* way : Scene::Current().Find("WayMarks")->Children()) {
+      if (way->IsActive()) ringed.push_back(Layout().Nearest(way->Position()));
+    }
+    return ringed;
+  };
+  BeginTurn(1, kFarAway);
+  Board().MoveBy(2);
+  drive_.Wait(0.1f);
+  EXPECT_THAT(rings(), testing::Contains(2));
+
+  // Past tile 2, and stopped short of tile 3 but nearer to it than to 2.
+  const Vec2 between = Lerp(At(2), At(3), 0.55f);
+  ASSERT_FALSE(Board().Tiles->At(between));
+  ASSERT_TRUE(hands_.Steer(Piece(Red).Self(), between, 0.05f));
+  drive_.Wait(1);
+  ASSERT_EQ(Piece(Red).Steps, 1);
+  EXPECT_THAT(rings(), testing::ElementsAre(3));
+  ASSERT_TRUE(hands_.Steer(Piece(Red).Self(), At(3)));
+  drive_.Wait(1);
+  EXPECT_EQ(Piece(Red).Steps, 0);
+  EXPECT_EQ(Layout().Nearest(PlaceOf(Red)), 3);
+}
+
 TEST_F(BoardGame, KeyHealthAndBonusTilesPayWhoStopsOnThem) {
   BeginBefore(TileKind::Keys);
   Move(1, FirstOf(TileKind::Keys));

@@ -95,7 +95,7 @@ TEST(Desert2, ABotThrowsWithinAFewSecondsAndKeepsTheStickOnceTheRoundIsOver) {
   EXPECT_FALSE(drive.Until("Dinamite", 0.05f));
 }
 
-TEST(Desert2, TheRoundLeadsOnByItselfToWhatItsModeNeeds) {
+TEST(Desert2, TheRoundIsCountedAndLeadsOnByItselfToWhatItsModeNeeds) {
   const struct {
     MatchMode mode;
     int map;
@@ -116,6 +116,7 @@ TEST(Desert2, TheRoundLeadsOnByItselfToWhatItsModeNeeds) {
     EXPECT_EQ(Scenes::ActiveName(), "DesertGame2");
     EXPECT_FALSE(IsShown("EndGameSeries")) << "a series panel";
     EXPECT_THAT(RoundPoints(), testing::Contains(3));
+    EXPECT_EQ(drive.Get(Keys::kGamesPlayed), 1) << "the round was not counted";
     drive.Wait(0.2f);
     EXPECT_EQ(Scenes::ActiveName(), next) << static_cast<int>(mode);
   }

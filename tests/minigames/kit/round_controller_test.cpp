@@ -144,9 +144,9 @@ TEST_F(Round, PauseFreezesAndSilencesAndItsRestartWipesOnlyASeriesTotals) {
     StartRound(drive, "Timed", {.mode = mode});
     const float music = Mixer::Level(MixerGroup::Music);
     drive.Tap("PauseGame");
-    const float left = Timed().time;
+    const float left = Timed().Clock.time;
     drive.Wait(2);
-    EXPECT_EQ(Timed().time, left);
+    EXPECT_EQ(Timed().Clock.time, left);
     EXPECT_EQ(Mixer::Level(MixerGroup::Music), Mixer::kSilence);
 
     drive.Tap("Panel/RestartButton");

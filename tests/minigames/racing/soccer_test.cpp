@@ -60,10 +60,10 @@ TEST(Soccer, AGoalHoldsEveryoneThenPutsThemBackWithANewBallAndPlaysOnAtTheWhistl
   EXPECT_TRUE(IsShown("GoalAnimationBlue"));
   EXPECT_TRUE(LooseBalls().empty());
   const Vec2 stopped = blue.Self().Position();
-  const float clock = Controller().time;
+  const float clock = Controller().Clock->time;
   drive.Wait(2.3f);
   EXPECT_EQ(blue.Self().Position(), stopped) << "moved in the pause";
-  EXPECT_LT(Controller().time, clock - 2.2f) << "the clock stood";
+  EXPECT_LT(Controller().Clock->time, clock - 2.2f) << "the clock stood";
 
   drive.Wait(0.2f);
   EXPECT_EQ(blue.Self().Position(), start);
@@ -101,7 +101,7 @@ TEST(Soccer, TheThirdGoalEndsTheRoundAtOnceAndNothingRestartsOrCountsAfter) {
 TEST(Soccer, AGoalJustBeforeTheEndLeavesPlayStillAndABallThatRollsInAfterCountsNothing) {
   Driver drive;
   StartRound(drive, "Soccer", {.humans = 2, .bots = false});
-  Controller().time = 1;
+  Controller().Clock->time = 1;
   const Vec2 red{1, 1};
   Footballer(Red).Self().SetPosition(red);
   Score(drive, Team::Red);
@@ -113,7 +113,7 @@ TEST(Soccer, AGoalJustBeforeTheEndLeavesPlayStillAndABallThatRollsInAfterCountsN
 
   // A ball still in play when the clock runs out stays in the net it rolls into.
   StartRound(drive, "Soccer", {.humans = 2, .bots = false});
-  Controller().time = 0.05f;
+  Controller().Clock->time = 0.05f;
   ASSERT_TRUE(drive.Until("GameOverPanel", 0.5f));
   Object& ball = LooseBall();
   ball.Require<Body>().Teleport(InNetOf(Team::Blue));
@@ -140,7 +140,7 @@ TEST(Soccer, RoundPointsGoToBothSeatsOfTheWinningTeamInPlayOnlyInATournamentOrVe
     StartRound(drive, "Soccer", match);
     for (int goal = 0; goal < red; ++goal) Controller().Goal(Team::Red, {});
     for (int goal = 0; goal < blue; ++goal) Controller().Goal(Team::Blue, {});
-    Controller().time = 0.01f;
+    Controller().Clock->time = 0.01f;
     ASSERT_TRUE(drive.Until("GameOverPanel", 0.5f));
     EXPECT_EQ(RoundPoints(), points);
     EXPECT_EQ(IsShown("GameOverTie"), red == blue);
@@ -159,7 +159,7 @@ TEST(Soccer, OnlyALateGoalOfRedsTeamInASoloMatchEarnsTheAchievement) {
   for (const auto& [humans, scorer, timeLeft, earns] : cases) {
     Driver drive;
     StartRound(drive, "Soccer", {.humans = humans});
-    Controller().time = timeLeft;
+    Controller().Clock->time = timeLeft;
     Controller().Goal(scorer, {});
     EXPECT_EQ(!Achievements::IsLocked(kAchievement), earns) << humans << " humans, " << timeLeft << " s left";
   }

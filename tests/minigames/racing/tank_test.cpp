@@ -128,17 +128,26 @@ TEST(TankPlayer, TurnsUntilHeldThenDrivesAndEachClickFiresAndReverses) {
     return DeltaAngle(before, red.Self().Rotation());
   };
 
+  // The panel shows exactly the shells that a click would fire.
+  const auto shown = [] {
+    return std::ranges::count_if(Scene::Current().Find("BulletsRed")->Children(),
+                                 [](const Object* icon) { return icon->IsActive(); });
+  };
+  EXPECT_EQ(shown(), 5);
+
   Put(Red, {-3, 0});
   const float first = turn();
   EXPECT_NEAR(std::abs(first), 14, 0.1f);
   for (int click = 1; click <= 6; ++click) {
     Click(drive, Red);
     EXPECT_EQ(red.BulletCount(), std::max(5 - click, 0));
+    EXPECT_EQ(shown(), red.BulletCount());
     EXPECT_NEAR(turn(), click % 2 ? -first : first, 0.1f);
   }
   EXPECT_LT(Distance(red.Self().Position(), {-3, 0}), 0.01f);
   drive.Wait(0.6f);
   EXPECT_EQ(red.BulletCount(), 1);
+  EXPECT_EQ(shown(), 1);
 
   Put(Red, {-3, 0});
   drive.Hold(Red);
@@ -278,7 +287,7 @@ TEST(TankDeathmatch, CreditsShellsBringsTanksBackShieldedAndGivesNoPoints) {
   EXPECT_TRUE(Tank(Blue).IsDeath());
   EXPECT_EQ(match.ScoreOf(Red), 1);
 
-  match.time = 0.1f;
+  match.Clock.time = 0.1f;
   EXPECT_TRUE(drive.Until("RestartButton", 4));
   EXPECT_THAT(ShownWinners(), ElementsAre(Red));
   EXPECT_EQ(RoundPoints(), Points{});
@@ -352,6 +361,20 @@ TEST(TankFlag, ACaptureEndsTheRoundOnceAndPaysEvenALoneWinnerInVersus) {
     EXPECT_THAT(ShownWinners(), ElementsAre(Red));
     EXPECT_EQ(RoundController::Current<FlagGameController>().ScoreOf(Team::Blue), 0);
     EXPECT_EQ(RoundPoints(), (Points{mode == MatchMode::Versus ? 3 : 0, 0, 0, 0}));
+  }
+}
+
+TEST(TankFlag, ACaptureWritesPointsOnlyForTheTwoTeamsAndOnlyInVersus) {
+  for (MatchMode mode : {MatchMode::Versus, MatchMode::Tournament, MatchMode::Quick}) {
+    Driver drive;
+    StartRound(drive, "TankFlag1", {.humans = 4, .mode = mode});
+    Put(Red, PlaceOf("FlagBlue"));
+    drive.Wait(0.1f);
+    Put(Red, PlaceOf("BaseRed"));
+    drive.Wait(0.1f);
+    ASSERT_THAT(ShownWinners(), ElementsAre(Red, Yellow));
+    // Yellow's share of the win stays unwritten: the standings count the team by Red.
+    EXPECT_EQ(RoundPoints(), (Points{mode == MatchMode::Versus ? 3 : 0, 0, 0, 0})) << static_cast<int>(mode);
   }
 }
 

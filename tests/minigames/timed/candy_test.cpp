@@ -194,7 +194,7 @@ TEST(CandyGameOver, LetsNobodyMoveOrScoreEvenWhoGetsUpAfterIt) {
   Driver drive;
   StartRound(drive, "CandyGame");
   Object& candy = ClearCandy();
-  Game().time = 0.7f;
+  Game().Clock.time = 0.7f;
   Put(Blue, {0.5f, 0.5f});
   BlowUp(drive, {0, 0});
   ASSERT_FALSE(IsShown("PlayerBlue"));

@@ -5,6 +5,7 @@
 #include "engine/prefs/storage.h"
 #include "platform/services/loopback.h"
 #include "support/garbage.h"
+#include "support/pipe_in_place.h"
 #include "support/temp_folder.h"
 
 namespace tumbrelin {
@@ -30,8 +31,10 @@ TEST(CloudFolder, WhatCannotBeReadIsNotTakenForAnEmptySlot) {
   const TempFolder folder;
   folder.Write("huge", std::string(Storage::kLargestFile + 1, 'x'));
   folder.Write("folder/file", "");
+  const PipeInPlace pipe(folder.Path() / "pipe");
   CloudFolder cloud(folder.Path());
   EXPECT_EQ(Await(cloud.ReadSlot("huge")), std::nullopt);
+  EXPECT_EQ(Await(cloud.ReadSlot("pipe")), std::nullopt);
   EXPECT_EQ(Await(cloud.ReadSlot("folder")), std::nullopt);
   EXPECT_FALSE(Await(cloud.CommitSlot("folder", "text", "")));
 

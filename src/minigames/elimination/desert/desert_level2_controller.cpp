@@ -1,5 +1,7 @@
 #include "minigames/elimination/desert/desert_level2_controller.h"
 
+#include "core/minigame/game_end_buttons.h"
+#include "core/save/game_data.h"
 #include "core/session/keys.h"
 #include "minigames/elimination/desert/desert_player_level2.h"
 
@@ -68,9 +70,10 @@ void DesertLevel2Controller::OnGameOver(const RoundResult& result) {
 }
 
 void DesertLevel2Controller::LeadOn(MatchMode mode) {
+  if (mode == MatchMode::Quick) return LastStandingController::LeadOn(mode);
+  // No panel comes up, but the round is paid and counted all the same, as its coins show.
+  if (EndGame[1]->Require<GameEndButtons>().PayRound()) GameData::SaveData();
   switch (mode) {
-    case MatchMode::Quick:
-      return LastStandingController::LeadOn(mode);
     case MatchMode::Board:
       CallAfter(kSeriesPanelDelay,
                 [] { Scenes::Load(Prefs::Get(Keys::kAdventureMap) == 2 ? "BoardGame2" : "BoardGame"); });

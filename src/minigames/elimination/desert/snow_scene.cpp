@@ -7,7 +7,6 @@
 #include "minigames/elimination/desert/rolling.h"
 #include "minigames/elimination/desert/stone_spawner.h"
 #include "minigames/kit/arena.h"
-#include "minigames/kit/frozen_achieve.h"
 #include "minigames/kit/round_kit.h"
 #include "minigames/kit/scenery.h"
 
@@ -139,7 +138,7 @@ void AddSpawners(Scene& scene, DesertGameController& controller) {
 }
 
 void BuildSlope(Scene& scene) {
-  RoundKit kit(scene, {.game = "snow", .goal = "snow.goal", .music = "snowfall"});
+  RoundKit kit(scene, {.game = "snow", .goal = "snow.goal", .music = "snowfall", .wintry = true});
   DesertGameController& controller = kit.AddController<DesertGameController>();
   controller.IsSnowGame = true;
   controller.OffersEndRound = false;
@@ -157,7 +156,6 @@ void BuildSlope(Scene& scene) {
       .SetLayer(DesertLayers::kRolling)
       .BoxTrigger({1, 20});
   AddSpawners(scene, controller);
-  MarkFrozenMap(scene, kSceneName);
 
   scene.Add("Snow").SetOrder(Order::kBackdrop).With<TiledSprite>("avalanche/snow");
   scene.Add("Slope", {0, -0.4f}).Sprite("avalanche/slope", Order::kGround);

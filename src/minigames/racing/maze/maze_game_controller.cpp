@@ -18,20 +18,9 @@ int MazeGameController::SetMaze(int count) {
   return maze;
 }
 
-bool MazeGameController::AddName(Seat seat) {
-  if (IsGameOver() || std::ranges::count(names_, seat) > 0) return false;
-  names_.push_back(seat);
+void MazeGameController::OnArrival(Seat) {
   PlaySound("ui/cash", 0.8f);
   if (Chest) Chest->Open();
-  if (CurrentMode() == MatchMode::Quick || std::ssize(names_) >= SeatCount() - 1) IGameOver();
-  return true;
-}
-
-void MazeGameController::IGameOver() {
-  for (Seat seat : ActivePlayers()) {
-    if (std::ranges::count(names_, seat) == 0) names_.push_back(seat);
-  }
-  Finish(FinishingResult(names_, SeatCount()));
 }
 
 void MazeGameController::OnGameOver(const RoundResult& result) {

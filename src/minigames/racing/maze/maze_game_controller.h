@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "minigames/kit/round_controller.h"
+#include "minigames/kit/finishing_order_controller.h"
 
 namespace tumbrelin {
 
@@ -10,7 +10,7 @@ class MazeChest;
 
 /// The treasure maze: no clock, the first to the treasure wins a quick game, and a series ends when all but one have
 /// got there, in the order that they did.
-class MazeGameController : public RoundController {
+class MazeGameController : public FinishingOrderController {
  public:
   static constexpr int kAchievement = 44;
   static constexpr int kWinsInARow = 5;
@@ -22,16 +22,10 @@ class MazeGameController : public RoundController {
   /// time. It is remembered for the next game.
   static int SetMaze(int count);
 
-  /// Records that a seat has reached the treasure. False, and nothing happens, if it already has or the round is over.
-  bool AddName(Seat seat);
-  /// The seats that have got there, first first.
-  const std::vector<Seat>& Names() const { return names_; }
-
  private:
+  /// A seat has reached the treasure.
+  void OnArrival(Seat) override;
   void OnGameOver(const RoundResult& result) override;
-  void IGameOver();
-
-  std::vector<Seat> names_;
 };
 
 /// Hands its maze's waypoints to the controller.

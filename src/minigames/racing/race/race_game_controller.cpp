@@ -12,29 +12,18 @@ bool Holds(const std::vector<Seat>& seats, Seat seat) { return std::ranges::coun
 
 }  // namespace
 
-void RaceGameController::OnSeated() {
-  GameMod = Prefs::Get(Keys::kGameMode);
-  racing_ = ActivePlayers();
-}
-
-void RaceGameController::AddName(Seat seat) {
-  if (Holds(names_, seat)) return;
-  names_.push_back(seat);
-  if (Prefs::Get(Keys::kGameMode) != kLapRace || names_.size() + 1 != racing_.size()) return;
-  for (Seat other : racing_) {
-    if (!Holds(names_, other)) return names_.push_back(other);
-  }
-}
+void RaceGameController::OnSeated() { GameMod = Prefs::Get(Keys::kGameMode); }
 
 void RaceGameController::RemovePlayer() {
-  if (RemoveIndex + 1 < static_cast<int>(racing_.size())) return;
-  if (racing_.size() >= 2) {
-    const bool wasFinal = racing_.size() == 2;
-    for (Seat seat : std::vector(racing_)) {
+  const std::vector<Seat> racing = Racing();
+  if (RemoveIndex + 1 < std::ssize(racing)) return;
+  if (racing.size() >= 2) {
+    for (Seat seat : racing) {
       if (!Holds(ListNames, seat)) Eliminate(seat);
     }
-    if (wasFinal && !racing_.empty()) {
-      PlayerName = racing_.front();
+    // The final leaves one car, which has won a quick game.
+    if (racing.size() == 2 && !Racing().empty()) {
+      PlayerName = Racing().front();
       IGameOver();
     }
   }
@@ -43,7 +32,7 @@ void RaceGameController::RemovePlayer() {
 }
 
 void RaceGameController::Eliminate(Seat seat) {
-  std::erase(racing_, seat);
+  Drop(seat);
   ShakeCamera();
   if (!Player[seat]) return;
   const Object& car = Player[seat]->Self();
@@ -62,10 +51,8 @@ void RaceGameController::Eliminate(Seat seat) {
 }
 
 void RaceGameController::IGameOver() {
-  if (IsGameOver() || !PlayerName) return;
-  if (CurrentMode() == MatchMode::Quick) return Finish({{*PlayerName}});
-  // The end, and with it the interstitial, waits until every car is placed: it would cover those still driving.
-  if (names_.size() == racing_.size()) Finish(FinishingResult(names_, static_cast<int>(racing_.size())));
+  // A series waits until every car is placed: its end, and with it the interstitial, would cover those still driving.
+  if (PlayerName && CurrentMode() == MatchMode::Quick) EndRound();
 }
 
 }  // namespace tumbrelin

@@ -3,14 +3,14 @@
 #include <optional>
 #include <vector>
 
-#include "minigames/kit/round_controller.h"
+#include "minigames/kit/finishing_order_controller.h"
 
 namespace tumbrelin {
 
 /// The race: three laps, first home wins a quick game and a series is placed in finishing order; or the knock-out,
 /// where each time all cars but one have finished a lap the last one explodes. The cars count their own laps and call
-/// in here.
-class RaceGameController : public RoundController {
+/// in here, with `AddName` when they have completed the last.
+class RaceGameController : public FinishingOrderController {
  public:
   static constexpr int kLapRace = 0, kKnockOut = 1;
 
@@ -24,24 +24,14 @@ class RaceGameController : public RoundController {
   /// The car that decided a quick game.
   std::optional<Seat> PlayerName;
 
-  /// A car has completed its last lap. In the lap race, once all but one have, the last is placed too.
-  void AddName(Seat seat);
   /// A car has crossed the line in a knock-out round; when the round is complete the cars that have not explode.
   void RemovePlayer();
-  /// Ends a quick game, or a series once every car still racing is placed.
+  /// Ends a quick game that `PlayerName` has decided. A series ends by its finishing order alone.
   void IGameOver();
-
-  /// The finishing order.
-  const std::vector<Seat>& Names() const { return names_; }
-  /// The seats still in the race, in seat order.
-  const std::vector<Seat>& Racing() const { return racing_; }
 
  private:
   void OnSeated() override;
   void Eliminate(Seat seat);
-
-  std::vector<Seat> names_;
-  std::vector<Seat> racing_;
 };
 
 }  // namespace tumbrelin

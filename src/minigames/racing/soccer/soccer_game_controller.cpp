@@ -13,7 +13,6 @@ namespace tumbrelin {
 SoccerPlayer& SoccerGameController::PlayerIn(Seat seat) const { return Player[seat]->Self().Require<SoccerPlayer>(); }
 
 void SoccerGameController::OnSeated() {
-  Board->ShowTime(time);
   for (Seat seat : ActivePlayers()) {
     Gametransform[seat] = Player[seat]->Self().Position();
     start_headings_[seat] = Player[seat]->Self().Rotation();
@@ -29,27 +28,20 @@ void SoccerGameController::Whistle() const { PlaySound("soccer/whistle", 0.8f); 
 
 void SoccerGameController::PlaceBall() { ObjectPoller::Instance().SpawnFromPool("FieldBall", BallTransform); }
 
-void SoccerGameController::OnFrame() {
-  if (!IsStart()) return;
-  time = std::max(time - Time::Delta(), 0.f);
-  Board->ShowTime(time);
-  if (time == 0) GameOver();
-}
-
 bool SoccerGameController::Goal(Team team, Vec2 where) {
   if (!AddScore(team)) return false;
   const int goals = ScoreOf(team);
   PlaySound("soccer/goal", 0.9f);
   PlaySound("soccer/net", 0.7f);
-  GoalAnimation[team == Team::Red ? 0 : 1]->SetActive(true);
+  GoalAnimation[team]->SetActive(true);
   Board->ShowScore(team == Team::Red ? Seat::Red : Seat::Blue, goals);
   Effects::Confetti(where);
   Effects::Ring(where, 1.6f, ColorOf(team));
   ShakeCamera(0.25f);
-  for (const Ref<Object>& fan : Fans[team == Team::Red ? 0 : 1]) {
+  for (const Ref<Object>& fan : Fans[team]) {
     Tween::Punch(*fan, {0.12f, 0.35f}, RandomLook().Float(0.5f, 0.8f));
   }
-  if (team == Team::Red && time > 0 && time < kLateGoal) Achievements::UnlockSolo(kAchievement);
+  if (team == Team::Red && Clock->IsInLast(kLateGoal)) Achievements::UnlockSolo(kAchievement);
 
   for (const Ref<GoalkeeperScript>& keeper : Goalkeeper) keeper->IsGoalTime = true;
   for (Seat seat : ActivePlayers()) PlayerIn(seat).Hold(true, TeamOf(seat) == team);

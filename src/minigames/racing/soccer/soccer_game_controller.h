@@ -19,12 +19,10 @@ class SoccerGameController : public TeamController {
   static constexpr float kLateGoal = 5;                               // seconds left, at most
   static constexpr float kRestartDelay = 2.5f, kWhistleDelay = 2.7f;  // seconds after a goal
 
-  float time = 90;                           // seconds left
-  Vec2 BallTransform{0};                     ///< The kick-off spot.
-  Ref<Scoreboard> Board;                     ///< Red's and Blue's plates stand for their teams.
-  std::array<Ref<Object>, 2> GoalAnimation;  ///< The cheers for a goal of Red's team and of Blue's.
+  Vec2 BallTransform{0};               ///< The kick-off spot.
+  PerTeam<Ref<Object>> GoalAnimation;  ///< The cheers for each team's goal.
   std::vector<Ref<GoalkeeperScript>> Goalkeeper;
-  std::array<std::vector<Ref<Object>>, 2> Fans;  ///< Of Red's team and of Blue's, who jump up at its goals.
+  PerTeam<std::vector<Ref<Object>>> Fans;  ///< Who jump up at their team's goals.
 
   /// A goal for a team, where the ball crossed the line. False, and nothing happens, once the round is over.
   bool Goal(Team team, Vec2 where);
@@ -37,7 +35,6 @@ class SoccerGameController : public TeamController {
   void OnSeated() override;
   void OnPlayStarted() override;
   void OnGameOver(const RoundResult& result) override;
-  void OnFrame() override;
 
   SoccerPlayer& PlayerIn(Seat seat) const;
   void PlaceBall();

@@ -88,19 +88,7 @@ void SoccerPlayer::OnFrame() {
   if (IsAIPlayer && IsMove) BotWaitTimer += Time::Delta();
   const Vec2 place = Self().Position();
   MyBall->Require<MySoccerBallScript>().Speed = Distance(place, std::exchange(last_place_, place)) / Time::Delta();
-  if (IsAIPlayer) return;
-  const Vec2 tilt = StickTilt();
-  if (tilt != Vec2(0)) {
-    if (IsFree()) {
-      PlayerMoveWithBall = true;
-      last_tilt_ = tilt;
-    }
-    return;
-  }
-  if (!IsHaveBall || !PlayerMoveWithBall || !IsFree()) return;
-  // The shot goes where the stick last pointed, even if the figure had not quite turned there.
-  Aim(last_tilt_);
-  Kick();
+  Walker::OnFrame();
 }
 
 void SoccerPlayer::OnContactEnter(const Contact& contact) {

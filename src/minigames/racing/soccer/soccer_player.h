@@ -9,6 +9,8 @@ namespace tumbrelin {
 /// it holds is its child `MyBall`, at its feet; a shot hands a loose ball from the pool "Ball" out in its place.
 class SoccerPlayer : public Walker {
  public:
+  SoccerPlayer() { ActsOnRelease = true; }
+
   static constexpr float kShotStart = 0.62f;  ///< Units ahead of the middle at which a shot leaves, clear of the body.
   static constexpr float kKickTime = 0.22f;   ///< Seconds in which a kicker stands.
   static constexpr float kRefreshPeriod = 8;  ///< Seconds between a bot's spells of wandering.
@@ -46,6 +48,9 @@ class SoccerPlayer : public Walker {
   void OnCreated() override;
   void OnStep() override;
   void OnFrame() override;
+  void Arm() override { PlayerMoveWithBall = true; }
+  bool Disarm() override { return IsHaveBall && PlayerMoveWithBall; }
+  void OnRelease() override { Kick(); }
   void OnContactEnter(const Contact& contact) override;
 
  private:
@@ -59,7 +64,6 @@ class SoccerPlayer : public Walker {
   void DrawDumbTimer(float most);
 
   Timer kicking_;
-  Vec2 last_tilt_{1, 0};
   Vec2 last_place_{0};
   std::string held_clip_;
 };

@@ -18,6 +18,8 @@ using namespace SoccerLayers;
 using enum Motion;
 
 // The pitch, in units. The goals stand on the end lines, level with its middle.
+constexpr float kMatchTime = 90;  // seconds
+
 constexpr float kLineX = 7.7f, kTop = 3.1f, kBottom = -3.9f, kCorner = 1.5f;
 constexpr float kMiddleY = (kTop + kBottom) / 2;
 constexpr float kMouthHalf = 1.25f, kNetDepth = 0.95f, kPostRadius = 0.12f;
@@ -113,8 +115,8 @@ Builder LooseBall(bool isLevel2, bool isField, float power) {
 
 /// The middle of each team's goal mouth, on its line.
 struct Goals {
-  std::array<Ref<Object>, 2> mouth;
-  Object& Of(Team team) const { return *mouth[team == Team::Red ? 0 : 1]; }
+  PerTeam<Ref<Object>> mouth;
+  Object& Of(Team team) const { return *mouth[team]; }
   /// Where a seat's bot aims in the goal that it attacks: team-mates go for different corners, past the keeper.
   Object& AimOf(Seat seat) const {
     const bool high = seat == Seat::Red || seat == Seat::Blue;
@@ -124,7 +126,7 @@ struct Goals {
 
 Goals AddGoals(Scene& scene) {
   Goals goals;
-  for (Team team : {Team::Red, Team::Blue}) {
+  for (Team team : kTeams) {
     const float side = SideOf(team);
     const std::string name = team == Team::Red ? "Red" : "Blue";
     Object& mouth = scene.Add("Goal" + name, {side * kLineX, kMiddleY}).SetOrder(Order::kDecals);
@@ -140,7 +142,7 @@ Goals AddGoals(Scene& scene) {
     }
     mouth.AddChild("Mouth").SetLayer(kMouths).With<Collider>(
         ColliderShape::Line({{0, -kMouthHalf}, {0, kMouthHalf}}, false));
-    goals.mouth[team == Team::Red ? 0 : 1] = mouth;
+    goals.mouth[team] = mouth;
   }
   Physics::SetLayersCollide(kMouths, kBalls, false);
   return goals;
@@ -153,7 +155,7 @@ T& BuildFootballer(Object& object, Seat seat, const Pitch& pitch, const Goals& g
   player.MoveSpeed = kRunSpeed;
   player.SightLayers = MaskOf(kBalls);
   player.SightRadius = 30;
-  player.TeamId = TeamOf(seat) == Team::Red ? 1 : 2;
+  player.TeamId = TeamIdOf(TeamOf(seat));
   player.TargetBaseTransform = goals.AimOf(seat);
   player.NeedGoalDistance = pitch.needGoalDistance;
   player.ChasePaceLeast = pitch.chaseLeast;
@@ -210,9 +212,10 @@ GoalkeeperScript& AddKeeper(Scene& scene, Team team) {
 SoccerGameController& BuildMatch(Scene& scene, const Pitch& pitch) {
   RoundKit kit(scene, {.game = "soccer", .goal = "soccer.goal", .music = "stadium"});
   SoccerGameController& controller = kit.AddController<SoccerGameController>();
+  controller.Clock = RoundClock{kMatchTime};
   controller.BallTransform = {0, kMiddleY};
   controller.Board = AddTeamScoreboard(kit);
-  controller.GoalAnimation = {AddGoalCheer(kit.Hud(), Team::Red), AddGoalCheer(kit.Hud(), Team::Blue)};
+  for (Team team : kTeams) controller.GoalAnimation[team] = AddGoalCheer(kit.Hud(), team);
 
   const Goals goals = AddGoals(scene);
   PerSeat<float> headings{};
@@ -220,7 +223,7 @@ SoccerGameController& BuildMatch(Scene& scene, const Pitch& pitch) {
   kit.AddPlayers({CornerPlaces({3.2f, 1.6f}, {0, kMiddleY}), headings},
                  [&](Object& object, Seat seat) -> SeatPlayer& { return BuildPlayer(object, seat, pitch, goals); });
   if (!pitch.isLevel2) {
-    for (Team team : {Team::Red, Team::Blue}) controller.Goalkeeper.push_back(AddKeeper(scene, team));
+    for (Team team : kTeams) controller.Goalkeeper.push_back(AddKeeper(scene, team));
   }
 
   scene.Add("Walls")
@@ -250,7 +253,7 @@ void AddCrowd(Scene& scene, SoccerGameController& controller) {
   for (float x = -kWide; x <= kWide; x += kSpacing) add({x + kSpacing / 2, -4.75f});
   for (Object* fan : AddScenery(scene, fans, Order::kBackdrop + 2).Children()) {
     const bool redsTeam = fan->Name() == "fan_red" || fan->Name() == "fan_yellow";
-    controller.Fans[redsTeam ? 0 : 1].push_back(fan->At("Moving"));
+    controller.Fans[redsTeam ? Team::Red : Team::Blue].push_back(fan->At("Moving"));
   }
 }
 

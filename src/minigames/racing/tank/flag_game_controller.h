@@ -8,14 +8,17 @@ namespace tumbrelin {
 /// Capture the flag: the first team to bring the other's flag to its own base wins.
 class FlagGameController : public TeamController {
  public:
-  std::array<Ref<Object>, 2> Flag;  ///< Red's team's and Blue's, at their stands.
+  PerTeam<Ref<Object>> Flag;  ///< Each team's own, at its stand.
 
   /// The flag that the tank's team is after goes back to its stand, whether or not this tank had it.
   void TankDestroyed(TankPlayer& tank);
   void FlagCaptured(TankPlayer& tank);
 
  private:
-  bool WritesPoints(MatchMode mode) const override { return mode == MatchMode::Versus; }
+  // Only a versus series counts a capture, and its standings know a team by its first seat: those two alone are
+  // written.
+  bool WritesPoints(MatchMode) const override { return false; }
+  void OnGameOver(const RoundResult& result) override;
 };
 
 }  // namespace tumbrelin

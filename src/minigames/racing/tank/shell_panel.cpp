@@ -8,13 +8,16 @@ namespace tumbrelin {
 
 void ShellPanel::OnLateFrame() {
   constexpr float kFaint = 0.35f;
+  constexpr float kLoadPop = 1.3f;  // the scale of a shell just loaded, settling to 1
   Self().SetOpacity(Tank && !Tank->IsDeath() ? 1 : kFaint);
   if (!Tank) return;
+  // Only the shells that a click would fire are shown, so that an empty magazine shows an empty panel.
   for (int i = 0; i < TankPlayer::kMagazine; ++i) {
     const bool isLoaded = i < Tank->BulletCount();
-    Icons[i]->SetActive(i <= Tank->BulletCount()).SetOpacity(isLoaded ? 1 : kFaint);
-    const Vec2 size(isLoaded ? 1 : 0.9f * Tank->Reloaded());
-    if (Icons[i]->Scale() != size) Icons[i]->SetScale(size);
+    Object& icon = *Icons[i];
+    if (isLoaded && !icon.IsActiveSelf()) icon.SetScale(Vec2(kLoadPop));
+    icon.SetActive(isLoaded);
+    if (isLoaded && icon.Scale().x > 1) icon.SetScale(Vec2(std::max(1.f, icon.Scale().x - 2 * Time::Delta())));
   }
 }
 

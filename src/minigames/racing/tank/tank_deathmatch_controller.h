@@ -9,8 +9,6 @@ namespace tumbrelin {
 /// always ends on the quick game's panel.
 class TankDeathmatchController : public TimedScoreController {
  public:
-  TankDeathmatchController() { time = 99; }
-
   void TankDestroyed(TankPlayer& tank);
 
  private:

@@ -52,8 +52,6 @@ void TankPlayer::Reload() {
   ++bullet_count_;
 }
 
-float TankPlayer::Reloaded() const { return ReloadTimer / kReloadTime; }
-
 void TankPlayer::PressButton() {
   if (IsMove && !IsAIPlayer) Drive();
 }

@@ -28,8 +28,6 @@ class TankPlayer : public SeatPlayer {
 
   int TeamID() const { return TeamIdOf(TeamOf(Owner)); }
   int BulletCount() const { return bullet_count_; }
-  /// How far the next shell is loaded, 0 to 1.
-  float Reloaded() const;
   bool IsRotation() const { return is_rotation_; }
   bool IsDeath() const { return is_death_; }
   bool IsHaveFlag() const { return MyFlag && MyFlag->IsActiveSelf(); }

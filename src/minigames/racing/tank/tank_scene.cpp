@@ -22,6 +22,8 @@ constexpr float kHalfHeight = 5.4f;
 constexpr float kFlagRadius = 0.7f;
 constexpr float kBaseRadius = 1.2f;
 
+constexpr float kDeathmatchTime = 99;  // seconds
+
 /// What the three games share: the field, the tanks with their buttons and shell panels, and the pads they start on.
 template <class Controller>
 struct Battle {
@@ -76,6 +78,7 @@ void BuildClassic(Scene& scene, const TankMap& map) {
 
 void BuildDeathmatch(Scene& scene, const TankMap& map) {
   Battle<TankDeathmatchController> battle(scene, map, "tank.goal-death-match");
+  battle.controller.Clock.time = kDeathmatchTime;
   battle.controller.EndGame[1] = battle.controller.EndGame[0];
   for (Seat seat : kSeats) battle.pads[seat]->Add<DeathMatchHitController>().MyTank = battle.tanks[seat];
 }

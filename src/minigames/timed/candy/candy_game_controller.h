@@ -13,8 +13,6 @@ class CandyGameController : public TimedScoreController {
   int candyAchieveCount = 0;  ///< Red's candy points since it was last blown up.
   Ref<Object> CandySpawner;   ///< Switched on with the countdown.
 
-  CandyGameController() { time = 60; }
-
   /// A seat has eaten a candy. False once the round is over.
   bool CandyEaten(Seat seat, int points);
   /// A seat was caught in a blast, which also starts Red's count for the achievement again.

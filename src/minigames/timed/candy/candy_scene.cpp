@@ -14,6 +14,7 @@ namespace tumbrelin {
 namespace {
 
 /// Candies, which the bots see, and bombs, which they do not.
+constexpr float kRoundTime = 60;  // seconds
 constexpr int kCandyLayer = 13, kBombLayer = 14;
 
 // Units.
@@ -196,6 +197,7 @@ CandyPlayer& BuildCandyFigure(Object& object, Seat seat) {
 void BuildCandyLand(Scene& scene) {
   RoundKit kit(scene, {.game = "candy", .goal = "candy.goal", .music = "candy"});
   CandyGameController& controller = kit.AddController<CandyGameController>();
+  controller.Clock.time = kRoundTime;
   // Clear of the spawn points, so that nobody starts on a candy.
   kit.AddPlayers({CornerPlaces({3.9f, 1.925f}, {0, -0.425f})}, BuildCandyFigure);
 

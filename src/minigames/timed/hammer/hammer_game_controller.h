@@ -11,8 +11,6 @@ class HammerGameController : public TimedScoreController {
   static constexpr int kAchievement = 8;
   static constexpr int kAchievementScore = 150;
 
-  HammerGameController() { time = 60; }
-
   Ref<Object> MushroomSpawner;  ///< Switched on with the countdown.
 
  private:

@@ -44,19 +44,7 @@ void HammerPlayer::Think() {
 
 void HammerPlayer::OnFrame() {
   swing_time_ += Time::Delta();
-  if (IsAIPlayer) return;
-  const Vec2 tilt = StickTilt();
-  if (tilt != Vec2(0)) {
-    if (IsFree()) {
-      IsCanHit = true;
-      last_tilt_ = tilt;
-    }
-    return;
-  }
-  if (!std::exchange(IsCanHit, false) || !IsFree()) return;
-  // The blow goes where the stick last pointed, even if the figure had not quite turned there.
-  Aim(last_tilt_);
-  Swing();
+  Walker::OnFrame();
 }
 
 void HammerPlayer::Swing() {

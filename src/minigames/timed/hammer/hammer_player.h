@@ -9,6 +9,8 @@ namespace tumbrelin {
 /// swing, on the point at `kReach` along the heading, where it flattens a mushroom or leaves a player dizzy.
 class HammerPlayer : public Walker {
  public:
+  HammerPlayer() { ActsOnRelease = true; }
+
   static constexpr float kReach = 0.85f;       // units from the middle to where the head lands
   static constexpr float kHeadRadius = 0.42f;  // units
   static constexpr float kStrikeRange = 1.1f;  ///< How near a bot comes before it swings.
@@ -31,6 +33,9 @@ class HammerPlayer : public Walker {
   void Think() override;
   void OnStep() override;
   void OnFrame() override;
+  void Arm() override { IsCanHit = true; }
+  bool Disarm() override { return std::exchange(IsCanHit, false); }
+  void OnRelease() override { Swing(); }
   void OnLateFrame() override;
   void OnTriggerEnter(const Contact& contact) override;
   void OnRoundOver(bool won) override;
@@ -44,8 +49,7 @@ class HammerPlayer : public Walker {
   void PoseHammer();
 
   Timer swing_;
-  float swing_time_ = 0;  // seconds since the swing began
-  Vec2 last_tilt_{1, 0};
+  float swing_time_ = 0;                        // seconds since the swing began
   float pose_angle_ = 72, pose_length_ = 0.8f;  // of the picture, as `PoseHammer` explains
   bool hammer_behind_ = false;
   int ending_ = 0;  // 1 won, -1 lost

@@ -11,6 +11,7 @@
 namespace tumbrelin {
 namespace {
 
+constexpr float kRoundTime = 60;  // seconds
 constexpr int kMushroomLayer = 13;
 constexpr Bounds kMushroomArea{{-6.1f, -3.1f}, {6.1f, 2.3f}};
 constexpr int kColumns = 5, kRows = 5;  // an odd number of rows, so that top and bottom are alike
@@ -166,6 +167,7 @@ void FillLesson(Object& page) {
 void BuildLawn(Scene& scene) {
   RoundKit kit(scene, {.game = "hammer", .goal = "hammer.goal", .music = "meadow", .costume = CarryHammer});
   HammerGameController& controller = kit.AddController<HammerGameController>();
+  controller.Clock.time = kRoundTime;
   kit.AddTutorial(Keys::kHammerTutorial, FillLesson);
   kit.AddPlayers({CornerPlaces({5.4f, 2.1f}, {0, -0.4f})}, BuildHammerer);
 

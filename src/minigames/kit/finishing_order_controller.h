@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "minigames/kit/round_controller.h"
+
+namespace tumbrelin {
+
+/// A round placed in the order of arrival: a race, a maze. Each arrival reports with `AddName`. A quick game ends at
+/// the first, and a series once all but one of the seats still in the round have arrived; then those that have not are
+/// placed after them, in seat order.
+class FinishingOrderController : public RoundController {
+ public:
+  /// Records an arrival, and ends the round if that decides it. False, and nothing happens, if the seat has arrived
+  /// already, is out of the round, or the round is over.
+  bool AddName(Seat seat);
+  /// Ends the round now, placing the seats still in it that have not arrived after those that have.
+  void EndRound();
+
+  /// The arrivals, first first; once the round is over, every seat that was still in it.
+  const std::vector<Seat>& Names() const { return names_; }
+  /// The seats still in the round, in seat order.
+  std::vector<Seat> Racing() const;
+
+ protected:
+  /// Takes a seat out of the round for good: it is neither placed nor paid.
+  void Drop(Seat seat);
+  /// An arrival has been recorded, and the round is not yet ended by it.
+  virtual void OnArrival(Seat) {}
+
+ private:
+  bool HasArrived(Seat seat) const;
+
+  std::vector<Seat> names_;
+  std::vector<Seat> dropped_;
+};
+
+}  // namespace tumbrelin
