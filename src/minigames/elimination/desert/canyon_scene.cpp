@@ -3,6 +3,7 @@
 #include "minigames/elimination/desert/desert_player_level2.h"
 #include "minigames/elimination/desert/desert_scene.h"
 #include "minigames/elimination/desert/desert_walkers.h"
+#include "minigames/elimination/desert/fuse_countdown.h"
 #include "minigames/kit/round_kit.h"
 #include "minigames/kit/scenery.h"
 #include "minigames/kit/seat_figure.h"
@@ -15,6 +16,7 @@ constexpr Vec2 kSeatOffset{4.4f, 2.1f};                              // units fr
 constexpr float kSeatRadius = 0.45f;                                 // units
 constexpr float kStickRadius = 0.22f;                                // units
 constexpr float kStickSpeed = 0.24f;                                 // units a frame of 1/60 s
+constexpr Vec2 kOverHead{0, 2.05f};                                  ///< From the feet, in units.
 constexpr Vec2 kHandOff{kSeatRadius + kStickRadius + 0.12f, 0.25f};  ///< Where a throw leaves, clear of the thrower.
 
 using enum Motion;
@@ -77,6 +79,8 @@ DesertPlayerLevel2& BuildThrower(Object& object, Seat seat) {
   player.MyDinamite = AddDynamite(*player.Look).SetActive(false);
   player.BombMark = object.AddChild("BombMark", {0, -0.25f}).SetUpright().SetOrder(Order::kShadows).SetActive(false);
   player.BombMark->Sprite("desert/danger");
+  AddFuseCountdown(*player.BombMark, kOverHead,
+                   [] { return RoundController::Current<DesertLevel2Controller>().BombTimer; });
   player.SpawnTransform = object.AddChild("SpawnTransform", kHandOff);
   player.DinamitePrefab = FlyingStick;
   object.AddChild("Ring", {0, -0.25f}).SetUpright().SetOrder(Order::kDecals).Sprite("canyon/stand", ColorOf(seat));

@@ -2,6 +2,7 @@
 
 #include "core/minigame/game_camera.h"
 #include "core/session/achievement_gate.h"
+#include "minigames/elimination/desert/blown_figure.h"
 #include "minigames/elimination/desert/desert_game_controller.h"
 #include "minigames/elimination/desert/desert_layers.h"
 #include "minigames/elimination/desert/desert_tags.h"
@@ -74,6 +75,7 @@ void DesertPlayer::HitByCar(const Contact& contact) {
 void DesertPlayer::DestroyPlayer() {
   if (std::exchange(destroyed_, true)) return;
   const Vec2 place = Self().Position();
+  ThrowOutFigure(place, Owner, !IsSnowGame, IsSnowGame ? Vec2(-1, 0.5f) : Vec2(RandomLook().Float(-0.7f, 0.7f), 1));
   if (!IsSnowGame) {
     ShakeCamera(0.25f);
     Effects::Explosion(place, 1.3f);

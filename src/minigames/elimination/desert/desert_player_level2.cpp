@@ -2,6 +2,7 @@
 
 #include "core/figure/figure_clips.h"
 #include "core/minigame/game_camera.h"
+#include "minigames/elimination/desert/blown_figure.h"
 #include "minigames/elimination/desert/desert_level2_controller.h"
 #include "minigames/elimination/desert/desert_tags.h"
 #include "minigames/kit/effects.h"
@@ -121,6 +122,7 @@ void DesertPlayerLevel2::OnFrame() {
 
 void DesertPlayerLevel2::DestroyPlayer() {
   const Vec2 place = Self().Position();
+  ThrowOutFigure(place, Owner, true, {-place.x, 1.5f});
   ShakeCamera(0.25f);
   Effects::Explosion(MyDinamite->Position(), 1.3f);
   PlaySound("fx/explosion");

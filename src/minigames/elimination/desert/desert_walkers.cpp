@@ -1,9 +1,16 @@
 #include "minigames/elimination/desert/desert_walkers.h"
 
+#include "minigames/elimination/desert/desert_game_controller.h"
 #include "minigames/elimination/desert/desert_layers.h"
+#include "minigames/elimination/desert/fuse_countdown.h"
 #include "minigames/kit/arena.h"
 
 namespace tumbrelin {
+namespace {
+
+constexpr Vec2 kOverHead{0, 2.05f};  ///< From the feet, in units.
+
+}  // namespace
 
 Object& AddDynamite(Figure& figure) {
   Object& stick = figure.Joint(Rig::kHand).AddChild("Dynamite").SetLocalRotation(-90);
@@ -27,6 +34,8 @@ DesertPlayer& BuildDesertWalker(Object& object, Seat seat, bool isSnowGame) {
   player.BombPrefab = AddDynamite(*player.Look).SetActive(false);
   player.BombMark = object.AddChild("BombMark", {0, -0.25f}).SetUpright().SetOrder(Order::kShadows).SetActive(false);
   player.BombMark->Sprite("desert/danger");
+  AddFuseCountdown(*player.BombMark, kOverHead,
+                   [] { return RoundController::Current<DesertGameController>().BombTimer; });
   return player;
 }
 
