@@ -163,29 +163,40 @@ void DesertPlayer::DodgeRolling() {
 }
 
 Vec2 DesertPlayer::ChooseDodge() const {
+  struct Threat {
+    float seconds, y, vy, reach;
+  };
   const Vec2 p = Self().Position();
-  const Vec2 lookSize{kDodgeLookAhead, 2 * (kDodgeClearance + 1.2f)};
-  float nearest = DodgeWarning;
-  std::optional<float> danger;
+  const Vec2 lookSize{kDodgeLookAhead, 2 * (kDodgeClearance + 2.5f)};
+  std::vector<Threat> threats;
   for (Collider* collider : Physics::OverlapBox(p + Vec2(kDodgeLookAhead / 2 - 0.5f, 0), lookSize, 0,
                                                 {.layers = MaskOf(DesertLayers::kRolling)})) {
     const Object& rolling = collider->Self();
     const Body* body = rolling.GetInParents<Body>();
     const Rolling* shape = rolling.GetInParents<Rolling>();
-    if (!body || !shape) continue;
-    const Vec2 velocity = body->Velocity();
-    if (velocity.x > -0.2f) continue;
-    const float seconds = (rolling.Position().x - p.x) / -velocity.x;
-    if (seconds < -0.2f || seconds > nearest) continue;
-    const float y = rolling.Position().y + velocity.y * std::max(seconds, 0.f);
-    if (std::abs(y - p.y) > kDodgeClearance + shape->HalfHeight) continue;
-    nearest = seconds;
-    danger = y;
+    if (!body || !shape || body->Velocity().x > -0.2f) continue;
+    const float seconds = (rolling.Position().x - p.x) / -body->Velocity().x;
+    if (seconds < -0.2f || seconds > DodgeWarning) continue;
+    threats.push_back({std::max(seconds, 0.f), rolling.Position().y, body->Velocity().y, shape->HalfHeight});
   }
-  if (!danger) return {0, std::clamp((Home.y - p.y) * 0.3f, -0.5f, 0.5f)};
-  float side = p.y >= *danger ? 1.f : -1.f;
-  if (p.y + side * 1.2f > Field.max.y || p.y + side * 1.2f < Field.min.y) side = -side;
-  return {0, side};
+  // Of standing, going up and going down, the one that leaves the widest gap to what comes.
+  const auto gap = [&](float way) {
+    float least = std::numeric_limits<float>::max();
+    for (const Threat& threat : threats) {
+      const float y = std::clamp(p.y + way * MoveSpeed * threat.seconds, Field.min.y, Field.max.y);
+      least = std::min(least, std::abs(y - threat.y - threat.vy * threat.seconds) - threat.reach);
+    }
+    return least;
+  };
+  if (gap(0) > kDodgeClearance) return {0, std::clamp((Home.y - p.y) * 0.3f, -0.5f, 0.5f)};
+  float best = 0, widest = gap(0);
+  for (float way : {1.f, -1.f}) {
+    if (const float g = gap(way); g > widest) {
+      widest = g;
+      best = way;
+    }
+  }
+  return {0, best};
 }
 
 }  // namespace tumbrelin

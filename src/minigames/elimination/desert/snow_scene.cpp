@@ -24,8 +24,8 @@ constexpr float kLowestStart = kWalkingField.min.y + 0.2f, kHighestStart = kWalk
 
 // Seconds, and the drag that turns a push into a speed of a few units a second.
 constexpr float kFirstStone = 1.5f;
-constexpr float kStonesLeast = 1.1f, kStonesMost = 2.2f;
-constexpr float kSeatStonesLeast = 1.4f, kSeatStonesMost = 2.6f;
+constexpr float kStonesLeast = 1.3f, kStonesMost = 2.6f;
+constexpr float kSeatStonesLeast = 1.7f, kSeatStonesMost = 3.2f;
 constexpr float kStoneDrag = 3.2f;
 constexpr float kLogDrag = 2.6f;
 constexpr float kLogPush = 0.13f;  // impulse a frame
