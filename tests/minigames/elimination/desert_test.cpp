@@ -99,6 +99,26 @@ TEST(Desert, NothingThatWasPendingMovesASeatOnceTheRoundIsOver) {
   EXPECT_LT(Length(PlayerOf(survivor).Self().Position() - place), 0.05f);
 }
 
+TEST(Desert, TenHandOversBySoloRedInARoundUnlockTheirAchievement) {
+  Driver drive;
+  StartRound(drive, "DesertGame");
+  for (Seat bot : {Blue, Green, Yellow}) PlayerOf(bot).SetEnabled(false);
+  drive.Wait(0.6f);
+  for (int pass = 1; pass <= DesertPlayer::kPassesNeeded; ++pass) {
+    for (Seat seat : kSeats) PlayerOf<DesertPlayer>(seat).BombPrefab->SetActive(false);
+    PlayerOf<DesertPlayer>(Red).DynamiteOn();
+    Controller().BombTimer = DesertGameController::kFuse;
+    drive.Wait(1.05f);
+    PlayerOf(Blue).Self().SetPosition(PlayerOf(Red).Self().Position() + Vec2(0.85f, 0));
+    drive.Stick(Red, {1, 0.01f});
+    drive.Wait(0.25f);
+    drive.Stick(Red, {0, 0});
+    ASSERT_EQ(PlayerOf<DesertPlayer>(Red).BombCount, pass);
+    EXPECT_EQ(drive.Get(Keys::Achive(DesertPlayer::kPassAchievement)).value_or(0) != 0,
+              pass == DesertPlayer::kPassesNeeded);
+  }
+}
+
 TEST(Desert, BotsHandTheStickOnAndDodgeIt) {
   PerSeat<int> wins{};
   PerSeat<int> passes{};
