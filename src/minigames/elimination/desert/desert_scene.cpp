@@ -61,6 +61,19 @@ constexpr Prop kDunes[] = {
     {"desert/cactus2", {8.8f, -5.9f}, Sway},
 };
 
+constexpr Prop kGround[] = {
+    {"desert/cracks", {-5.2f, 2.2f}},
+    {"desert/cracks", {4.6f, -3.1f}, Still, true, 0.8f},
+    {"desert/cracks", {6.1f, 1.9f}, Still, false, 0.7f},
+    {"desert/pebbles", {-2.3f, -2.6f}},
+    {"desert/pebbles", {2.9f, 2.6f}, Still, true, 0.8f},
+    {"desert/pebbles", {-6.8f, -1.9f}, Still, false, 0.9f},
+    {"desert/grass", {-3.6f, 1.4f}},
+    {"desert/grass", {1.2f, -3.4f}, Still, true},
+    {"desert/grass", {7.2f, -1.8f}, Still, false, 0.85f},
+    {"desert/grass", {-7.4f, 2.6f}, Still, true, 0.9f},
+};
+
 constexpr Prop kSky[] = {
     {"desert/vulture", {-5.5f, 4.2f}, Swim},
     {"desert/vulture", {6.8f, 3.6f}, Swim, true, 0.85f},
@@ -108,7 +121,8 @@ void BuildCrossroads(Scene& scene) {
 
   scene.Add("Sand").SetOrder(Order::kBackdrop).With<TiledSprite>("desert/sand");
   scene.Add("Road", kCentre).Sprite("desert/road", Order::kGround);
-  AddScenery(scene, kDunes, Order::kGround + 1);
+  AddScenery(scene, kGround, Order::kGround + 1);
+  AddScenery(scene, kDunes, Order::kGround + 2);
   AddScenery(scene, kSky, Order::kCanopy);
   AddTraffic(scene);
 
