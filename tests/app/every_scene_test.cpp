@@ -31,6 +31,11 @@ TEST_P(EveryMiniGame, PlaysToItsEndPanelAndRestarts) {
 
   ASSERT_TRUE(drive.Until("GameEndButtons", 10));
   EXPECT_GE(Wallet::Coins(), coins + 15);
+  // The music has stopped, and the place's own sound goes on under the panel.
+  EXPECT_FALSE(RoundController::Current().BGMusic->IsActive());
+  const Object* ambience = Scene::Current().Find("Ambience");
+  ASSERT_TRUE(ambience);
+  EXPECT_TRUE(ambience->Require<AudioSource>().IsPlaying());
   drive.Wait(0.5f);
   drive.Tap("EndGameQuick/RestartButton");
   drive.Wait(2);

@@ -1,7 +1,11 @@
 #include <csignal>
+#include <ctime>
+#include <map>
+#include <regex>
 #include <thread>
 
 #include "core/save/save_system.h"
+#include "engine/base/json.h"
 #include "engine/base/random.h"
 #include "support/process.h"
 #include "support/temp_folder.h"
@@ -49,6 +53,308 @@ TEST(Crash, AKillAtAnyMomentLeavesASoundSaveWithEveryFinishedRound) {
       const std::optional<SaveObject> uploaded = SaveObject::Parse(cloud.Read("savedGame"));
       ASSERT_TRUE(uploaded);
       rounds = std::max(rounds, RoundsIn(*uploaded));
+    }
+  }
+}
+
+/// What the books are kept on: the saved keys that rewards, the shop and rounds change, as a run of the game shows
+/// them.
+struct Books {
+  int earned = 0, spent = 0, coins = 0, played = 0, owned = 0, rewardDay = 0;
+  float points = 0;
+  std::string nextRewardDay, nextSpin, nextFreeCoins;
+
+  bool operator==(const Books&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Books& books) {
+  return out << fmt::format(
+             "earned {} spent {} coins {} played {} owned {} points {} step {} daily {} wheel {} free {}", books.earned,
+             books.spent, books.coins, books.played, books.owned, books.points, books.rewardDay, books.nextRewardDay,
+             books.nextSpin, books.nextFreeCoins);
+}
+
+/// The ownership key of every item in the shop.
+std::vector<std::string> ItemKeys() {
+  std::vector<std::string> keys;
+  for (const auto& [kind, count] : {std::pair{"Color", 24}, {"Car", 19}, {"Tank", 10}, {"Hats", 57}, {"Part", 40}}) {
+    for (int number = 1; number <= count; ++number) keys.push_back(fmt::format("{}{}", kind, number));
+  }
+  return keys;
+}
+
+/// The books as a save record keeps them.
+Books BooksIn(const SaveObject& record) {
+  std::map<std::string, int> numbers;
+  std::map<std::string, std::string> texts;
+  for (std::size_t i = 0; i < record.JsonKeysList.size(); ++i)
+    numbers[record.JsonKeysList[i]] = record.JsonAmountList[i];
+  for (std::size_t i = 0; i < record.JsonNamesKeysList.size(); ++i) {
+    texts[record.JsonNamesKeysList[i]] = record.JsonNamesAmountList[i];
+  }
+  Books books{.earned = numbers["EarnedCoins"],
+              .spent = numbers["SpentCoins"],
+              .coins = numbers["Coins"],
+              .played = numbers["GamesPlayed"],
+              .rewardDay = numbers["RewardDay"],
+              .points = record.JsonMyPoints,
+              .nextRewardDay = texts["NextRewardDay"],
+              .nextSpin = texts["NextSpin"],
+              .nextFreeCoins = texts["NextFreeCoins"]};
+  for (const std::string& key : ItemKeys()) books.owned += numbers[key] == 1;
+  return books;
+}
+
+/// Waits until the save file keeps `books`, for as long as the player may lose.
+bool ReachesTheDisk(const TempFolder& data, const Books& books) {
+  constexpr auto kMostLost = std::chrono::seconds(1);
+  for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < kMostLost;) {
+    const std::optional<SaveObject> record = SaveObject::Parse(data.Read(std::string(SaveSystem::kFile)));
+    if (record && BooksIn(*record) == books) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
+/// One launch of the game, on its own clock, answering one command at a time.
+class Launch {
+ public:
+  Launch(const TempFolder& data, const TempFolder& cloud, int day, int seed)
+      : game_({BuildFolder() / "tumbrelin-drive", "--data", data.Path(), "--cloud", cloud.Path(), "--seed",
+               std::to_string(seed), "--now", Noon(day)},
+              Process::Conversation{}) {}
+
+  Process& Game() { return game_; }
+
+  Json Ask(const std::string& command) {
+    game_.Send(command);
+    while (const std::optional<std::string> line = game_.NextLine()) {
+      if (line->starts_with('{')) return ParseJson(*line);
+    }
+    throw std::runtime_error("the game ended at " + command + ":\n" + game_.Output());
+  }
+
+  Books Read() {
+    // An absent key reads as null.
+    const auto value = [this](const std::string& key, Json absent) {
+      const Json reply = Ask("get " + key);
+      return reply.at("value").is_null() ? absent : reply.at("value");
+    };
+    const auto number = [&](const std::string& key) { return value(key, 0); };
+    const auto text = [&](const std::string& key) { return value(key, ""); };
+    Books books{.earned = number("EarnedCoins"),
+                .spent = number("SpentCoins"),
+                .coins = number("Coins"),
+                .played = number("GamesPlayed"),
+                .rewardDay = number("RewardDay"),
+                .points = number("CurPoints").get<float>(),
+                .nextRewardDay = text("NextRewardDay"),
+                .nextSpin = text("NextSpin"),
+                .nextFreeCoins = text("NextFreeCoins")};
+    for (const std::string& key : ItemKeys()) books.owned += number(key) == 1;
+    return books;
+  }
+
+ private:
+  /// Noon of the first of June, and so many days on.
+  static std::string Noon(int day) {
+    constexpr std::time_t kFirstNoon = 1780315200;
+    const std::time_t time = kFirstNoon + std::time_t{day} * 24 * 60 * 60;
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+    return text;
+  }
+
+  Process game_;
+};
+
+/// What one launch does besides opening the menu, and so what alone may change the books.
+enum class Errand { Daily, Wheel, Shop, Round, FreeCoins };
+constexpr Errand kErrands[] = {Errand::Daily, Errand::Wheel, Errand::Shop, Errand::Round, Errand::FreeCoins};
+
+/// Taps that do nothing where their button is not shown. Each collects or closes whatever the last one opened.
+std::vector<std::string> Script(Errand errand, RandomStream& random) {
+  switch (errand) {
+    case Errand::Daily:
+      return {"tap OnDailyReward",
+              "wait 0.5",
+              "tap OnCollect",
+              "wait 0.3",
+              "tap CloseAd",
+              "wait 0.4",
+              "tap OnCollect",
+              "wait 0.6",
+              "tap LamaTouch",
+              "wait 0.2",
+              "tap LamaTouch",
+              "wait 0.2",
+              "tap LamaTouch",
+              "wait 1",
+              "tap OnCollectItem",
+              "wait 1",
+              "tap OnCollectItem",
+              "wait 0.5",
+              "tap OnCollect",
+              "tap CloseButton",
+              "wait 1"};
+    case Errand::Wheel:
+      return {"tap OnSpin",  "wait 0.5", "tap Pulse/OnSpin", "wait 5.5",
+              "tap CloseAd", "wait 0.3", "tap OnCollect",    "wait 1"};
+    case Errand::Shop: {
+      std::vector<std::string> script{"tap OnCustomize", "wait 0.5"};
+      for (int item = 0; item < 3; ++item) {
+        script.insert(script.end(), {fmt::format("tap Kinds/Tab{}", random.Int(0, 4)), "wait 0.3",
+                                     fmt::format("tap Cell{}", random.Int(0, 7)), "wait 0.5", "tap OnBuy", "wait 0.5"});
+      }
+      script.push_back("wait 1");
+      return script;
+    }
+    case Errand::Round:
+      return {"set PlayerNumers 4", "load Sumo", "wait 2", "monkey seats", "until GameEndButtons 600", "wait 1"};
+    case Errand::FreeCoins:
+      return {"tap OnFreeCoins", "wait 0.5", "tap OnAds", "wait 0.5", "tap CloseAd", "wait 1"};
+  }
+  return {};
+}
+
+/// The temporary files in a folder and the folders in it, but those of a write that `running` may have under way.
+std::vector<std::string> Leftovers(const TempFolder& folder, pid_t running) {
+  const std::regex temporary(R"(.*\.(\d+)\.tmp)");
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+    std::smatch match;
+    const std::string name = entry.path().filename().string();
+    if (std::regex_match(name, match, temporary) && std::stoi(match[1]) != running) found.push_back(name);
+  }
+  return found;
+}
+
+/// Which rewards a day has paid, by the books that the launches after found.
+struct Day {
+  bool daily = false, wheel = false, freeCoins = false;
+};
+
+/// Checks that what `errand` changed from `before` to `after` is what it may change, and that no reward guarded by
+/// the day was paid twice on it.
+void ExpectHonest(Errand errand, const Books& before, const Books& after, Day& day, int& streak) {
+  const int earned = after.earned - before.earned, spent = after.spent - before.spent;
+  const int owned = after.owned - before.owned, played = after.played - before.played;
+  EXPECT_GE(earned, 0);
+  EXPECT_GE(spent, 0);
+  EXPECT_GE(owned, 0);
+  EXPECT_GE(played, 0);
+  EXPECT_TRUE(errand == Errand::Shop || spent == 0) << spent;
+  EXPECT_TRUE(errand == Errand::Round || played == 0) << played;
+
+  const bool dailyTaken = after.nextRewardDay != before.nextRewardDay;
+  const bool wheelTaken = after.nextSpin != before.nextSpin, freeTaken = after.nextFreeCoins != before.nextFreeCoins;
+  EXPECT_TRUE(errand == Errand::Daily || !dailyTaken);
+  EXPECT_TRUE(errand == Errand::Wheel || !wheelTaken);
+  EXPECT_TRUE(errand == Errand::FreeCoins || !freeTaken);
+  switch (errand) {
+    case Errand::Daily:
+      if (!dailyTaken) {
+        EXPECT_EQ(earned, 0) << "paid, but the streak has not moved on";
+        EXPECT_EQ(owned, 0) << "given, but the streak has not moved on";
+        break;
+      }
+      EXPECT_FALSE(std::exchange(day.daily, true)) << "the daily reward was paid twice on one day";
+      EXPECT_EQ(after.rewardDay, (streak + 1) % 5);
+      if (streak < 3) {
+        EXPECT_EQ(earned, (std::array{100, 250, 500}[streak])) << "the streak moved on without its coins";
+        EXPECT_EQ(owned, 0);
+      } else {
+        const int gifts = streak - 2;
+        EXPECT_LE(owned, gifts) << "the streak moved on without its gifts";
+        EXPECT_EQ(earned, owned == gifts ? 0 : gifts - owned == 2 ? 3000 : 1500);
+      }
+      streak = after.rewardDay;
+      break;
+    case Errand::Wheel:
+      EXPECT_FALSE(wheelTaken && std::exchange(day.wheel, true)) << "the wheel paid twice on one day";
+      EXPECT_TRUE(wheelTaken ? std::ranges::count(std::array{15, 30, 50, 100, 150, 300, 500, 1000}, earned) == 1
+                             : earned == 0)
+          << earned << " coins, and the wheel's timer has" << (wheelTaken ? "" : " not") << " moved on";
+      break;
+    case Errand::FreeCoins:
+      EXPECT_FALSE(freeTaken && std::exchange(day.freeCoins, true)) << "free coins paid twice on one day";
+      EXPECT_EQ(earned, freeTaken ? 500 : 0);
+      break;
+    case Errand::Shop:
+      EXPECT_EQ(earned, 0);
+      EXPECT_EQ(owned > 0, spent > 0) << "a purchase was kept without its coins, or its coins without it";
+      break;
+    case Errand::Round:
+      EXPECT_EQ(owned, 0);
+      EXPECT_GE(earned, 15 * played);
+      EXPECT_LE(earned, 49 * played);
+      break;
+  }
+}
+
+TEST(Crash, AKillWhileRewardsArePaidThingsBoughtAndRoundsEndedNeitherLosesNorRepeatsAnything) {
+  constexpr int kLaunches = 250;
+  constexpr int kLaunchesADay = 10;
+  TempFolder data, cloud;
+  RandomStream random(testing::UnitTest::GetInstance()->random_seed());
+  {
+    // Enough coins to shop with.
+    Launch setup(data, cloud, 0, 0);
+    setup.Ask("load MenuScene");
+    setup.Ask("set EarnedCoins 100000");
+    setup.Ask("set Coins 100000");
+    ASSERT_EQ(setup.Game().Finish(), 0);
+  }
+
+  std::optional<Books> shown;
+  Books before;
+  Errand errand = Errand::Daily;
+  std::vector<Day> days(kLaunches / kLaunchesADay + 1);
+  int streak = 0, lastDaily = -1;
+  for (int launch = 0; launch <= kLaunches; ++launch) {
+    const int today = launch / kLaunchesADay;
+    Launch game(data, cloud, today, launch);
+    SCOPED_TRACE(fmt::format("launch {}, after a kill in the {}", launch, static_cast<int>(errand)));
+    ASSERT_TRUE(game.Ask("load MenuScene").value("ok", false)) << game.Game().Output();
+    EXPECT_EQ(Leftovers(data, game.Game().Id()), std::vector<std::string>());
+    EXPECT_EQ(Leftovers(cloud, game.Game().Id()), std::vector<std::string>());
+    const Books after = game.Read();
+    EXPECT_EQ(after.coins, after.earned - after.spent) << after;
+    EXPECT_FLOAT_EQ(after.points, 25.f * static_cast<float>(after.played)) << "a round kept without its coins";
+    if (launch > 0) {
+      EXPECT_EQ(after, shown.value_or(after)) << "what was shown a moment before the kill";
+      // A missed day starts the streak again.
+      // The errand was run on the day of the launch before. A missed day starts the streak again.
+      const int day = (launch - 1) / kLaunchesADay;
+      if (lastDaily < day - 1) streak = 0;
+      const bool hadDaily = days[day].daily;
+      ExpectHonest(errand, before, after, days[day], streak);
+      if (days[day].daily && !hadDaily) lastDaily = day;
+    }
+    if (launch == kLaunches || testing::Test::HasFailure()) break;
+
+    before = after;
+    errand = kErrands[launch % std::size(kErrands)];
+    const std::vector<std::string> script = Script(errand, random);
+    const int killAt = random.Int(0, static_cast<int>(script.size()) - 1);
+    game.Ask("wait 1");
+    for (int command = 0; command < killAt; ++command) game.Ask(script[command]);
+    shown.reset();
+    if (random.Chance(0.5f)) {
+      // The player stops here, and the machine dies a moment later.
+      game.Ask(script[killAt]);
+      shown = game.Read();
+      EXPECT_TRUE(ReachesTheDisk(data, *shown)) << "not on disk a second after it was shown: " << *shown;
+    } else {
+      game.Game().Send(script[killAt]);
+      std::this_thread::sleep_for(std::chrono::microseconds(random.Int(0, 15'000)));
+    }
+    ASSERT_EQ(game.Game().Kill(), -SIGKILL);
+    EXPECT_EQ(game.Game().Output().find("damaged"), std::string::npos) << game.Game().Output();
+    if (data.Has(std::string(SaveSystem::kFile))) {
+      EXPECT_TRUE(SaveObject::Parse(data.Read(std::string(SaveSystem::kFile)))) << "the save does not load";
     }
   }
 }

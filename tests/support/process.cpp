@@ -16,16 +16,27 @@ namespace tumbrelin {
 std::filesystem::path BuildFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
 Process::Process(const std::vector<std::string>& command, std::string_view input) {
+  const int inputFile = memfd_create("input", MFD_CLOEXEC);
+  if (pwrite(inputFile, input.data(), input.size(), 0) != std::ssize(input)) {
+    throw std::runtime_error("cannot start " + command.front());
+  }
+  Start(command, inputFile);
+}
+
+Process::Process(const std::vector<std::string>& command, Conversation) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot start " + command.front());
+  input_ = ends[1];
+  Start(command, ends[0]);
+}
+
+void Process::Start(const std::vector<std::string>& command, int inputFile) {
   std::vector<char*> arguments;
   for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
   arguments.push_back(nullptr);
 
-  const int inputFile = memfd_create("input", MFD_CLOEXEC);
   int ends[2];
-  if (pwrite(inputFile, input.data(), input.size(), 0) != std::ssize(input) || pipe2(ends, O_CLOEXEC) != 0 ||
-      (id_ = fork()) < 0) {
-    throw std::runtime_error("cannot start " + command.front());
-  }
+  if (pipe2(ends, O_CLOEXEC) != 0 || (id_ = fork()) < 0) throw std::runtime_error("cannot start " + command.front());
   if (id_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     dup2(inputFile, STDIN_FILENO);
@@ -42,6 +53,23 @@ Process::Process(const std::vector<std::string>& command, std::string_view input
 Process::~Process() {
   if (id_ > 0) Terminate();
   close(pipe_);
+  if (input_ >= 0) close(input_);
+}
+
+void Process::Send(std::string_view line) {
+  // One that has ended would otherwise end the test too.
+  std::signal(SIGPIPE, SIG_IGN);
+  const std::string text = std::string(line) + '\n';
+  [[maybe_unused]] const ssize_t written = write(input_, text.data(), text.size());
+}
+
+std::optional<std::string> Process::NextLine() {
+  while (output_.find('\n', taken_) == output_.npos) {
+    if (!ReadMore()) return std::nullopt;
+  }
+  const std::size_t start = taken_, end = output_.find('\n', start);
+  taken_ = end + 1;
+  return output_.substr(start, end - start);
 }
 
 bool Process::Prints(std::string_view text) {
@@ -53,6 +81,7 @@ bool Process::Prints(std::string_view text) {
 
 int Process::Finish() {
   if (id_ <= 0) throw std::logic_error("the process has ended already");
+  if (input_ >= 0) close(std::exchange(input_, -1));
   while (ReadMore()) continue;
   int status = 0;
   waitpid(std::exchange(id_, 0), &status, 0);

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,17 @@ class Process {
  public:
   /// `input` is all that it gets to read.
   explicit Process(const std::vector<std::string>& command, std::string_view input = {});
+  /// Its input stays open for `Send`, so that it waits for each line.
+  struct Conversation {};
+  Process(const std::vector<std::string>& command, Conversation);
   Process(const Process&) = delete;
   ~Process();
+
+  pid_t Id() const { return id_; }
+  /// Writes a line to its input.
+  void Send(std::string_view line);
+  /// The next line that it prints after those already taken, without its end. Nothing if it ends first.
+  std::optional<std::string> NextLine();
 
   /// Waits until it has printed `text`. False if it ends first, or falls silent for a minute.
   bool Prints(std::string_view text);
@@ -33,11 +43,14 @@ class Process {
   const std::string& Output() const { return output_; }
 
  private:
+  void Start(const std::vector<std::string>& command, int inputFile);
   bool ReadMore();
 
   pid_t id_ = 0;
   int pipe_ = -1;
+  int input_ = -1;
   std::string output_;
+  std::size_t taken_ = 0;
 };
 
 /// An X server of its own, with no window manager.

@@ -39,4 +39,14 @@ AudioSource& AddMusic(Object& object, std::string tune, float volume) {
   return source;
 }
 
+AudioSource& AddAmbience(Object& object, std::string sound) {
+  constexpr float kUnderEverything = 0.8f;
+  auto& source = object.Add<AudioSource>();
+  source.ClipName = std::move(sound);
+  source.Volume = kUnderEverything;
+  source.Loop = true;
+  source.PlayOnEnable = true;
+  return source;
+}
+
 }  // namespace tumbrelin

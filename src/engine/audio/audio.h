@@ -42,5 +42,7 @@ class AudioSource : public Component {
 
 /// Gives an object a tune that loops while the object is active.
 AudioSource& AddMusic(Object& object, std::string tune, float volume = 1);
+/// Gives an object a sound of the place that loops, softly, while the object is active.
+AudioSource& AddAmbience(Object& object, std::string sound);
 
 }  // namespace tumbrelin

@@ -26,8 +26,8 @@ Object& Object::SetName(std::string name) {
   return *this;
 }
 
-Object& Object::SetTag(std::string tag) {
-  tag_ = std::move(tag);
+Object& Object::SetTag(std::string_view tag) {
+  tag_ = tag;
   return *this;
 }
 

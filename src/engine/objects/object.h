@@ -38,7 +38,7 @@ class Object final : public Referable {
   /// The collision layer, 0 to 31.
   int Layer() const { return layer_; }
   Object& SetName(std::string name);
-  Object& SetTag(std::string tag);
+  Object& SetTag(std::string_view tag);
   Object& SetLayer(int layer);
   /// The names from the root down, joined by '/'.
   std::string Path() const;

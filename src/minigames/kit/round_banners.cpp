@@ -5,26 +5,38 @@
 
 namespace tumbrelin {
 
+void MakesWay::FadeOthers(float opacity, float seconds) {
+  for (Tween& fade : fades_) fade.Kill();
+  fades_.clear();
+  for (const Ref<Object>& other : Others) {
+    if (other) fades_.push_back(Tween::Fade(*other, opacity, seconds).Unscaled());
+  }
+}
+
+// The rims above and below a field are about a tenth of the screen high, so the words are sized to them, and kept
+// between what the seats have in the corners.
 Object& AddCountdown(Object& hud, float seconds) {
   constexpr float kGoShown = 0.7f;  // seconds
   const float go = seconds, end = seconds + kGoShown;
-  Object& countdown = AddRect(hud, "TimerAnimation", {{0, 40}}).SetActive(false).With<DestroyByTime>(end, true);
-  AddLabel(countdown, "Ready", {{}, {1100, 240}}, "round.ready", {.size = 170});
-  AddLabel(countdown, "Go", {{}, {1200, 340}}, "round.go", {.size = 260, .color = Theme::kGold});
+  Object& countdown =
+      AddRect(hud, "TimerAnimation", {{0, 62}, {}, Anchor::kBottom}).SetActive(false).With<DestroyByTime>(end, true);
+  countdown.Add<MakesWay>();
+  AddLabel(countdown, "Ready", {{}, {760, 104}}, "round.ready", {.size = 90});
+  AddLabel(countdown, "Go", {{}, {760, 116}}, "round.go", {.size = 110, .color = Theme::kGold});
   return countdown.With<Animator>(
       Clip("Countdown", end)
-          .Scale("Ready", {{0, 0}, {0.22f, 1, Ease::OutBack}, {go - 0.1f, 1.08f}, {go, 0, Ease::InQuad}})
-          .Scale("Go", {{go - 0.02f, 0}, {go + 0.2f, 1, Ease::OutBack}, {end - 0.2f, 1.05f}, {end, 1.5f, Ease::InQuad}})
-          .Rotation("Go", {{go, 14}, {go + 0.25f, -3, Ease::OutBack}})
+          .Scale("Ready", {{0, 0}, {0.22f, 1, Ease::OutBack}, {go - 0.1f, 1.06f}, {go, 0, Ease::InQuad}})
+          .Scale("Go", {{go - 0.02f, 0}, {go + 0.2f, 1, Ease::OutBack}, {end - 0.2f, 1.04f}, {end, 1.2f, Ease::InQuad}})
+          .Rotation("Go", {{go, 10}, {go + 0.25f, -3, Ease::OutBack}})
           .Opacity("Go", {{end - 0.2f, 1}, {end, 0}}));
 }
 
 Object& AddGoalLine(Object& hud, std::string term) {
   constexpr float kShown = 3.6f, kFade = 0.3f;  // seconds
-  Object& line = AddImage(hud, "GoalLine", {{0, 184}, {1160, 96}, Anchor::kBottom}, "ui/pill", Theme::kNight)
-                     .Self()
-                     .SetActive(false);
-  AddLabel(line, "Text", {{0, 2}, {1070, 76}}, std::move(term), {.size = 50});
+  Object& line =
+      AddImage(hud, "GoalLine", {{0, -62}, {910, 96}, Anchor::kTop}, "ui/pill", Theme::kNight).Self().SetActive(false);
+  line.Add<MakesWay>();
+  AddLabel(line, "Text", {{0, 2}, {850, 76}}, std::move(term), {.size = 50});
   return line.With<DestroyByTime>(kShown, true)
       .With<Animator>(Clip("Show", kShown)
                           .Scale("", {{0, 0}, {0.3f, 1, Ease::OutBack}})

@@ -2,13 +2,29 @@
 
 #include "engine/engine.h"
 
-// What a round shows on its way. Each is made hidden, and plays its part when it is switched on.
+// What a round shows on its way. Each is made hidden, and plays its part when it is switched on. The countdown and the
+// line of what to do stand in the rims above and below the field, so that they hide nothing of the play.
 namespace tumbrelin {
 
-/// "Ready?", and "GO!" after `seconds`.
+/// Fades out what shares its place on the screen while it is shown, and brings it back when it goes.
+class MakesWay : public Component {
+ public:
+  std::vector<Ref<Object>> Others;
+
+ private:
+  static constexpr float kMakeWay = 0.12f, kComeBack = 0.3f;  // seconds
+
+  void OnEnabled() override { FadeOthers(0, kMakeWay); }
+  void OnDisabled() override { FadeOthers(1, kComeBack); }
+  void FadeOthers(float opacity, float seconds);
+
+  std::vector<Tween> fades_;
+};
+
+/// "Ready?", and "GO!" after `seconds`, at the bottom of the screen.
 Object& AddCountdown(Object& hud, float seconds);
 
-/// The one line that says what to do; it leaves a little after play has begun.
+/// The one line that says what to do, at the top of the screen; it leaves a little after play has begun.
 Object& AddGoalLine(Object& hud, std::string term);
 
 /// The offer to end a round that only bots still play, with its button "EndGameRound".

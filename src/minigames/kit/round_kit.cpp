@@ -36,11 +36,15 @@ void RoundKit::Wire(RoundController& controller) {
   controller_ = controller;
   controller.SA = camera_.Add<ShowAds>();
   controller.BGMusic = AddMusic(scene_.Add("BGMusic"), setup_.music).Self();
+  if (!setup_.ambience.empty()) AddAmbience(scene_.Add("Ambience"), setup_.ambience);
   controller.PauseButton = AddPause(scene_, hud_);
   controller.GoalLine = AddGoalLine(hud_, setup_.goal);
+  goal_line_ = controller.GoalLine->Require<MakesWay>();
   controller.TimerAnimation = AddCountdown(hud_, controller.StartDelay - RoundController::kCountdownDelay);
+  controller.TimerAnimation->Require<MakesWay>().Others.push_back(controller.PauseButton);
 
-  const ResultPanel& result = AddResultPanel(overlay_, setup_.costume);
+  ResultPanel& result = AddResultPanel(overlay_, setup_.costume);
+  result_ = result;
   controller.GameOverPanel = result.Self();
   controller.GameOverTie = result.GameOverTie;
   controller.WinObject = result.WinObject;
@@ -60,7 +64,7 @@ void RoundKit::AddPlayers(const StartPlaces& places, const PlayerBuilder& build)
   for (Seat seat : kSeats) {
     const Vec2 position = places.positions[seat];
     Object& object =
-        scene_.Add(ObjectNameOf(seat), position).SetActive(false).SetTag("Player").SetOrder(Order::kActors);
+        scene_.Add(ObjectNameOf(seat), position).SetActive(false).SetTag(kPlayerTag).SetOrder(Order::kActors);
     object.SetRotation(places.headings ? (*places.headings)[seat] : AngleOf(-position));
     SeatPlayer& player = build(object, seat);
     player.Owner = seat;
@@ -91,7 +95,13 @@ Ref<Object> RoundKit::AddControl(SeatPlayer& player) {
 Scoreboard& RoundKit::AddScores(bool withClock) {
   Scoreboard& board = AddScoreboard(hud_, withClock);
   for (Seat seat : kSeats) ShowWithSeat(seat, board.PlateOf(seat));
+  AddTopBar(board.Self());
   return board;
+}
+
+void RoundKit::AddTopBar(Object& bar) {
+  goal_line_->Others.push_back(bar);
+  result_->KeptInView.push_back(bar);
 }
 
 void RoundKit::ShowWithSeat(Seat seat, Object& object) {

@@ -5,6 +5,7 @@
 #include "core/minigame/game_camera.h"
 #include "core/minigame/player_switcher.h"
 #include "minigames/kit/last_standing_controller.h"
+#include "minigames/kit/round_banners.h"
 #include "minigames/kit/seat_controls.h"
 #include "minigames/kit/timed_score_controller.h"
 #include "minigames/kit/winner_display.h"
@@ -19,6 +20,8 @@ struct RoundSetup {
   std::string buttonIcon = "ui/icon_hand";
   std::string goal;   ///< The term of the line that says what to do.
   std::string music;  ///< A tune.
+  /// The looped sound of the place ("ambient/pond"), which goes on under the end panel once the music has stopped.
+  std::string ambience;
   float halfHeight = 5;
   Costume costume;      ///< For the winner displays.
   bool wintry = false;  ///< A frozen map, which counts towards the achievement for nine of them.
@@ -59,6 +62,9 @@ class RoundKit {
 
   /// A scoreboard, for a controller that is not given one.
   Scoreboard& AddScores(bool withClock);
+  /// Declares an object at the top of the screen, such as the scores: it makes way for the line of what to do, and
+  /// stays in view over the result.
+  void AddTopBar(Object& bar);
   /// Shows an object, such as a row of hearts, only if its seat is in play.
   void ShowWithSeat(Seat seat, Object& object);
   /// Has each seat's object change places with its opposite number's under the side switch, as the players do.
@@ -84,6 +90,8 @@ class RoundKit {
   Object& hud_;
   Object& overlay_;
   Ref<RoundController> controller_;
+  Ref<MakesWay> goal_line_;
+  Ref<ResultPanel> result_;
 };
 
 }  // namespace tumbrelin

@@ -1,6 +1,7 @@
 #include "minigames/kit/seat_controls.h"
 
 #include "core/minigame/seat_painters.h"
+#include "core/session/match.h"
 #include "core/session/palette.h"
 #include "core/widgets/widgets.h"
 
@@ -42,6 +43,19 @@ void AddKeyCap(Object& hints, const Place& place, std::string key) {
 PerSeat<Vec2> CornerPlaces(Vec2 offset, Vec2 centre) {
   PerSeat<Vec2> places;
   for (Seat seat : kSeats) places[seat] = centre + kSeatCorners[seat] * offset;
+  return places;
+}
+
+PerSeat<Vec2> DrawBotPlaces(PerSeat<Vec2> places) {
+  std::vector<Seat> bots;
+  std::vector<Vec2> theirs;
+  for (Seat seat : kSeats) {
+    if (!Lineup::Current().IsBot(seat)) continue;
+    bots.push_back(seat);
+    theirs.push_back(places[seat]);
+  }
+  Random().Shuffle(theirs);
+  for (std::size_t i = 0; i < bots.size(); ++i) places[bots[i]] = theirs[i];
   return places;
 }
 

@@ -6,8 +6,11 @@
 
 namespace tumbrelin {
 
+/// The tag of every seat's object.
+inline constexpr std::string_view kPlayerTag = "Player";
+
 /// What plays a seat, for a human or for a bot: the base of every game's player component. Its object is named for the
-/// seat and tagged "Player", and always faces along its +x axis.
+/// seat and tagged `kPlayerTag`, and always faces along its +x axis.
 class SeatPlayer : public Component {
  public:
   // Set by the kit before the component wakes.

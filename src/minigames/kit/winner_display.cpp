@@ -13,10 +13,11 @@
 namespace tumbrelin {
 namespace {
 
-// Pixels.
-constexpr float kFeetHeight = -105;
+// Pixels. The title stands below the scores at the top of the screen, and the winners' plates above the end panel.
+constexpr float kFeetHeight = -118;
 constexpr float kSpacing = 430;
-constexpr float kTitleHeight = 415;
+constexpr float kTitleHeight = 300;
+constexpr float kWinnerScale = 2;
 
 void AddWornEffect(Object& stage, Seat seat) {
   const int number = ItemNumber(Keys::SeatEffect(seat), kParticleEffectCount, 0);
@@ -30,21 +31,21 @@ Object& AddWinner(Object& panel, Seat seat, const Costume& costume) {
   Object& display = AddRect(panel, WinDisplayName(seat), {{place, kFeetHeight}}).SetActive(false);
   display.With<SetPlayerScore>().With<PopIn>(0.15f);
 
-  Object& stage = AddStage(display, "Stage", Vec2(0), 2.15f);
+  Object& stage = AddStage(display, "Stage", Vec2(0), kWinnerScale);
   AddWornEffect(stage, seat);
   Figure& figure = AddDressedFigure(stage, seat);
   figure.Joint(Rig::kHat).GetInChildren<HatsController>()->IsWin = true;
   figure.Anim().Play(FigureClips::kCheer);
   if (costume) costume(figure, seat);
 
-  Object& plate = AddImage(display, "Plate", {{0, -80}, {390, 96}}, "ui/pill", ColorOf(seat)).Self();
+  Object& plate = AddImage(display, "Plate", {{0, -70}, {390, 96}}, "ui/pill", ColorOf(seat)).Self();
   AddText(plate, "Name", {{0, 2}, {320, 72}}, DisplayNameOf(seat), {.size = 52});
   return display;
 }
 
 Object& AddTieBanner(Object& panel) {
   Object& banner = AddRect(panel, "GameOverTie", {}).SetActive(false).With<PopIn>(0.15f);
-  AddRibbon(banner, "Ribbon", {0, 300}, 820, "round.tie", Theme::kBlue);
+  AddRibbon(banner, "Ribbon", {0, kTitleHeight}, 820, "round.tie", Theme::kBlue);
   Object& row = AddRect(banner, "Seats", {{0, kFeetHeight}, {1200, 10}}).With<RowLayout>();
   for (Seat seat : Lineup::Current().SeatsInPlay()) {
     Object& stage = AddStage(AddRect(row, NameOf(seat), {{}, {250, 10}}), "Stage", Vec2(0), 1.6f);
@@ -67,6 +68,12 @@ void ResultPanel::OnEnabled() {
     x += kSpacing;
   }
   Celebration->SetActive(!shown.empty());
+  for (const Ref<Object>& kept : KeptInView) {
+    if (!kept) continue;
+    Tween::KillAll(*kept);
+    // Over the confetti, which falls behind the final scores.
+    kept->SetParent(&Self(), false).SetOpacity(1).SetOrder(Order::kLabels);
+  }
 }
 
 ResultPanel& AddResultPanel(Object& canvas, const Costume& costume) {

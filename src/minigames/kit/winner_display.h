@@ -15,6 +15,8 @@ class ResultPanel : public Component {
   PerSeat<Ref<Object>> WinObject;
   Ref<Object> GameOverTie;
   Ref<Object> Celebration;  ///< The title, rays and confetti of a win.
+  /// What stands at the top of the screen, such as the scores: lifted over the dimmed field when the result is shown.
+  std::vector<Ref<Object>> KeptInView;
 
  private:
   void OnEnabled() override;

@@ -197,6 +197,25 @@ TEST(Ninja, ASoloWinCountsTowardsTwentyAndAnUnhurtOneUnlocksItsOwn) {
   EXPECT_FALSE(Achievements::IsLocked(NinjaGameController::kUnhurtAchievement));
 }
 
+TEST(Ninja, NobodyIsHurtByLandingAtTheStart) {
+  for (const char* scene : {"Ninja", "Ninja2"}) {
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      Driver drive({.seed = seed});
+      StartRound(drive, scene, {.humans = 4, .bots = false});
+      // A scroll picked up on landing throws a fan, which is play; only the landing counts here.
+      for (float time = 0; time < 2; time += 0.05f) {
+        Scene::Current().FindIf([](Object& object) {
+          if (object.Get<NinjaGameItemScript>()) object.SetActive(false);
+          return false;
+        });
+        drive.Wait(0.05f);
+      }
+      for (Seat seat : kSeats)
+        EXPECT_EQ(Ninja(seat).Health, NinjaScript::kFullHealth) << NameOf(seat) << " in " << scene;
+    }
+  }
+}
+
 TEST(Ninja, AHumanWhoFightsCanWinAndEveryBotWinsSometimes) {
   int humanWins = 0;
   for (std::uint64_t seed = 1; seed <= 8; ++seed) {

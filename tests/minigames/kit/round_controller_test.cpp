@@ -137,6 +137,35 @@ TEST_F(Round, AQuickGameShowsAllTopScorersPaysCoinsAndWritesNoPoints) {
   EXPECT_EQ(drive.Get(Keys::kCurPoints), 25);
 }
 
+/// Where a piece of the interface lies on the screen, in pixels.
+Bounds OnScreen(std::string_view name, std::string_view child = "") {
+  Object* found = Scene::Current().Find(name);
+  const Object& object = child.empty() ? *found : *found->Find(child);
+  const Bounds local = object.Require<UiRect>().Local();
+  const Vec2 one = Screen::PixelOf(object, local.min), other = Screen::PixelOf(object, local.max);
+  return {glm::min(one, other), glm::max(one, other)};
+}
+
+bool Overlap(const Bounds& one, const Bounds& other) {
+  return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+}
+
+TEST_F(Round, TheScoresMakeWayForTheGoalAndStayInViewOverTheResult) {
+  LoadRound(drive, "Timed");
+  Object& scores = *Scene::Current().Find("Scoreboard");
+  drive.Wait(0.8f);
+  EXPECT_EQ(scores.Opacity(), 0);
+  EXPECT_FALSE(Overlap(OnScreen("GoalLine"), OnScreen("TimerAnimation", "Ready")));
+  drive.Wait(4);
+  EXPECT_EQ(scores.Opacity(), 1);
+
+  Timed().AddScore(Blue, 3);
+  ASSERT_TRUE(drive.Until("GameOverPanel", 60));
+  EXPECT_TRUE(scores.GetInParents<ResultPanel>()) << "the scores would lie under the dimmed field";
+  EXPECT_EQ(scores.Opacity(), 1);
+  EXPECT_FALSE(Overlap(OnScreen("Scoreboard"), OnScreen("Celebration", "Ribbon")));
+}
+
 TEST_F(Round, PauseFreezesAndSilencesAndItsRestartWipesOnlyASeriesTotals) {
   for (MatchMode mode : {MatchMode::Quick, MatchMode::Board}) {
     drive.Set(Keys::PlayerCount(Red), 7);

@@ -167,6 +167,30 @@ TEST(RaceCar, ABotThatGetsNowhereIsPutBackOnItsWay) {
   EXPECT_GT(blue.MoveSpeed(), 1);
 }
 
+TEST(RaceGrid, TheBotsDrawTheirPlacesAndEveryCarItsLaneAfreshWhileAHumanKeepsItsPlace) {
+  // The front row beside the human, and the inside lane, would otherwise win one bot seat every race on a circuit.
+  PerSeat<std::set<std::pair<float, float>>> starts;
+  PerSeat<std::set<int>> lanes;
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    Driver drive({.seed = seed});
+    LoadRound(drive, "RaceMap2");
+    const RaceTrack& track = RaceTracks::Instance().Of("RaceMap2");
+    for (Seat seat : kSeats) {
+      const Vec2 start = Car(seat).Self().Position();
+      starts[seat].emplace(std::round(start.x * 10), std::round(start.y * 10));
+      float left = 0;
+      for (Vec2 node : Car(seat).nodes) {
+        const float along = track.route.Nearest(node);
+        left += Cross(track.route.DirectionAt(along), node - track.route.At(along));
+      }
+      lanes[seat].insert(static_cast<int>(std::round(left / Car(seat).nodes.size() / (0.1f * track.width) + 1.5f)));
+    }
+  }
+  EXPECT_EQ(starts[Red].size(), 1u);
+  for (Seat bot : {Blue, Green, Yellow}) EXPECT_EQ(starts[bot].size(), 3u) << NameOf(bot);
+  for (Seat seat : kSeats) EXPECT_GE(lanes[seat].size(), 2u) << NameOf(seat);
+}
+
 TEST(RaceBridge, LiftsACarOverTheRoadBelowAndSetsItDownAgain) {
   Driver drive;
   StartRound(drive, "RaceMap2", {.humans = 2, .bots = false});

@@ -33,6 +33,9 @@ constexpr Limb kForearm{"ninja/forearm", 26, 17, 0.3f, 0, 145};
 constexpr Limb kThigh{"ninja/thigh", 30, 20, 0.45f, -35, 120};
 constexpr Limb kShin{"ninja/shin", 30, 20, 0.4f, -140, 0};
 
+/// Of the whole figure, drawing, colliders and joints, so that a ninja stands about a seventh of the screen high.
+constexpr float kFigureScale = 1.4f;
+
 constexpr float kTorsoMass = 1.6f, kHeadMass = 1;
 constexpr float kDrag = 1, kHeadDrag = 3.5f, kAngularDrag = 1.5f;
 // A little stiffness keeps the pose of a figure in a tumble; torque for each radian.
@@ -56,7 +59,7 @@ class RagdollBuilder {
         base_(1 + kLayers * Index(ninja.Owner)) {}
 
   void Build() {
-    Object& torso = ninja_.Self().SetLayer(layer_);
+    Object& torso = ninja_.Self().SetLayer(layer_).SetScale(kFigureScale);
     Equip(torso, kTorsoMass, kDrag);
     torso.Add<Collider>(ColliderShape::Capsule(kTorsoSize)).SetFriction(0.3f);
     Skin(torso, "ninja/torso", kTorso);

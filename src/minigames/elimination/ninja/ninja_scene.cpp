@@ -1,5 +1,6 @@
 #include "minigames/elimination/ninja/ninja_scene.h"
 
+#include "core/session/match.h"
 #include "core/session/palette.h"
 #include "core/widgets/widgets.h"
 #include "minigames/elimination/ninja/ninja_game_controller.h"
@@ -21,16 +22,23 @@ constexpr float kYardCorner = 2.2f;
 constexpr float kFloorFriction = 0.7f;
 
 constexpr float kMoveSpeed = 150;  // the push on a head at a full tilt
+/// A bot's push, a little stronger, so that it beats a player who only flails.
+constexpr float kBotMoveSpeed = 185;
+
+/// Side by side a little over the floor, each on its own side of the room and clear of the next one's blade, so that
+/// nobody drops onto anybody when gravity comes on at the start.
+constexpr PerSeat<Vec2> kStarts{{Vec2(-6, -1.3f), Vec2(2, -1.3f), Vec2(6, -1.3f), Vec2(-2, -1.3f)}};
 
 struct Level {
-  std::string_view music;
+  std::string_view music, ambience;
   float gravity;  // units a second squared
   NinjaGear gear;
   bool isLevel2;
 };
 
-const Level kDojo{"dojo", 12, {}, false};
-const Level kStation{"showdown", 9, {"ninja/saber", {"ninja/saber-clash1", "ninja/saber-clash2"}, true}, true};
+const Level kDojo{"dojo", "ambient/dojo", 12, {}, false};
+const Level kStation{
+    "showdown", "ambient/station", 9, {"ninja/saber", {"ninja/saber-clash1", "ninja/saber-clash2"}, true}, true};
 
 // Where items appear: over the floor and up in the air, clear of the walls.
 const std::vector<Vec2> kItemPlaces{{-5.2f, 1.6f}, {-2.6f, 2.6f}, {0, 1.3f},  {2.6f, 2.6f}, {5.2f, 1.6f}, {-6, -1.9f},
@@ -93,6 +101,7 @@ std::pair<PerSeat<Ref<Object>>, PerSeat<Ref<Object>>> AddHealthLines(RoundKit& k
     plates[seat] = plate;
     kit.ShowWithSeat(seat, plate);
   }
+  kit.AddTopBar(row);
   return {plates, bars};
 }
 
@@ -123,9 +132,11 @@ void AddItems(Scene& scene) {
 }
 
 void BuildYard(Scene& scene, const Level& level) {
-  RoundKit kit(
-      scene,
-      {.game = "ninja", .goal = "ninja.goal", .music = std::string(level.music), .costume = Dress(level.gear.sword)});
+  RoundKit kit(scene, {.game = "ninja",
+                       .goal = "ninja.goal",
+                       .music = std::string(level.music),
+                       .ambience = std::string(level.ambience),
+                       .costume = Dress(level.gear.sword)});
   NinjaGameController& controller = kit.AddController<NinjaGameController>();
   controller.IsLevel2 = level.isLevel2;
   NinjaLayers::SetUp();
@@ -133,11 +144,10 @@ void BuildYard(Scene& scene, const Level& level) {
   AddArenaWalls(scene, kYard, kYardCorner).Require<Collider>().SetFriction(kFloorFriction);
 
   const auto [plates, bars] = AddHealthLines(kit);
-  StartPlaces places{
-      .positions = CornerPlaces({5, 1.5f}, {0, 0.5f}), .headings = PerSeat<float>{}, .markerHeight = 1.7f};
+  StartPlaces places{.positions = DrawBotPlaces(kStarts), .headings = PerSeat<float>{}, .markerHeight = 2.3f};
   kit.AddPlayers(places, [&](Object& object, Seat seat) -> SeatPlayer& {
     NinjaScript& ninja = object.Add<NinjaScript>();
-    ninja.MoveSpeed = kMoveSpeed;
+    ninja.MoveSpeed = Lineup::Current().IsBot(seat) ? kBotMoveSpeed : kMoveSpeed;
     ninja.Gear = level.gear;
     ninja.HealthBar = bars[seat];
     ninja.HealthLine = plates[seat];

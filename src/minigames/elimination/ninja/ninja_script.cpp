@@ -1,5 +1,7 @@
 #include "minigames/elimination/ninja/ninja_script.h"
 
+#include <numbers>
+
 #include "core/minigame/game_camera.h"
 #include "core/minigame/seat_painters.h"
 #include "core/session/palette.h"
@@ -15,10 +17,15 @@ namespace {
 
 constexpr float kFlashSeconds = 0.3f;
 constexpr float kFlashWhiteness = 0.7f;
-/// A bot rises this far over what it goes for, and then drops onto it, so that its limbs and sword swing into it.
-constexpr float kBotLift = 1.6f;  // units
-/// The parts of a bout spent rising and, up to the second, dropping; it drifts for the rest.
-constexpr float kBotRise = 0.55f, kBotStrike = 0.8f;
+/// How far a bot keeps its head over its foe's, and how far and how quickly it sweeps to either side of it.
+constexpr float kBotHover = 1.5f, kBotSweep = 1.2f;  // units
+constexpr float kBotSweepTime = 0.9f;                // seconds, to and fro
+/// Units that each other bot at a foe adds to its distance, when a bot chooses whom to go for.
+constexpr float kBotCrowding = 4;
+/// Below this health a bot goes for a health pack while one is out.
+constexpr float kBotHurt = 40;
+/// The part of a bout spent at a foe; it drifts for the rest.
+constexpr float kBotStrike = 0.8f;
 constexpr float kBotSight = 7;  // units
 constexpr int kShurikens = 8;
 constexpr float kThrowRadius = 0.45f;  // units from the torso
@@ -69,18 +76,66 @@ void NinjaScript::Think() {
   // What it saw last stays its target until that is gone, even out of sight. A shuriken in flight is no target.
   const Ref<Object>& seen = CheckTarget->Puck;
   if (seen && seen->IsActive() && !seen->Get<ShurikanScript>()) Puck = seen;
+  if (Puck && Puck->GetInParents<NinjaScript>()) Puck = ChooseFoe();
+  if (Health < kBotHurt) {
+    if (const Ref<Object> pack = NearestHealthPack()) Puck = pack;
+  }
   ChangeDirection += Time::Delta();
   if (ChangeDirection >= NeedTime) {
     NeedTime = Random().Float(1, 2);
     NewWander();
     ChangeDirection = 0;
   }
-  // A bout: it rises over its target, drops onto it, and drifts off for a moment before the next.
+  // A bout: it hangs over its target and sweeps to and fro, so that its limbs and blade swing into the foe's head
+  // while its own head stays out of reach; then it drifts off for a moment before the next.
   const float bout = ChangeDirection / NeedTime;
   if (!Puck || !Puck->IsActive() || bout > kBotStrike) return Steer(RandomVector * MoveSpeed);
+  sweep_ += Time::Delta();
   targetPosition = Puck->Position();
-  const Vec2 aim = targetPosition + Vec2(0, bout < kBotRise ? kBotLift : -kBotLift / 2);
+  Vec2 aim = targetPosition;
+  if (const NinjaScript* foe = Puck->GetInParents<NinjaScript>(); foe && foe->Head) {
+    aim = foe->Head->Position() +
+          Vec2(kBotSweep * std::sin(2 * std::numbers::pi_v<float> * sweep_ / kBotSweepTime), kBotHover);
+  }
   Steer(Normalized(aim - rb->Self().Position()) * MoveSpeed);
+}
+
+Ref<Object> NinjaScript::ChooseFoe() const {
+  // The nearest foe, but one that another bot is already at counts as further off: bots spread out rather than pile
+  // onto one, so that nobody is left alone to wait for the last of them.
+  const Vec2 here = Head->Position();
+  const NinjaScript* best = nullptr;
+  float bestScore = 0;
+  const auto& players = RoundController::Current().Player;
+  for (Seat seat : kSeats) {
+    const NinjaScript* foe = players[seat] ? players[seat]->Self().Get<NinjaScript>() : nullptr;
+    if (!foe || foe == this || foe->dead_ || !foe->Self().IsActive() || !foe->Head) continue;
+    int hunters = 0;
+    for (Seat other : kSeats) {
+      const NinjaScript* bot = players[other] ? players[other]->Self().Get<NinjaScript>() : nullptr;
+      if (bot && bot != this && bot->IsAIPlayer && bot->Puck && bot->Puck->GetInParents<NinjaScript>() == foe) {
+        ++hunters;
+      }
+    }
+    const float score = Distance(here, foe->Head->Position()) + kBotCrowding * hunters;
+    if (!best || score < bestScore) {
+      best = foe;
+      bestScore = score;
+    }
+  }
+  return best ? best->Self() : Puck;
+}
+
+Ref<Object> NinjaScript::NearestHealthPack() const {
+  Ref<Object> nearest;
+  for (const Ref<Object>& item : Scene::Current().FindAllWithTag("Item")) {
+    const NinjaGameItemScript* script = item->Get<NinjaGameItemScript>();
+    if (!script || !script->IsHealth) continue;
+    if (!nearest || Distance(item->Position(), Head->Position()) < Distance(nearest->Position(), Head->Position())) {
+      nearest = item;
+    }
+  }
+  return nearest;
 }
 
 void NinjaScript::NewWander() {

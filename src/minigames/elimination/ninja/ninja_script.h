@@ -64,6 +64,8 @@ class NinjaScript : public SeatPlayer {
 
   void Steer(Vec2 force);
   void Think();
+  Ref<Object> ChooseFoe() const;
+  Ref<Object> NearestHealthPack() const;
   void NewWander();
   void LayerOff();
   void Explode();
@@ -73,6 +75,7 @@ class NinjaScript : public SeatPlayer {
   Vec2 targetPosition{0};
   Vec2 RandomVector{0};
   float NeedTime = 1, ChangeDirection = 0;  // seconds
+  float sweep_ = 0;                         // seconds
   Timer flash_;
   bool dead_ = false;
 };

@@ -1,6 +1,7 @@
 #include "minigames/elimination/sumo/center_script.h"
 
 #include "minigames/kit/effects.h"
+#include "minigames/kit/seat_player.h"
 
 namespace tumbrelin {
 
@@ -16,7 +17,7 @@ void CenterScript::OnFrame() {
 }
 
 void CenterScript::OnContactEnter(const Contact& contact) {
-  if (!contact.other->HasTag("Player") || !std::exchange(NeedSound, false)) return;
+  if (!contact.other->HasTag(kPlayerTag) || !std::exchange(NeedSound, false)) return;
   PlaySound(RandomLook().Pick({"fx/kick1", "fx/kick2"}));
   Effects::Hit(contact.point);
 }

@@ -9,7 +9,7 @@ namespace tumbrelin {
 /// The turning centre piece, which now and then punches with one of its boxing hands.
 class CenterScript : public Component {
  public:
-  float Speed = 30;  // degrees a second
+  float Speed{};  // degrees a second, set by the scene
   bool IsStart = false;
   std::vector<Ref<Animator>> BoxHand;
 

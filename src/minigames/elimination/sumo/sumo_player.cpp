@@ -1,5 +1,8 @@
 #include "minigames/elimination/sumo/sumo_player.h"
 
+#include "minigames/elimination/sumo/sumo_game_controller.h"
+#include "minigames/elimination/sumo/sumo_tags.h"
+
 #include "core/figure/figure_clips.h"
 #include "core/minigame/game_camera.h"
 #include "economy/customization/worn_effect.h"
@@ -47,13 +50,13 @@ void SumoPlayer::Probe() {
   RandomWait += Time::Delta();
   const auto hit = Physics::Raycast(Self().Position(), Heading());
   if (!hit) return;
-  IsRotation = !hit->object->HasTag("Player") || RandomWait < RandomTimer;
+  IsRotation = !hit->object->HasTag(kPlayerTag) || RandomWait < RandomTimer;
   if (!IsRotation) CallAfter(InvokeRandomWait, [this] { RandomWait = 0; });
 }
 
 void SumoPlayer::OnContactEnter(const Contact& contact) {
-  if (contact.other->HasTag("Player")) Bump(contact);
-  if (contact.other->HasTag("Hazard")) BounceOffHazard(contact);
+  if (contact.other->HasTag(kPlayerTag)) Bump(contact);
+  if (contact.other->HasTag(SumoTags::kHazard)) BounceOffHazard(contact);
 }
 
 void SumoPlayer::Bump(const Contact& contact) {
@@ -84,7 +87,7 @@ void SumoPlayer::BounceOffHazard(const Contact& contact) {
 }
 
 void SumoPlayer::OnTriggerExit(const Contact& contact) {
-  if (contact.other->HasTag("Ground") && !std::exchange(fallen_, true)) Fall();
+  if (contact.other->HasTag(SumoTags::kGround) && !std::exchange(fallen_, true)) Fall();
 }
 
 void SumoPlayer::Fall() {

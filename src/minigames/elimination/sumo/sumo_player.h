@@ -1,23 +1,18 @@
 #pragma once
 
 #include "core/figure/figure.h"
-#include "minigames/kit/last_standing_controller.h"
+#include "minigames/kit/seat_player.h"
 
 namespace tumbrelin {
-
-/// Sumo is the plain last-standing round.
-class SumoGameController : public LastStandingController {
- public:
-  SumoGameController() { KeepsControlsAtGameOver = true; }
-};
 
 /// A wrestler. It spins on the spot, charges while its button is held, and is out when it leaves the ground.
 class SumoPlayer : public SeatPlayer {
  public:
-  float Speed = 5;      // degrees a second
-  float Movespeed = 1;  // force, while charging
-  float force = 5;      // for one step, on a slower wrestler
-  float IceForce = 20;  // for one step, away from a hazard
+  // Set by the scene.
+  float Speed{};      // degrees a second
+  float Movespeed{};  // force, while charging
+  float force{};      // for one step, on a slower wrestler
+  float IceForce{};   // for one step, away from a hazard
   bool IsOxide = false;
   Color Liquid = kWhite;
   Ref<Figure> Look;

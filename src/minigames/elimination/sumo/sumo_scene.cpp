@@ -3,7 +3,10 @@
 #include "core/minigame/scrolling_water.h"
 #include "core/session/palette.h"
 #include "minigames/elimination/sumo/center_script.h"
+#include "minigames/elimination/sumo/rim_hop.h"
+#include "minigames/elimination/sumo/sumo_game_controller.h"
 #include "minigames/elimination/sumo/sumo_player.h"
+#include "minigames/elimination/sumo/sumo_tags.h"
 #include "minigames/kit/effects.h"
 #include "minigames/kit/round_kit.h"
 #include "minigames/kit/scenery.h"
@@ -17,6 +20,13 @@ namespace {
 constexpr float kRingRadius = 3.85f;
 constexpr float kRingPictureRadius = 450 / kPixelsPerUnit;
 constexpr float kWrestlerRadius = 0.46f;
+
+// The wrestlers'.
+constexpr float kSpinSpeed = 170;     // degrees a second
+constexpr float kChargeForce = 9;     // while charging
+constexpr float kShoveForce = 50;     // for one step, on a slower wrestler
+constexpr float kHazardBounce = 190;  // for one step, away from a hazard
+constexpr float kHubSpeed = 30;       // degrees a second, of the turning centre piece
 
 using enum Motion;
 
@@ -86,10 +96,10 @@ SumoPlayer& BuildWrestler(Object& wrestler, Seat seat) {
   wrestler.With<Body>(BodySettings{.drag = 3, .freezeRotation = true});
   wrestler.Add<Collider>(ColliderShape::Circle(kWrestlerRadius)).SetFriction(0).SetBounciness(0.6f);
   SumoPlayer& player = wrestler.Add<SumoPlayer>();
-  player.Speed = 170;
-  player.Movespeed = 9;
-  player.force = 50;
-  player.IceForce = 190;
+  player.Speed = kSpinSpeed;
+  player.Movespeed = kChargeForce;
+  player.force = kShoveForce;
+  player.IceForce = kHazardBounce;
   player.Pointer = wrestler.AddChild("Pointer").SetOrder(Order::kShadows);
   player.Pointer->Sprite("sumo/stance", ColorOf(seat));
   player.Pointer->AddChild("Arrow").SetOrder(Order::kEffects).Add<SpriteRenderer>("sumo/pointer").Paint = ColorOf(seat);
@@ -104,6 +114,7 @@ void BuildRing(Scene& scene, std::string_view water, std::string_view ring, bool
                        .buttonIcon = "sumo/charge",
                        .goal = "sumo.goal",
                        .music = isOxide ? "showdown" : "dojo",
+                       .ambience = isOxide ? "ambient/acid" : "ambient/pond",
                        .costume = WearBelt});
   kit.AddController<SumoGameController>();
   kit.AddPlayers({CornerPlaces({1.7f, 1.7f})}, [=](Object& wrestler, Seat seat) -> SeatPlayer& {
@@ -116,29 +127,17 @@ void BuildRing(Scene& scene, std::string_view water, std::string_view ring, bool
   scene.Add("Water").SetOrder(Order::kBackdrop).With<TiledSprite>(water).With<Water2DScript>(Vec2(0.02f, 0.008f));
   scene.Add("Ring").Sprite(ring, Order::kGround).SetScale(kRingRadius / kRingPictureRadius);
   // A wrestler is out when its middle is over the edge.
-  scene.Add("Ground").SetTag("Ground").CircleTrigger(kRingRadius - kWrestlerRadius);
+  scene.Add("Ground").SetTag(SumoTags::kGround).CircleTrigger(kRingRadius - kWrestlerRadius);
   // A charging bot stops only when it sees something else, so it must always see something.
   scene.Add("Horizon").With<Collider>(ColliderShape::Line(EllipseOutline(Vec2(0), Vec2(20), 8), true), true);
 }
-
-/// Makes a hazard hop out of the water onto the ring, and back in on the far side.
-class RimHop : public Component {
-  void OnTriggerEnter(const Contact& contact) override { Hop(contact); }
-  void OnTriggerExit(const Contact& contact) override { Hop(contact); }
-
-  void Hop(const Contact& contact) {
-    if (!contact.other->HasTag("Ground")) return;
-    Effects::Ring(Self().Position(), 0.9f, kWhite, Order::kGround - 1);
-    Tween::Punch(Self().At("Picture"), 0.35f, 0.5f);
-  }
-};
 
 /// Hazards that come from the right and cross the ring. Without them two bots could circle each other for good.
 WaterSpawner& AddHazards(Scene& scene, std::string_view picture, Motion motion, float speed) {
   constexpr float kOffScreen = 12.5f;
   WaterSpawner& spawner = scene.Add("WaterSpawner", {kOffScreen, 0}).SetRotation(90).Add<WaterSpawner>();
   spawner.hazard = [=](Object& hazard) {
-    hazard.SetName("Hazard").SetTag("Hazard").SetOrder(Order::kItems).With<RimHop>();
+    hazard.SetName("Hazard").SetTag(SumoTags::kHazard).SetOrder(Order::kItems).With<RimHop>();
     hazard.With<Body>(BodySettings{.type = BodyType::Kinematic}).Circle(0.45f);
     hazard.Add<WaterMover>(speed).LifeTime = 2 * kOffScreen / speed;
     Animate(hazard.AddChild("Picture").SetUpright().SetScale(0.85f).AddChild("Moving").Sprite(picture), motion);
@@ -184,6 +183,7 @@ void BuildFactory(Scene& scene) {
 
   Object& hub = scene.Add("Center").SetOrder(Order::kItems).With<Body>(BodySettings{.type = BodyType::Kinematic});
   CenterScript& centre = hub.Circle(0.57f).Add<CenterScript>();
+  centre.Speed = kHubSpeed;
   centre.IsStart = true;
   for (float degrees : {0, 120, 240}) centre.BoxHand.push_back(AddBoxHand(hub, degrees));
   hub.AddChild("Cap").Sprite("sumo/hub_steel");

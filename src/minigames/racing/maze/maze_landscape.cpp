@@ -1,6 +1,7 @@
 #include "minigames/racing/maze/maze_landscape.h"
 
 #include "minigames/kit/scenery.h"
+#include "minigames/racing/maze/maze_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -9,8 +10,7 @@ namespace {
 constexpr float kOutline = 0.05f;
 constexpr float kWallHeight = 0.16f;  ///< How far the top of a wall is drawn above its foot.
 constexpr Vec2 kField = MazeMap::kHalfSize;
-/// Half of what the widest and the tallest window show, and a little more.
-constexpr Vec2 kWidest{13.3f, 6}, kTallest{10.3f, 7.9f};
+constexpr ViewReach kReach = MazeMap::kReach;
 
 Bounds Grown(Bounds box, float by) { return {box.min - by, box.max + by}; }
 Bounds Moved(Bounds box, Vec2 by) { return {box.min + by, box.max + by}; }
@@ -49,7 +49,7 @@ void AddGround(Object& root, const MazeMap& map) {
 void AddWalls(Scene& scene, const MazeMap& map) {
   const MazeTheme& theme = map.theme;
   const std::vector<Bounds> walls = map.Walls();
-  Object& root = scene.Add("Walls").SetTag("Wall").SetOrder(Order::kItems);
+  Object& root = scene.Add("Walls").SetTag(MazeTags::kWall).SetOrder(Order::kItems);
   for (const Bounds& wall : walls) root.Box(wall.Size(), wall.Centre());
 
   constexpr float kRound = 0.1f;
@@ -85,10 +85,10 @@ void AddSurroundings(Scene& scene, const MazeTheme& theme) {
   std::vector<Prop> props;
   const float gap = theme.sceneryGap;
   const Bounds field{-kField, kField};
-  for (float y = -kTallest.y; y <= kTallest.y; y += gap * 0.8f) {
-    for (float x = -kWidest.x; x <= kWidest.x; x += gap) {
+  for (float y = -kReach.tallest.y; y <= kReach.tallest.y; y += gap * 0.8f) {
+    for (float x = -kReach.widest.x; x <= kReach.widest.x; x += gap) {
       const Vec2 place = Vec2(x + (std::lround(y / gap) % 2 ? gap / 2 : 0), y) + RandomLook().InCircle(0.2f);
-      if (!Bounds{-kWidest, kWidest}.Contains(place) && !Bounds{-kTallest, kTallest}.Contains(place)) continue;
+      if (!kReach.Contains(place)) continue;
       const float out = Distance(place, field.Clamp(place));
       if (out < kFirstRing) continue;
       const bool moves = out < kFirstRing + gap;
@@ -100,22 +100,13 @@ void AddSurroundings(Scene& scene, const MazeTheme& theme) {
   AddScenery(scene, props);
 }
 
-void AddWeather(Scene& scene, const MazeTheme::Weather& weather) {
-  // clang-format off
-  scene.Add("Weather").SetOrder(Order::kCanopy).With<Particles>(ParticleStyle{
-      .picture = weather.picture, .colors = {weather.color.WithAlpha(0.8f)}, .rate = 6, .life = {3, 5},
-      .speed = {0, 0.2f}, .area = kWidest + kTallest, .size = {0.7f * weather.size, 1.2f * weather.size},
-      .drift = weather.drift, .fadeIn = 0.25f, .fadeOut = 0.25f, .prewarm = 4});
-  // clang-format on
-}
-
 }  // namespace
 
 void AddMazeLandscape(Scene& scene, const MazeMap& map) {
   AddGround(scene.Add("Ground").SetOrder(Order::kGround), map);
   AddWalls(scene, map);
   AddSurroundings(scene, map.theme);
-  AddWeather(scene, map.theme.weather);
+  AddWeather(scene, map.theme.weather, kReach);
 }
 
 }  // namespace tumbrelin

@@ -8,21 +8,18 @@ namespace {
 
 constexpr std::string_view kRoomCells = "PrwC";
 
-MazeTheme ReadTheme(const Json& json) {
-  const Json& weather = json.at("weather");
-  return {.outside = json.at("outside"),
-          .ground = json.at("ground"),
-          .patch = json.at("patch"),
-          .wallTop = json.at("wallTop"),
-          .wallFace = json.at("wallFace"),
-          .roomFloor = json.at("roomFloor"),
-          .roomTile = json.at("roomTile"),
-          .sceneryGap = json.at("sceneryGap"),
-          .scenery1 = json.at("scenery1"),
-          .scenery2 = json.at("scenery2"),
-          .detail1 = json.at("detail1"),
-          .detail2 = json.at("detail2"),
-          .weather = {weather.at("picture"), weather.at("color"), weather.at("drift").get<Vec2>(), weather.at("size")}};
+MazeTheme ReadTheme(const std::string& name, const Json& json) {
+  MazeTheme theme;
+  ReadMapTheme(theme, name, json);
+  theme.wallTop = json.at("wallTop");
+  theme.wallFace = json.at("wallFace");
+  theme.roomFloor = json.at("roomFloor");
+  theme.roomTile = json.at("roomTile");
+  theme.scenery1 = json.at("scenery1");
+  theme.scenery2 = json.at("scenery2");
+  theme.detail1 = json.at("detail1");
+  theme.detail2 = json.at("detail2");
+  return theme;
 }
 
 }  // namespace
@@ -103,7 +100,7 @@ MazeMaps::MazeMaps() {
   const Json mazes = ReadJsonAsset("data/maze/mazes.json");
   for (const Json& maze : mazes.at("mazes")) {
     const std::string name = maze.at("theme");
-    MazeMap& map = mazes_.emplace_back(MazeMap{name, ReadTheme(themes.at(name)), maze.at("quarter")});
+    MazeMap& map = mazes_.emplace_back(MazeMap{name, ReadTheme(name, themes.at(name)), maze.at("quarter")});
     if (map.quarter.size() != MazeMap::kHeight / 2 + 1) Log::Error("Maze \"{}\" has {} rows", name, map.quarter.size());
     for (const std::string& row : map.quarter) {
       if (row.size() != MazeMap::kWidth / 2 + 1) Log::Error("A row of maze \"{}\" is {} long", name, row.size());

@@ -4,24 +4,14 @@
 #include <vector>
 
 #include "core/catalogue/script_object_singleton.h"
-#include "engine/base/color.h"
-#include "engine/base/math.h"
+#include "minigames/kit/map_theme.h"
 
 namespace tumbrelin {
 
 /// The place that a maze lies in.
-struct MazeTheme {
-  Color outside, ground, patch, wallTop, wallFace, roomFloor, roomTile;
-  float sceneryGap = 1;  // units
+struct MazeTheme : MapTheme {
+  Color wallTop, wallFace, roomFloor, roomTile;
   std::string scenery1, scenery2, detail1, detail2;
-
-  /// What drifts through the air.
-  struct Weather {
-    std::string picture;
-    Color color;
-    Vec2 drift{0};
-    float size = 1;
-  } weather;
 };
 
 /// One maze, unfolded from its top left quarter; see assets/data/maze/README.md. It is a grid of characters in which
@@ -32,6 +22,8 @@ struct MazeMap {
   static constexpr float kCell = 1.12f;  // units
   static constexpr float kWall = 0.28f;  // units thick
   static constexpr Vec2 kHalfSize{kColumns * kCell / 2, kRows* kCell / 2};
+  static constexpr float kViewHalfHeight = 5.4f;  ///< Of what a window of 16:9 shows, in units.
+  static constexpr ViewReach kReach = ViewReachOf(kViewHalfHeight);
 
   static constexpr char kWallMark = '#', kOutside = 'x', kStart = 'S', kWaypoint = 'o', kPlace = 'P', kRoom = 'r',
                         kRoomWaypoint = 'w', kChest = 'C';

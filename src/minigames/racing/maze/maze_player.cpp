@@ -5,6 +5,7 @@
 #include "minigames/racing/maze/maze_chest.h"
 #include "minigames/racing/maze/maze_game_controller.h"
 #include "minigames/racing/maze/maze_map.h"
+#include "minigames/racing/maze/maze_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -75,7 +76,7 @@ Vec2 MazePlayer::Steered(Vec2 tilt) const {
 }
 
 void MazePlayer::OnTriggerEnter(const Contact& contact) {
-  if (contact.other->HasTag("Rocket") && IsMove && IsCanMove) Arrive();
+  if (contact.other->HasTag(MazeTags::kRocket) && IsMove && IsCanMove) Arrive();
 }
 
 void MazePlayer::Arrive() {

@@ -7,6 +7,7 @@
 #include "minigames/racing/maze/maze_game_controller.h"
 #include "minigames/racing/maze/maze_landscape.h"
 #include "minigames/racing/maze/maze_player.h"
+#include "minigames/racing/maze/maze_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -15,7 +16,6 @@ namespace {
 constexpr int kFiguresLayer = 9;
 
 // Units.
-constexpr float kHalfHeight = 5.4f;
 constexpr float kFigureRadius = 0.27f;
 constexpr float kFigureScale = 0.8f;
 /// How far inside the room's walls a figure counts as there.
@@ -74,7 +74,11 @@ MazePlayer& BuildSeeker(Object& object, Seat seat, Object& chest) {
 void BuildMaze(Scene& scene) {
   const std::vector<MazeMap>& mazes = MazeMaps::Instance().All();
   const MazeMap& map = mazes.at(MazeGameController::SetMaze(static_cast<int>(mazes.size())));
-  RoundKit kit(scene, {.game = "maze", .goal = "maze.goal", .music = "treasure", .halfHeight = kHalfHeight});
+  RoundKit kit(scene, {.game = "maze",
+                       .goal = "maze.goal",
+                       .music = "treasure",
+                       .ambience = map.theme.ambience,
+                       .halfHeight = MazeMap::kViewHalfHeight});
   MazeGameController& controller = kit.AddController<MazeGameController>();
   kit.CameraObject().Require<Camera>().Background = map.theme.outside;
   Physics::SetLayersCollide(kFiguresLayer, kFiguresLayer, false);
@@ -84,7 +88,7 @@ void BuildMaze(Scene& scene) {
   AddMazeLandscape(scene, map);
 
   const Bounds room = map.Room();
-  scene.Add("Treasure", room.Centre()).SetTag("Rocket").BoxTrigger(room.Size() - 2 * kRoomMargin);
+  scene.Add("Treasure", room.Centre()).SetTag(MazeTags::kRocket).BoxTrigger(room.Size() - 2 * kRoomMargin);
   Object& chest = AddChest(scene, map.CellsOf(std::string(1, MazeMap::kChest)).front(), controller);
 
   MazePointsScript& points = scene.Add("Maze").Add<MazePointsScript>();

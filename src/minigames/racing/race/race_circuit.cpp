@@ -1,5 +1,6 @@
 #include "minigames/racing/race/race_circuit.h"
 
+#include "core/session/match.h"
 #include "minigames/kit/scenery.h"
 #include "minigames/racing/race/race_layers.h"
 #include "minigames/racing/race/sorting_order_script.h"
@@ -23,8 +24,7 @@ constexpr float kSceneryClearance = 0.75f;  ///< Between the kerb and a prop.
 /// Of the places inside and round the circuit, those that get scenery; the rim is full.
 constexpr float kInfieldShare = 0.2f;
 constexpr float kLandmarkClearance = 1.6f;
-/// Half of what the widest and the tallest window show, and a little more.
-constexpr Vec2 kWidest{12.2f, 5.6f}, kTallest{9.4f, 7.2f};
+constexpr ViewReach kReach = RaceTrack::kReach;
 
 constexpr int kDeckOrder = Order::kActors + 5;
 
@@ -70,12 +70,12 @@ struct CircuitBuilder {
     // The ground's own colour is the camera's background, which costs nothing to draw.
     Shapes& shapes = ground.Add<Shapes>();
     for (int i = 0; i < kPatches; ++i) {
-      shapes.Ellipse(RandomLook().In({-kWidest, kWidest}), Vec2(1.5f, 0.6f) * RandomLook().Float(0.6f, 1.2f),
-                     track.theme.patch);
+      shapes.Ellipse(RandomLook().In({-kReach.widest, kReach.widest}),
+                     Vec2(1.5f, 0.6f) * RandomLook().Float(0.6f, 1.2f), track.theme.patch);
     }
     if (track.theme.details.empty()) return;
     for (int i = 0; i < kDetails; ++i) {
-      const Vec2 place = RandomLook().In({-kWidest, kWidest});
+      const Vec2 place = RandomLook().In({-kReach.widest, kReach.widest});
       if (route.DistanceFrom(place) < halfWidth + kKerb + 0.3f) continue;
       ground.AddChild("Detail", place).Sprite(RandomLook().Pick(track.theme.details));
     }
@@ -295,10 +295,10 @@ struct CircuitBuilder {
     const float clear = halfWidth + kKerb + kSceneryClearance;
     const Vec2 landmark = Landmark();
     const float gap = track.theme.sceneryGap * 1.3f;
-    for (float y = -kTallest.y; y <= kTallest.y; y += gap * 0.9f) {
-      for (float x = -kWidest.x; x <= kWidest.x; x += gap) {
+    for (float y = -kReach.tallest.y; y <= kReach.tallest.y; y += gap * 0.9f) {
+      for (float x = -kReach.widest.x; x <= kReach.widest.x; x += gap) {
         const Vec2 place = Vec2(x, y) + RandomLook().InCircle(gap * 0.35f);
-        if (!Bounds{-kWidest, kWidest}.Contains(place) && !Bounds{-kTallest, kTallest}.Contains(place)) continue;
+        if (!kReach.Contains(place)) continue;
         if (route.DistanceFrom(place) < clear || Distance(place, landmark) < kLandmarkClearance) continue;
         // The open field inside and round the circuit is mostly left open; scenery crowds the rim.
         const bool rim = std::abs(place.x) > 7.6f || std::abs(place.y) > 3.9f;
@@ -312,27 +312,28 @@ struct CircuitBuilder {
     AddScenery(scene, props, Order::kDecals - 1);
   }
 
-  void Weather() {
-    if (track.theme.weather.empty()) return;
-    // clang-format off
-    scene.Add("Weather").SetOrder(Order::kCanopy).With<Particles>(ParticleStyle{
-        .picture = track.theme.weather, .colors = {track.theme.weatherColor.WithAlpha(0.8f)}, .rate = 6,
-        .life = {3, 5}, .speed = {0, 0.2f}, .area = kWidest * 2.f, .size = {0.3f, 0.5f},
-        .drift = track.theme.drift, .fadeIn = 0.25f, .fadeOut = 0.25f, .prewarm = 4});
-    // clang-format on
-  }
-
   void Places(Circuit& circuit) {
     constexpr Vec2 kGrid{1.1f, 0.42f};  // units back from the line, and to the side
+    // The front row and the inside lane of a circuit are worth a race, so both are drawn afresh for every one:
+    // the bots swap their places on the grid, and every car its lane. A human keeps its seat's place.
+    std::array<int, kSeatCount> slots{0, 1, 2, 3}, lanes{0, 1, 2, 3};
+    std::vector<int> botSlots;
     for (Seat seat : kSeats) {
-      const int row = Index(seat) / 2;
-      const float side = Index(seat) % 2 ? -1.f : 1.f;
+      if (Lineup::Current().IsBot(seat)) botSlots.push_back(Index(seat));
+    }
+    std::vector<int> drawn = botSlots;
+    Random().Shuffle(drawn);
+    for (std::size_t i = 0; i < botSlots.size(); ++i) slots[botSlots[i]] = drawn[i];
+    Random().Shuffle(lanes);
+    for (Seat seat : kSeats) {
+      const int row = slots[Index(seat)] / 2;
+      const float side = slots[Index(seat)] % 2 ? -1.f : 1.f;
       const float along = track.finish - kGrid.x * (row + 0.9f);
       const Vec2 direction = route.DirectionAt(along);
       circuit.starts[seat] = route.At(along) + LeftOf(direction) * side * kGrid.y * track.width / 1.9f;
       circuit.headings[seat] = AngleOf(direction);
 
-      const float lane = (Index(seat) - 1.5f) * kLaneOffset * track.width;
+      const float lane = (lanes[Index(seat)] - 1.5f) * kLaneOffset * track.width;
       const int count = static_cast<int>(route.Length() / kNodeSpacing);
       float before = track.finish;
       for (int i = 1; i <= count; ++i) {
@@ -360,7 +361,7 @@ Circuit AddCircuit(Scene& scene, const RaceTrack& track) {
   builder.Marks();
   builder.Portals(circuit);
   builder.Scenery();
-  builder.Weather();
+  AddWeather(scene, track.theme.weather, kReach);
   builder.Places(circuit);
   return circuit;
 }

@@ -10,8 +10,11 @@ namespace {
 
 void BuildRace(Scene& scene, const RaceTrack& track) {
   const bool isKnockOut = Prefs::Get(Keys::kGameMode) == RaceGameController::kKnockOut;
-  RoundKit kit(scene,
-               {.game = "race", .goal = isKnockOut ? "race.goal-knock-out" : "race.goal", .music = track.theme.music});
+  RoundKit kit(scene, {.game = "race",
+                       .goal = isKnockOut ? "race.goal-knock-out" : "race.goal",
+                       .music = track.theme.music,
+                       .ambience = track.theme.ambience,
+                       .halfHeight = RaceTrack::kViewHalfHeight});
   RaceGameController& controller = kit.AddController<RaceGameController>();
   kit.CameraObject().Require<Camera>().Background = track.theme.ground;
 

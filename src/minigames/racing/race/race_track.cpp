@@ -9,22 +9,17 @@ namespace tumbrelin {
 namespace {
 
 RaceTheme ReadTheme(const std::string& name, const Json& json) {
-  return {.name = name,
-          .ground = json.at("ground"),
-          .patch = json.at("patch"),
-          .road = json.at("road"),
-          .kerb = json.at("kerb"),
-          .line = json.at("line"),
-          .scenery = json.at("scenery").get<std::vector<std::string>>(),
-          .details = json.at("details").get<std::vector<std::string>>(),
-          .landmark = json.value("landmark", ""),
-          .pond = json.contains("pond") ? std::optional(json.at("pond").get<Color>()) : std::nullopt,
-          .sceneryGap = json.value("sceneryGap", 1.4f),
-          .isAfloat = json.value("afloat", false),
-          .music = json.at("music"),
-          .weather = json.value("weather", ""),
-          .weatherColor = json.contains("weatherColor") ? json.at("weatherColor").get<Color>() : kWhite,
-          .drift = json.value("drift", Vec2(0))};
+  RaceTheme theme;
+  theme.sceneryGap = 1.4f;
+  ReadMapTheme(theme, name, json);
+  theme.road = json.at("road");
+  theme.kerb = json.at("kerb");
+  theme.line = json.at("line");
+  theme.scenery = json.at("scenery").get<std::vector<std::string>>();
+  theme.details = json.at("details").get<std::vector<std::string>>();
+  theme.landmark = json.value("landmark", "");
+  if (json.contains("pond")) theme.pond = json.at("pond").get<Color>();
+  return theme;
 }
 
 float DistanceSquared(Vec2 a, Vec2 b) { return Dot(a - b, a - b); }

@@ -6,27 +6,18 @@
 #include <vector>
 
 #include "core/catalogue/script_object_singleton.h"
-#include "engine/base/color.h"
-#include "engine/base/math.h"
+#include "minigames/kit/map_theme.h"
 
 namespace tumbrelin {
 
-/// The place that a circuit lies in.
-struct RaceTheme {
-  std::string name;
-  Color ground, patch, road, kerb, line;
+/// The place that a circuit lies in. Its ground shows beyond the field too.
+struct RaceTheme : MapTheme {
+  Color road, kerb, line;
   /// Pictures of the scenery round the circuit, and of the small things on its grass.
   std::vector<std::string> scenery, details;
   /// What stands in the middle of the circuit; or, with a colour, a pond lies there.
   std::string landmark;
   std::optional<Color> pond;
-  float sceneryGap = 1.4f;  // units
-  bool isAfloat = false;    ///< Its scenery bobs, as on water, where it would sway.
-  std::string music;
-  /// What drifts through the air; none without a picture.
-  std::string weather;
-  Color weatherColor = kWhite;
-  Vec2 drift{0};
 };
 
 /// A closed way along a circuit's centre line, sampled finely, measured from its first point.
@@ -63,6 +54,9 @@ class TrackRoute {
 
 /// One circuit, as data; see assets/data/racetrack/README.md. Distances along it are shares of a lap from the finish.
 struct RaceTrack {
+  static constexpr float kViewHalfHeight = 5;  ///< Of what a window of 16:9 shows, in units.
+  static constexpr ViewReach kReach = ViewReachOf(kViewHalfHeight);
+
   RaceTheme theme;
   float width = 1.9f;  // units
   std::vector<Vec2> line;

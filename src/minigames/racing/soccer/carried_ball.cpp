@@ -3,6 +3,7 @@
 #include "minigames/kit/effects.h"
 #include "minigames/racing/soccer/goalkeeper.h"
 #include "minigames/racing/soccer/soccer_player.h"
+#include "minigames/racing/soccer/soccer_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -30,13 +31,13 @@ void MySoccerBallScript::Touch(const Contact& contact) {
 }
 
 bool MySoccerBallScript::HandOver(const Contact& contact) {
-  if (contact.other->HasTag("Rocket")) {
+  if (contact.other->HasTag(SoccerTags::kRocket)) {
     auto* keeper = contact.other->Get<GoalkeeperScript>();
     if (!keeper || !keeper->SetBall()) return false;
     IsNotDestroy = true;
     return true;
   }
-  if (!contact.other->HasTag("Player")) return false;
+  if (!contact.other->HasTag(kPlayerTag)) return false;
   auto* taker = contact.other->Get<SoccerPlayer>();
   if (!taker || taker->IsHaveBall || !taker->IsMove) return false;
   IsNotDestroy = true;
@@ -50,7 +51,7 @@ bool MySoccerBallScript::HandOver(const Contact& contact) {
 }
 
 bool MySoccerBall2::HandOver(const Contact& contact) {
-  if (!contact.other->HasTag("Line1")) return false;
+  if (!contact.other->HasTag(SoccerTags::kLine1)) return false;
   auto* taker = contact.other->GetInParents<SoccerPlayer>();
   if (!taker || taker == Owner() || taker->IsHaveBall || !taker->IsMove) return false;
   IsNotDestroy = true;

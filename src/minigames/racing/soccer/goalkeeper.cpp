@@ -6,6 +6,7 @@
 #include "minigames/kit/effects.h"
 #include "minigames/kit/team_controller.h"
 #include "minigames/racing/soccer/soccer_layers.h"
+#include "minigames/racing/soccer/soccer_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -73,7 +74,7 @@ void GoalkeeperScript::KickTheBall() {
   PlaySound(RandomLook().Pick({"soccer/kick1", "soccer/kick2"}), 0.8f);
   MyBall->SetActive(false);
   const Vec2 place = Self().Position() + Direction(KickAngle) * kKickStart;
-  ObjectPoller::Instance().SpawnFromPool("Ball", place, KickAngle);
+  ObjectPoller::Instance().SpawnFromPool(SoccerTags::kBall, place, KickAngle);
   Effects::Dust(place);
   CallAfter(kKickTime, [this] { KickAnimation = false; });
 }

@@ -17,7 +17,7 @@ class GoalkeeperScript : public Component {
 
   Team Defends = Team::Red;  ///< Whose goal it keeps.
   bool IsMove = true;
-  float Speed = 3;          // units a second, at most
+  float Speed{};            // units a second, at most; set by the scene
   Boundary playerBoundary;  ///< Where it may stand.
   Ref<Object> MyBall;       ///< Its carried ball, which only shows.
   Ref<Figure> Look;

@@ -4,6 +4,7 @@
 #include "minigames/racing/soccer/goalkeeper.h"
 #include "minigames/racing/soccer/soccer_game_controller.h"
 #include "minigames/racing/soccer/soccer_player.h"
+#include "minigames/racing/soccer/soccer_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -28,8 +29,8 @@ void BallScript::OnFrame() {
 
 void BallScript::OnTriggerEnter(const Contact& contact) {
   if (IsNotDestroy) return;
-  const bool redsNet = contact.other->HasTag("RedTeam");
-  if (!redsNet && !contact.other->HasTag("BlueTeam")) return;
+  const bool redsNet = contact.other->HasTag(SoccerTags::kRedTeam);
+  if (!redsNet && !contact.other->HasTag(SoccerTags::kBlueTeam)) return;
   // A ball that rolls in after the end counts for nothing, and stays in the net.
   auto& controller = RoundController::Current<SoccerGameController>();
   if (!controller.Goal(redsNet ? Team::Blue : Team::Red, Self().Position())) return;
@@ -39,15 +40,15 @@ void BallScript::OnTriggerEnter(const Contact& contact) {
 
 void BallScript::OnContactEnter(const Contact& contact) {
   if (IsNotDestroy) return;
-  if (contact.other->HasTag("Wall")) return Bounce(contact);
-  if (contact.other->HasTag("Rocket")) {
+  if (contact.other->HasTag(SoccerTags::kWall)) return Bounce(contact);
+  if (contact.other->HasTag(SoccerTags::kRocket)) {
     auto* keeper = contact.other->Get<GoalkeeperScript>();
     if (!keeper || !keeper->SetBall()) return;
     IsNotDestroy = true;
     Self().SetActive(false);
     return;
   }
-  if (!contact.other->HasTag("Player")) return;
+  if (!contact.other->HasTag(kPlayerTag)) return;
   auto* player = contact.other->Get<SoccerPlayer>();
   if (player && CanTake(*player)) TakenBy(*player);
 }
@@ -72,12 +73,12 @@ void BallScript::TakenBy(SoccerPlayer& player) {
 }
 
 void BallScriptLevel2::OnContactEnter(const Contact& contact) {
-  if (contact.other->HasTag("Wall")) Bounce(contact);
+  if (contact.other->HasTag(SoccerTags::kWall)) Bounce(contact);
 }
 
 void BallScriptLevel2::OnTriggerEnter(const Contact& contact) {
   BallScript::OnTriggerEnter(contact);
-  if (IsNotDestroy || !contact.other->HasTag("Line1")) return;
+  if (IsNotDestroy || !contact.other->HasTag(SoccerTags::kLine1)) return;
   auto* player = contact.other->GetInParents<SoccerPlayer>();
   if (player && CanTake(*player)) TakenBy(*player);
 }

@@ -15,7 +15,7 @@ class BallScript : public Component, public IPolledObject {
 
   bool IsNotDestroy = false;  ///< It has been taken or scored, and is going.
   bool IsField = false;       ///< A kick-off ball, which lies still when it is handed out.
-  float ForcePower = 5;       ///< The impulse of a shot.
+  float ForcePower{};         ///< The impulse of a shot, set by the scene.
   Ref<Object> Picture;        ///< Upright; it rolls.
   Ref<SoccerPlayer> Kicker;   ///< Set by whoever handed it out.
 

@@ -7,6 +7,7 @@
 #include "minigames/kit/effects.h"
 #include "minigames/racing/soccer/goalkeeper.h"
 #include "minigames/racing/soccer/soccer_player.h"
+#include "minigames/racing/soccer/soccer_tags.h"
 
 namespace tumbrelin {
 
@@ -26,7 +27,9 @@ void SoccerGameController::OnPlayStarted() {
 
 void SoccerGameController::Whistle() const { PlaySound("soccer/whistle", 0.8f); }
 
-void SoccerGameController::PlaceBall() { ObjectPoller::Instance().SpawnFromPool("FieldBall", BallTransform); }
+void SoccerGameController::PlaceBall() {
+  ObjectPoller::Instance().SpawnFromPool(SoccerTags::kFieldBall, BallTransform);
+}
 
 bool SoccerGameController::Goal(Team team, Vec2 where) {
   if (!AddScore(team)) return false;

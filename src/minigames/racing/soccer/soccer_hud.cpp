@@ -20,6 +20,7 @@ Scoreboard& AddTeamScoreboard(RoundKit& kit) {
   addTeam(left);
   board.TimerText = AddScorePlate(row, "Clock", Theme::kCream, kClock);
   addTeam(Other(left));
+  kit.AddTopBar(row);
   return board;
 }
 

@@ -6,6 +6,7 @@
 #include "minigames/racing/soccer/carried_ball.h"
 #include "minigames/racing/soccer/loose_ball.h"
 #include "minigames/racing/soccer/soccer_layers.h"
+#include "minigames/racing/soccer/soccer_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -79,7 +80,7 @@ const Object* SoccerPlayer::Blocker() const {
   const Vec2 from = Self().Position() + Heading() * kShotStart;
   const auto hit =
       Physics::Raycast(from, Heading(), kLook, {.layers = MaskOf(SoccerLayers::kPlayers), .triggers = false});
-  if (!hit || !hit->object->HasTag("Player")) return nullptr;
+  if (!hit || !hit->object->HasTag(kPlayerTag)) return nullptr;
   const auto* other = hit->object->Get<SoccerPlayer>();
   return other && other->TeamId != TeamId ? hit->object : nullptr;
 }
@@ -92,7 +93,7 @@ void SoccerPlayer::OnFrame() {
 }
 
 void SoccerPlayer::OnContactEnter(const Contact& contact) {
-  if (!contact.other->HasTag("Player") || !IsMove) return;
+  if (!contact.other->HasTag(kPlayerTag) || !IsMove) return;
   Self().Require<Body>().AddImpulse(Normalized(contact.normal) * force);
   // Both hear the bump; one of them answers it.
   const auto* other = contact.other->Get<SoccerPlayer>();
@@ -141,7 +142,7 @@ void SoccerPlayer::Kick() {
   if (!IsHaveBall) return;
   const Vec2 place = ShotPlace(Self().Position(), Heading());
   RemoveMyBall();
-  if (Object* ball = ObjectPoller::Instance().SpawnFromPool("Ball", place, Self().Rotation())) {
+  if (Object* ball = ObjectPoller::Instance().SpawnFromPool(SoccerTags::kBall, place, Self().Rotation())) {
     ball->Require<BallScript>().Kicker = *this;
   }
   PlayKick(0.8f);
@@ -152,7 +153,7 @@ void SoccerPlayer::Kick() {
 
 void SoccerPlayer::PushBall() {
   const Vec2 place = ShotPlace(Self().Position(), Heading());
-  if (Object* ball = ObjectPoller::Instance().SpawnFromPool("Ball", place, Self().Rotation())) {
+  if (Object* ball = ObjectPoller::Instance().SpawnFromPool(SoccerTags::kBall, place, Self().Rotation())) {
     ball->Require<BallScript>().Kicker = *this;
   }
   PlayKick(0.7f);

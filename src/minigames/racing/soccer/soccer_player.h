@@ -17,10 +17,11 @@ class SoccerPlayer : public Walker {
 
   int TeamId = 1;                   ///< 1 for Red's team, 2 for Blue's: never 0, which marks a keeper's ball.
   Ref<Object> TargetBaseTransform;  ///< What a bot dribbles to and aims at: a point in the goal that its team attacks.
-  float NeedGoalDistance = 4.5f;    ///< Units from that point at which a bot shoots, wherever it faces.
-  float ChasePaceLeast = 0.8f, ChasePaceMost = 0.9f, DribblePace = 0.72f;  // of `MoveSpeed`
-  float ShotSpread = 0;  ///< Degrees either way by which a bot's shot may miss where it aims.
-  float force = 2.5f;    ///< The impulse of a bump off another figure.
+  // Set by the scene.
+  float NeedGoalDistance{};  ///< Units from that point at which a bot shoots, wherever it faces.
+  float ChasePaceLeast{}, ChasePaceMost{}, DribblePace{};  // of `MoveSpeed`
+  float ShotSpread{};  ///< Degrees either way by which a bot's shot may miss where it aims.
+  float force{};       ///< The impulse of a bump off another figure.
   Ref<Object> MyBall;
 
   bool IsHaveBall = false;

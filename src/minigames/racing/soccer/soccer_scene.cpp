@@ -10,6 +10,7 @@
 #include "minigames/racing/soccer/soccer_hud.h"
 #include "minigames/racing/soccer/soccer_layers.h"
 #include "minigames/racing/soccer/soccer_player.h"
+#include "minigames/racing/soccer/soccer_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -27,7 +28,9 @@ constexpr float kScoredPast = 0.25f;  ///< How far over the line the ball's midd
 constexpr float kAimOffset = 0.9f;    ///< From the middle of the mouth, of the points that bots aim at.
 
 constexpr float kPlayerRadius = 0.33f;
-constexpr float kRunSpeed = 4.4f;  // units a second
+constexpr float kRunSpeed = 4.4f;      // units a second
+constexpr float kDribblePace = 0.72f;  // of the running speed, for a bot with the ball
+constexpr float kBumpImpulse = 2.5f;   // off another figure
 constexpr Vec2 kCarried{0.42f, 0};
 constexpr float kCarriedRadius = 0.26f, kTakeZoneRadius = 0.62f;
 
@@ -42,6 +45,7 @@ struct Pitch {
   float needGoalDistance;       // units from the goal's middle at which a bot shoots
   float chaseLeast, chaseMost;  // of the running speed
   float shotSpread;             // degrees either way
+  const char* ambience;
 };
 
 constexpr Pitch kStadium{.isLevel2 = false,
@@ -49,13 +53,15 @@ constexpr Pitch kStadium{.isLevel2 = false,
                          .needGoalDistance = 4.6f,
                          .chaseLeast = 0.75f,
                          .chaseMost = 0.8f,
-                         .shotSpread = 0};
+                         .shotSpread = 0,
+                         .ambience = "ambient/stadium"};
 constexpr Pitch kBeach{.isLevel2 = true,
                        .shotPower = 4.6f,
                        .needGoalDistance = 6.2f,
                        .chaseLeast = 0.75f,
                        .chaseMost = 0.85f,
-                       .shotSpread = 18};
+                       .shotSpread = 18,
+                       .ambience = "ambient/seaside"};
 
 std::vector<Vec2> Arc(Vec2 centre, float radius, float fromDegrees, float toDegrees) {
   constexpr int kSteps = 6;
@@ -103,7 +109,7 @@ Object& AddBallPicture(Object& parent) {
 
 Builder LooseBall(bool isLevel2, bool isField, float power) {
   return [=](Object& ball) {
-    ball.SetName("Ball").SetTag("Ball").SetLayer(kBalls).SetOrder(Order::kActors);
+    ball.SetName("Ball").SetTag(SoccerTags::kBall).SetLayer(kBalls).SetOrder(Order::kActors);
     ball.With<Body>(BodySettings{.mass = 0.45f, .drag = 1.1f, .freezeRotation = true, .fast = true});
     ball.Add<Collider>(ColliderShape::Circle(BallScript::kRadius)).SetBounciness(0.7f).SetFriction(0);
     BallScript& script = isLevel2 ? ball.Add<BallScriptLevel2>() : ball.Add<BallScript>();
@@ -133,12 +139,12 @@ Goals AddGoals(Scene& scene) {
     mouth.AddChild("Net").Sprite("soccer/goal").SetScale({side, 1});
     // The net: a ball whose middle is this far over the line is in.
     mouth.AddChild("Inside", {side * (kScoredPast + (kNetDepth - kScoredPast) / 2), 0})
-        .SetTag(team == Team::Red ? "RedTeam" : "BlueTeam")
+        .SetTag(team == Team::Red ? SoccerTags::kRedTeam : SoccerTags::kBlueTeam)
         .BoxTrigger({kNetDepth - kScoredPast, 2 * kMouthHalf});
     mouth.AddChild("AimHigh", {0, kAimOffset});
     mouth.AddChild("AimLow", {0, -kAimOffset});
     for (float end : {-kMouthHalf, kMouthHalf}) {
-      mouth.AddChild("Post", {0, end}).SetLayer(kWalls).SetTag("Wall").Circle(kPostRadius);
+      mouth.AddChild("Post", {0, end}).SetLayer(kWalls).SetTag(SoccerTags::kWall).Circle(kPostRadius);
     }
     mouth.AddChild("Mouth").SetLayer(kMouths).With<Collider>(
         ColliderShape::Line({{0, -kMouthHalf}, {0, kMouthHalf}}, false));
@@ -161,9 +167,11 @@ T& BuildFootballer(Object& object, Seat seat, const Pitch& pitch, const Goals& g
   player.ChasePaceLeast = pitch.chaseLeast;
   player.ChasePaceMost = pitch.chaseMost;
   player.ShotSpread = pitch.shotSpread;
+  player.DribblePace = kDribblePace;
+  player.force = kBumpImpulse;
   player.Look->Anim().Add(KickClip());
 
-  Object& ball = object.AddChild("MyBall", kCarried).SetTag("MyBall").SetLayer(kBalls).SetActive(false);
+  Object& ball = object.AddChild("MyBall", kCarried).SetTag(SoccerTags::kMyBall).SetLayer(kBalls).SetActive(false);
   ball.CircleTrigger(kCarriedRadius);
   MySoccerBallScript& carried = pitch.isLevel2 ? ball.Add<MySoccerBall2>() : ball.Add<MySoccerBallScript>();
   carried.Picture = AddBallPicture(ball).At("Ball");
@@ -174,7 +182,7 @@ T& BuildFootballer(Object& object, Seat seat, const Pitch& pitch, const Goals& g
 SeatPlayer& BuildPlayer(Object& object, Seat seat, const Pitch& pitch, const Goals& goals) {
   if (!pitch.isLevel2) return BuildFootballer<SoccerPlayer>(object, seat, pitch, goals);
   SoccerLevel2Player& player = BuildFootballer<SoccerLevel2Player>(object, seat, pitch, goals);
-  player.MyTrigger = object.AddChild("MyTrigger").SetTag("Line1").SetLayer(kPlayers);
+  player.MyTrigger = object.AddChild("MyTrigger").SetTag(SoccerTags::kLine1).SetLayer(kPlayers);
   player.MyTrigger->CircleTrigger(kTakeZoneRadius, {0.15f, 0});
   return player;
 }
@@ -183,7 +191,7 @@ GoalkeeperScript& AddKeeper(Scene& scene, Team team) {
   const float side = SideOf(team);
   const float x = side * (kLineX - kKeeperRadius - 0.15f);
   Object& keeper = scene.Add(team == Team::Red ? "GoalkeeperRed" : "GoalkeeperBlue", {x, kMiddleY})
-                       .SetTag("Rocket")
+                       .SetTag(SoccerTags::kRocket)
                        .SetLayer(kPlayers)
                        .SetOrder(Order::kActors);
   keeper.Add<Body>(BodySettings{.freezeRotation = true}).SetFreezePosition(true);
@@ -210,7 +218,7 @@ GoalkeeperScript& AddKeeper(Scene& scene, Team team) {
 }
 
 SoccerGameController& BuildMatch(Scene& scene, const Pitch& pitch) {
-  RoundKit kit(scene, {.game = "soccer", .goal = "soccer.goal", .music = "stadium"});
+  RoundKit kit(scene, {.game = "soccer", .goal = "soccer.goal", .music = "stadium", .ambience = pitch.ambience});
   SoccerGameController& controller = kit.AddController<SoccerGameController>();
   controller.Clock = RoundClock{kMatchTime};
   controller.BallTransform = {0, kMiddleY};
@@ -227,13 +235,13 @@ SoccerGameController& BuildMatch(Scene& scene, const Pitch& pitch) {
   }
 
   scene.Add("Walls")
-      .SetTag("Wall")
+      .SetTag(SoccerTags::kWall)
       .SetLayer(kWalls)
       .Add<Collider>(ColliderShape::Line(PitchOutline(), true))
       .SetFriction(0);
   ObjectPoller& pool = scene.Add("ObjectPooler").Add<ObjectPoller>();
-  pool.pools = {{"Ball", LooseBall(pitch.isLevel2, false, pitch.shotPower), kShotPool},
-                {"FieldBall", LooseBall(pitch.isLevel2, true, pitch.shotPower), 1}};
+  pool.pools = {{std::string(SoccerTags::kBall), LooseBall(pitch.isLevel2, false, pitch.shotPower), kShotPool},
+                {std::string(SoccerTags::kFieldBall), LooseBall(pitch.isLevel2, true, pitch.shotPower), 1}};
   return controller;
 }
 

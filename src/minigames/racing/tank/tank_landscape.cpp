@@ -10,8 +10,7 @@ constexpr float kOutline = 0.05f;
 constexpr float kFenceWidth = 0.2f;
 constexpr Vec2 kField = TankMap::kHalfSize;
 constexpr float kCorner = TankMap::kCornerCells * TankMap::kCell;
-/// Half of what the widest and the tallest window show, and a little more.
-constexpr Vec2 kWidest{13.3f, 6}, kTallest{10.3f, 7.9f};
+constexpr ViewReach kReach = TankMap::kReach;
 
 Bounds Grown(Bounds box, float by) { return {box.min - by, box.max + by}; }
 
@@ -86,12 +85,12 @@ void AddSurroundings(Scene& scene, const TankTheme& theme) {
   const std::string pictures[] = {theme.Picture("scenery1"), theme.Picture("scenery2")};
   std::vector<Prop> props;
   const auto add = [&](Vec2 place, bool moves) {
-    if (!Bounds{-kWidest, kWidest}.Contains(place) && !Bounds{-kTallest, kTallest}.Contains(place)) return;
+    if (!kReach.Contains(place)) return;
     const Motion motion = !moves ? Motion::Still : theme.isAfloat ? Motion::Float : Motion::Sway;
     props.push_back({pictures[RandomLook().Chance(kShareOfSecond)], place + RandomLook().InCircle(0.14f), motion,
                      RandomLook().Chance(0.5f), RandomLook().Float(0.8f, 1.05f)});
   };
-  for (float out = kFirstRing; kField.x + out < kWidest.x; out += theme.sceneryGap * 0.85f) {
+  for (float out = kFirstRing; kField.x + out < kReach.widest.x; out += theme.sceneryGap * 0.85f) {
     const bool isFirst = out == kFirstRing;
     const std::vector<Vec2> ring = EdgeOfField(out);
     float along = RandomLook().Float(0, theme.sceneryGap);
@@ -105,15 +104,6 @@ void AddSurroundings(Scene& scene, const TankTheme& theme) {
   AddScenery(scene, props);
 }
 
-void AddWeather(Scene& scene, const TankTheme::Weather& weather) {
-  // clang-format off
-  scene.Add("Weather").SetOrder(Order::kCanopy).With<Particles>(ParticleStyle{
-      .picture = weather.picture, .colors = {weather.color.WithAlpha(0.8f)}, .rate = 7, .life = {3, 5},
-      .speed = {0, 0.2f}, .area = kWidest + kTallest, .size = {0.7f * weather.size, 1.2f * weather.size},
-      .drift = weather.drift, .fadeIn = 0.25f, .fadeOut = 0.25f, .prewarm = 4});
-  // clang-format on
-}
-
 }  // namespace
 
 void AddTankLandscape(Scene& scene, const TankMap& map) {
@@ -122,7 +112,7 @@ void AddTankLandscape(Scene& scene, const TankMap& map) {
   AddPools(root, map);
   AddFence(scene.Add("Fence").SetOrder(Order::kDecals + 1), map.theme);
   AddSurroundings(scene, map.theme);
-  AddWeather(scene, map.theme.weather);
+  AddWeather(scene, map.theme.weather, kReach);
 }
 
 }  // namespace tumbrelin

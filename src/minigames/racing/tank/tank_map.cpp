@@ -18,20 +18,14 @@ Vec2 PlaceOf(Vec2 cells) {
 }
 
 TankTheme ReadTheme(const std::string& name, const Json& json) {
-  const Json& weather = json.at("weather");
-  return {.name = name,
-          .outside = json.at("outside"),
-          .ground = json.at("ground"),
-          .patch = json.at("patch"),
-          .paving = json.at("paving"),
-          .fence = json.at("fence"),
-          .pool = json.at("pool"),
-          .bank = json.at("bank"),
-          .debris = json.at("debris"),
-          .sceneryGap = json.at("sceneryGap"),
-          .isAfloat = json.value("afloat", false),
-          .music = json.at("music"),
-          .weather = {weather.at("picture"), weather.at("color"), weather.at("drift").get<Vec2>(), weather.at("size")}};
+  TankTheme theme;
+  ReadMapTheme(theme, name, json);
+  theme.paving = json.at("paving");
+  theme.fence = json.at("fence");
+  theme.pool = json.at("pool");
+  theme.bank = json.at("bank");
+  theme.debris = json.at("debris");
+  return theme;
 }
 
 void AddMirrored(TankMap& map, const Json& entry, int column, int row) {

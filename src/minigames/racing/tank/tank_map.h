@@ -5,26 +5,13 @@
 #include <vector>
 
 #include "core/catalogue/script_object_singleton.h"
-#include "engine/base/color.h"
-#include "engine/base/math.h"
+#include "minigames/kit/map_theme.h"
 
 namespace tumbrelin {
 
 /// The place that a tank map lies in.
-struct TankTheme {
-  std::string name;
-  Color outside, ground, patch, paving, fence, pool, bank, debris;
-  float sceneryGap = 1;   // units
-  bool isAfloat = false;  ///< Its scenery bobs, as on water, where it would sway.
-  std::string music;
-
-  /// What drifts through the air.
-  struct Weather {
-    std::string picture;
-    Color color;
-    Vec2 drift{0};
-    float size = 1;
-  } weather;
+struct TankTheme : MapTheme {
+  Color paving, fence, pool, bank, debris;
 
   std::string Picture(std::string_view piece) const { return "tankfield/" + name + "/" + std::string(piece); }
 };
@@ -45,6 +32,8 @@ struct TankMap {
   static constexpr int kCornerCells = 2;  // cut from each corner, both ways
   static constexpr float kCell = 0.7f;    // units
   static constexpr Vec2 kHalfSize{kColumns * kCell / 2, kRows* kCell / 2};
+  static constexpr float kViewHalfHeight = 5.4f;  ///< Of what a window of 16:9 shows, in units.
+  static constexpr ViewReach kReach = ViewReachOf(kViewHalfHeight);
 
   static constexpr char kOutside = ' ', kGround = '.', kPaving = ',', kPool = '~', kWall = '#';
 

@@ -18,9 +18,12 @@ namespace {
 using Kind = TankPiece::Kind;
 
 // Units.
-constexpr float kHalfHeight = 5.4f;
-constexpr float kFlagRadius = 0.7f;
-constexpr float kBaseRadius = 1.2f;
+// A tank takes a flag and scores at a base anywhere within these. Bots only find them by roaming, and wide ones
+// bring a round to its end in a minute or so.
+constexpr float kFlagRadius = 1.2f;
+constexpr float kBaseRadius = 1.9f;
+/// Of the ring round a flag's stand and of a base's markings, as drawn at their own size.
+constexpr float kStandRing = 0.47f, kBaseRing = 1.2f;
 
 constexpr float kDeathmatchTime = 99;  // seconds
 
@@ -40,14 +43,16 @@ struct Battle {
                     .buttonIcon = "tankfield/aim",
                     .goal = std::move(goal),
                     .music = map.theme.music,
-                    .halfHeight = kHalfHeight}),
+                    .ambience = map.theme.ambience,
+                    .halfHeight = TankMap::kViewHalfHeight}),
         controller(kit.AddController<Controller>()) {
     TankLayers::SetUp();
     kit.CameraObject().template Require<Camera>().Background = map.theme.outside;
     AddTankLandscape(scene, map);
     AddTankProps(scene, map, kIsFlagGame);
 
-    const PerSeat<Vec2> starts = CornerPlaces(glm::abs(map.PlacesOf(Kind::Start).front()));
+    // With a human who is slow to start, the bot in the corner beside it has the quieter side of the field.
+    const PerSeat<Vec2> starts = DrawBotPlaces(CornerPlaces(glm::abs(map.PlacesOf(Kind::Start).front())));
     kit.AddPlayers({.positions = starts, .markerHeight = 0.95f}, [this](Object& tank, Seat seat) -> SeatPlayer& {
       return *(tanks[seat] = BuildTank(tank, seat, kIsFlagGame));
     });
@@ -107,9 +112,10 @@ Object& AddCamp(Scene& scene, const TankMap& map, Team team) {
         .SetOrder(Order::kDecals);
   };
   Object& base = add("Base", Kind::Base).SetTag("car").CircleTrigger(kBaseRadius).With<FlagIdScript>(team);
-  base.Add<SpriteRenderer>("tankfield/base").Paint = ColorOf(team);
+  Object& markings = base.AddChild("Markings").SetOrder(Order::kDecals).SetScale(kBaseRadius / kBaseRing);
+  markings.Add<SpriteRenderer>("tankfield/base").Paint = ColorOf(team);
 
-  add("Stand", Kind::Flag).Sprite("tankfield/stand", ColorOf(team)).SetScale(1.35f);
+  add("Stand", Kind::Flag).Sprite("tankfield/stand", ColorOf(team)).SetScale(kFlagRadius / kStandRing);
   Object& flag = add("Flag", Kind::Flag).SetTag("Money").CircleTrigger(kFlagRadius).With<FlagIdScript>(team);
   AddWavingFlag(flag.SetOrder(Order::kActors), team).SetScale(1.2f);
   return flag;

@@ -2,6 +2,7 @@
 
 #include "core/minigame/game_camera.h"
 #include "economy/customization/worn_effect.h"
+#include "minigames/timed/candy/candy_tags.h"
 
 namespace tumbrelin {
 
@@ -22,7 +23,7 @@ void CandyPlayer::Think() {
 }
 
 void CandyPlayer::OnTriggerEnter(const Contact& contact) {
-  if (!contact.other->HasTag("Finish") || !IsMove) return;
+  if (!contact.other->HasTag(CandyTags::kFinish) || !IsMove) return;
   if (auto* effect = Self().GetInChildren<PlayerParticlesEffect>()) effect->DeactivateParticle();
   ShakeCamera(0.25f);
   Knocks->StickmanHitMoney();

@@ -14,7 +14,7 @@ class CandyPlayer : public Walker {
   static constexpr float kDawdlePace = 0.5f;
   static constexpr float kLeastPace = 0.75f, kMostPace = 0.9f;
 
-  float BotMoveSpeed = 4.6f;             // units a second, in place of `MoveSpeed`
+  float BotMoveSpeed{};                  // units a second, in place of `MoveSpeed`; set by the scene
   float lookTimer = 0;                   ///< Seconds since the bot began to look for its next candy.
   Ref<tumbrelin::HitController> Knocks;  /// Its knock-down.
 

@@ -7,8 +7,10 @@
 #include "minigames/kit/scenery.h"
 #include "minigames/timed/candy/candy_game_controller.h"
 #include "minigames/timed/candy/candy_player.h"
+#include "minigames/timed/candy/candy_poof.h"
 #include "minigames/timed/candy/candy_script.h"
 #include "minigames/timed/candy/candy_spawner.h"
+#include "minigames/timed/candy/candy_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -29,7 +31,9 @@ constexpr float kCandyLife = 12;
 constexpr float kFuse = 6.5f;
 constexpr float kBlastLife = 0.3f;
 
-constexpr float kMoveSpeed = 4.2f;  // units a second
+constexpr float kMoveSpeed = 4.2f;     // units a second
+constexpr float kBotMoveSpeed = 4.6f;  // units a second
+constexpr int kBlastCost = 35;         // points, to each figure that a blast reaches
 
 // Copies in each ring of the pool, which hands out its oldest copy even if that is still on the field: enough of
 // each kind for the spawns in a candy's life, and of bombs for those in a fuse's.
@@ -41,9 +45,9 @@ struct CandyKind {
   bool wrapped;  ///< Its wrapper takes a colour of its own.
 };
 constexpr CandyKind kCandyKinds[] = {
-    {"Candy1", "candy/sweet", 30, true},
-    {"Candy2", "candy/lollipop", 40, false},
-    {"Candy3", "candy/star", 60, false},
+    {CandyTags::kCandy1, "candy/sweet", 30, true},
+    {CandyTags::kCandy2, "candy/lollipop", 40, false},
+    {CandyTags::kCandy3, "candy/star", 60, false},
 };
 
 using enum Motion;
@@ -91,10 +95,10 @@ void AddShadow(Object& item, float width) {
 
 Builder CandyTemplate(const CandyKind& kind) {
   return [kind](Object& candy) {
-    candy.SetTag("Candy").SetLayer(kCandyLayer).SetOrder(Order::kItems).CircleTrigger(kCandyRadius);
+    candy.SetTag(CandyTags::kCandy).SetLayer(kCandyLayer).SetOrder(Order::kItems).CircleTrigger(kCandyRadius);
     CandyScript& script = candy.Add<CandyScript>();
     script.ScoreCount = kind.points;
-    script.Tag = "CandyPoof";
+    script.Tag = CandyTags::kCandyPoof;
     script.StartSound = {"candy/pop1", "candy/pop2"};
     AddShadow(candy, 0.8f);
     Object& picture = candy.AddChild("Picture");
@@ -132,10 +136,11 @@ Clip FuseClip() {
 }
 
 void BuildBomb(Object& bomb) {
-  bomb.SetTag("Bomb").SetLayer(kBombLayer).SetOrder(Order::kItems).CircleTrigger(kBombRadius);
+  bomb.SetTag(CandyTags::kBomb).SetLayer(kBombLayer).SetOrder(Order::kItems).CircleTrigger(kBombRadius);
   CandyScript& script = bomb.Add<CandyScript>();
   script.IsBomb = true;
-  script.Tag = "Explosion";
+  script.ScoreCount = kBlastCost;
+  script.Tag = CandyTags::kExplosion;
   script.StartSound = {"candy/fizz"};
   AddShadow(bomb, 0.85f);
   Object& picture = bomb.AddChild("Picture");
@@ -158,18 +163,10 @@ void BuildBomb(Object& bomb) {
 }
 
 void BuildExplosion(Object& blast) {
-  blast.SetTag("Finish").SetOrder(Order::kEffects).CircleTrigger(kBlastRadius);
-  blast.Add<CandyExplosionScript>();
+  blast.SetTag(CandyTags::kFinish).SetOrder(Order::kEffects).CircleTrigger(kBlastRadius);
+  blast.Add<CandyExplosionScript>().ScoreCount = kBlastCost;
   blast.Add<DestroyByTime>(kBlastLife, true);
 }
-
-/// What is left of a candy that nobody ate.
-class CandyPoof : public Component {
-  void OnEnabled() override {
-    Effects::Poof(Self().Position(), Color::Hex(0xffd6ec), 0.7f);
-    PlaySound("candy/melt", 0.4f);
-  }
-};
 
 void BuildPoof(Object& poof) {
   poof.Add<CandyPoof>();
@@ -180,14 +177,15 @@ void AddPool(Scene& scene) {
   ObjectPoller& pool = scene.Add("ObjectPoller").Add<ObjectPoller>();
   for (const CandyKind& kind : kCandyKinds)
     pool.pools.push_back({std::string(kind.tag), CandyTemplate(kind), kCandies});
-  pool.pools.push_back({"Bomb", BuildBomb, kBombs});
-  pool.pools.push_back({"Explosion", BuildExplosion, 4});
-  pool.pools.push_back({"CandyPoof", BuildPoof, 4});
+  pool.pools.push_back({std::string(CandyTags::kBomb), BuildBomb, kBombs});
+  pool.pools.push_back({std::string(CandyTags::kExplosion), BuildExplosion, 4});
+  pool.pools.push_back({std::string(CandyTags::kCandyPoof), BuildPoof, 4});
 }
 
 CandyPlayer& BuildCandyFigure(Object& object, Seat seat) {
   CandyPlayer& player = AddWalker<CandyPlayer>(object, seat);
   player.MoveSpeed = kMoveSpeed;
+  player.BotMoveSpeed = kBotMoveSpeed;
   player.SightLayers = MaskOf(kCandyLayer);
   player.DustColor = Color::Hex(0xfff0f6).WithAlpha(0.8f);
   player.Knocks = AddKnockDown(object, seat);
@@ -195,7 +193,7 @@ CandyPlayer& BuildCandyFigure(Object& object, Seat seat) {
 }
 
 void BuildCandyLand(Scene& scene) {
-  RoundKit kit(scene, {.game = "candy", .goal = "candy.goal", .music = "candy"});
+  RoundKit kit(scene, {.game = "candy", .goal = "candy.goal", .music = "candy", .ambience = "ambient/candy"});
   CandyGameController& controller = kit.AddController<CandyGameController>();
   controller.Clock.time = kRoundTime;
   // Clear of the spawn points, so that nobody starts on a candy.

@@ -23,7 +23,7 @@ void CandyScript::OnObjectSpawn() {
 }
 
 void CandyScript::Touch(const Contact& contact, bool entering) {
-  if (!contact.other->HasTag("Player") || !Controller().IsStart()) return;
+  if (!contact.other->HasTag(kPlayerTag) || !Controller().IsStart()) return;
   if (IsBomb && (!entering || Time::Now() < armed_at_)) return;
   CandyPlayer* player = SeatPlayer::Of<CandyPlayer>(contact);
   if (!player) return;
@@ -61,7 +61,7 @@ void CandyExplosionScript::OnEnabled() {
 }
 
 void CandyExplosionScript::OnTriggerEnter(const Contact& contact) {
-  if (!contact.other->HasTag("Player")) return;
+  if (!contact.other->HasTag(kPlayerTag)) return;
   const CandyPlayer* player = SeatPlayer::Of<CandyPlayer>(contact);
   if (!player || !player->IsMove) return;
   Controller().Blasted(player->Owner, ScoreCount);

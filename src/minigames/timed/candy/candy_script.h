@@ -17,7 +17,7 @@ class CandyScript : public Component, public IPolledObject {
   int PointName = -1;
   std::vector<std::string> StartSound;
   bool IsBomb = false;
-  int ScoreCount = 35;
+  int ScoreCount{};  ///< What eating it gives, or what its blast costs; set by the scene.
 
   void OnObjectSpawn() override;
   /// It goes by itself, scoring nothing.
@@ -37,7 +37,7 @@ class CandyScript : public Component, public IPolledObject {
 /// The blast of a bomb. Every figure that it reaches loses points and is knocked down.
 class CandyExplosionScript : public Component {
  public:
-  int ScoreCount = 35;
+  int ScoreCount{};  // set by the scene
 
  private:
   void OnEnabled() override;

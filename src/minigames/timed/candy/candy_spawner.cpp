@@ -3,6 +3,7 @@
 #include "core/minigame/object_poller.h"
 #include "minigames/kit/round_controller.h"
 #include "minigames/timed/candy/candy_script.h"
+#include "minigames/timed/candy/candy_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -12,7 +13,7 @@ constexpr float kFirstSpawnDelay = 0.1f;
 constexpr float kRefillDelay = 2.5f;
 constexpr float kLaterRefill[] = {3.3f, 5.7f};
 
-std::string_view AnyCandy() { return Random().Pick({"Candy1", "Candy2", "Candy3"}); }
+std::string_view AnyCandy() { return Random().Pick({CandyTags::kCandy1, CandyTags::kCandy2, CandyTags::kCandy3}); }
 
 }  // namespace
 
@@ -24,7 +25,7 @@ void CandySpawner::FirstSpawn() {
 
 void CandySpawner::SpawnWaves() {
   if (RoundController::Current().IsGameOver() || RocketCount >= kMostOnField) return;
-  Spawn(Random().Int(1, 100) > 100 - kBombChance ? "Bomb" : AnyCandy());
+  Spawn(Random().Int(1, 100) > 100 - kBombChance ? CandyTags::kBomb : AnyCandy());
 }
 
 Object* CandySpawner::Spawn(std::string_view tag) {

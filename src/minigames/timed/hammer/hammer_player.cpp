@@ -2,6 +2,7 @@
 
 #include "core/minigame/game_camera.h"
 #include "minigames/kit/effects.h"
+#include "minigames/timed/hammer/hammer_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -73,7 +74,7 @@ void HammerPlayer::HitColliderOff() {
 
 void HammerPlayer::OnTriggerEnter(const Contact& contact) {
   // Only another's hammer head on this body counts, not one head meeting another.
-  if (contact.other->HasTag("Rocket") && &contact.ownCollider->Self() == &Self()) Struck();
+  if (contact.other->HasTag(HammerTags::kRocket) && &contact.ownCollider->Self() == &Self()) Struck();
 }
 
 void HammerPlayer::Struck() {

@@ -6,6 +6,7 @@
 #include "minigames/kit/scenery.h"
 #include "minigames/timed/hammer/hammer_game_controller.h"
 #include "minigames/timed/hammer/hammer_player.h"
+#include "minigames/timed/hammer/hammer_tags.h"
 #include "minigames/timed/hammer/mushrooms.h"
 
 namespace tumbrelin {
@@ -108,7 +109,7 @@ HammerPlayer& BuildHammerer(Object& object, Seat seat) {
   player.SightLayers = MaskOf(kMushroomLayer);
   player.SightRadius = kBotSight;
   player.HammerHead = object.AddChild("HammerHead", {HammerPlayer::kReach, 0})
-                          .SetTag("Rocket")
+                          .SetTag(HammerTags::kRocket)
                           .CircleTrigger(HammerPlayer::kHeadRadius)
                           .SetActive(false);
   Object& hammer = object.AddChild("Hammer").SetUpright();
@@ -133,7 +134,7 @@ Builder Mushroom(bool gold) {
   return [gold](Object& mushroom) {
     constexpr float kStem = 0.2f, kCap = 0.38f;  // units
     mushroom.SetName(gold ? "GoldMushroom" : "Mushroom")
-        .SetTag("Mushroom")
+        .SetTag(HammerTags::kMushroom)
         .SetLayer(kMushroomLayer)
         .SetOrder(Order::kActors);
     mushroom.Circle(kStem).CircleTrigger(kCap, {0, 0.05f});
@@ -165,7 +166,11 @@ void FillLesson(Object& page) {
 }
 
 void BuildLawn(Scene& scene) {
-  RoundKit kit(scene, {.game = "hammer", .goal = "hammer.goal", .music = "meadow", .costume = CarryHammer});
+  RoundKit kit(scene, {.game = "hammer",
+                       .goal = "hammer.goal",
+                       .music = "meadow",
+                       .ambience = "ambient/meadow",
+                       .costume = CarryHammer});
   HammerGameController& controller = kit.AddController<HammerGameController>();
   controller.Clock.time = kRoundTime;
   kit.AddTutorial(Keys::kHammerTutorial, FillLesson);
@@ -178,7 +183,8 @@ void BuildLawn(Scene& scene) {
   AddArenaWalls(scene);
 
   ObjectPoller& pool = scene.Add("ObjectPooler").Add<ObjectPoller>();
-  pool.pools = {{"Item1", Mushroom(true), kPoolSize}, {"Item2", Mushroom(false), kPoolSize}};
+  pool.pools = {{std::string(HammerTags::kItem1), Mushroom(true), kPoolSize},
+                {std::string(HammerTags::kItem2), Mushroom(false), kPoolSize}};
   MashroomSpawner& spawner = scene.Add("MashroomSpawner").SetActive(false).Add<MashroomSpawner>();
   spawner.SpawnPosition = MushroomPlaces();
   controller.MushroomSpawner = spawner.Self();

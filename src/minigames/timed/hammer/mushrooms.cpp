@@ -3,11 +3,12 @@
 #include "core/widgets/theme.h"
 #include "minigames/kit/effects.h"
 #include "minigames/kit/timed_score_controller.h"
+#include "minigames/timed/hammer/hammer_tags.h"
 
 namespace tumbrelin {
 namespace {
 
-constexpr std::string_view kGoldPool = "Item1", kPlainPool = "Item2";
+constexpr std::string_view kGoldPool = HammerTags::kItem1, kPlainPool = HammerTags::kItem2;
 
 bool IsOver() { return RoundController::Current().IsGameOver(); }
 
@@ -54,7 +55,7 @@ void MushroomScript::OnObjectSpawn() {
 }
 
 void MushroomScript::OnTriggerEnter(const Contact& contact) {
-  if (!contact.other->HasTag("Rocket")) return;
+  if (!contact.other->HasTag(HammerTags::kRocket)) return;
   const SeatPlayer* striker = contact.other->GetInParents<SeatPlayer>();
   if (!striker || !RoundController::Current<TimedScoreController>().AddScore(striker->Owner, ScoreCount)) return;
   const Vec2 place = Self().Position();
