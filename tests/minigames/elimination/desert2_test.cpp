@@ -19,6 +19,28 @@ std::optional<Seat> Holder() {
   return std::nullopt;
 }
 
+// Nobody throws, so the fuse alone decides.
+TEST(Desert2, AStickAtTheStartAndTheNextASecondAfterItsHolderBlowsUp) {
+  for (MatchMode mode : {MatchMode::Quick, MatchMode::Tournament, MatchMode::Board}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Driver drive;
+    LoadRound(drive, "DesertGame2", {.humans = 4, .mode = mode});
+    drive.Wait(1.18f - Time::SinceSceneStart());
+    EXPECT_FALSE(Holder());
+    drive.Wait(0.04f);
+    const std::optional<Seat> first = Holder();
+    ASSERT_TRUE(first);
+    drive.Wait(11.18f - Time::SinceSceneStart());
+    EXPECT_THAT(Controller().Names(), testing::IsEmpty());
+    drive.Wait(0.04f);
+    EXPECT_THAT(Controller().Names(), testing::ElementsAre(*first));
+    drive.Wait(12.18f - Time::SinceSceneStart());
+    EXPECT_FALSE(Holder());
+    drive.Wait(0.04f);
+    EXPECT_TRUE(Holder());
+  }
+}
+
 TEST(Desert2, TheStickIsThrownOnAPressAndCaughtByAnother) {
   Driver drive;
   StartRound(drive, "DesertGame2", {.humans = 4});

@@ -22,24 +22,28 @@ std::vector<Seat> Holders() {
 
 // Idle humans never meet, so nobody hands the stick on and the fuse alone decides.
 TEST(Desert, OneStickAtAFewTenthsAfterTheStartAndTheNextASecondAfterItsHolderBlowsUp) {
-  Driver drive;
-  LoadRound(drive, "DesertGame", {.humans = 4, .mode = MatchMode::Tournament});
-  drive.Wait(1.68f - Time::SinceSceneStart());
-  EXPECT_THAT(Holders(), testing::IsEmpty());
-  drive.Wait(0.04f);
-  const std::vector<Seat> first = Holders();
-  ASSERT_EQ(first.size(), 1u);
-  drive.Wait(0.6f);
-  EXPECT_EQ(Holders(), first) << "a second stick at 2.2 s";
+  for (MatchMode mode : {MatchMode::Quick, MatchMode::Tournament, MatchMode::Board}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Driver drive;
+    LoadRound(drive, "DesertGame", {.humans = 4, .mode = mode});
+    drive.Wait(1.68f - Time::SinceSceneStart());
+    EXPECT_THAT(Holders(), testing::IsEmpty());
+    drive.Wait(0.04f);
+    const std::vector<Seat> first = Holders();
+    ASSERT_EQ(first.size(), 1u);
+    drive.Wait(0.6f);
+    EXPECT_EQ(Holders(), first) << "a second stick at 2.2 s";
+    EXPECT_NEAR(Controller().BombTimer, DesertGameController::kFuse - 0.62f, 0.05f) << "the fuse was lit again";
 
-  drive.Wait(12.18f - Time::SinceSceneStart());
-  EXPECT_THAT(Controller().Names(), testing::IsEmpty());
-  drive.Wait(0.05f);
-  EXPECT_THAT(Controller().Names(), testing::ElementsAre(first[0]));
-  drive.Wait(13.18f - Time::SinceSceneStart());
-  EXPECT_THAT(Holders(), testing::IsEmpty());
-  drive.Wait(0.05f);
-  EXPECT_EQ(Holders().size(), 1u);
+    drive.Wait(12.18f - Time::SinceSceneStart());
+    EXPECT_THAT(Controller().Names(), testing::IsEmpty());
+    drive.Wait(0.05f);
+    EXPECT_THAT(Controller().Names(), testing::ElementsAre(first[0]));
+    drive.Wait(13.18f - Time::SinceSceneStart());
+    EXPECT_THAT(Holders(), testing::IsEmpty());
+    drive.Wait(0.05f);
+    EXPECT_EQ(Holders().size(), 1u);
+  }
 }
 
 TEST(Desert, ATouchHandsTheStickOnOnlyOnceItsHolderHasHeldItASecond) {

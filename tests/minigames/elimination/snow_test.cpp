@@ -16,6 +16,18 @@ Object& NextStone(Driver& drive) {
   return *Scene::Current().Find("Stone");
 }
 
+TEST(Snow, TheSlopeStartsBowlingWithTheCountdown) {
+  Driver drive;
+  LoadRound(drive, "SnowGame", {.humans = 4, .mode = MatchMode::Board});
+  drive.Wait(0.48f - Time::SinceSceneStart());
+  EXPECT_FALSE(Controller().SimpleStoneSpawner->IsActive());
+  drive.Wait(0.04f);
+  EXPECT_TRUE(Controller().SimpleStoneSpawner->IsActive());
+  EXPECT_FALSE(IsShown("Stone"));
+  EXPECT_EQ(drive.Until("Stone", 2), "Stone");
+  EXPECT_NEAR(Time::SinceSceneStart(), 0.5f + 1.5f, 0.05f);
+}
+
 TEST(Snow, AStoneKnocksOutEveryoneInItsWayAndRollsOn) {
   Driver drive;
   StartRound(drive, "SnowGame", {.humans = 4});

@@ -94,7 +94,8 @@ void BuildCanyonCamp(Scene& scene) {
                        .controls = Controls::Button,
                        .buttonIcon = "desert/throw",
                        .goal = "desert.goal-throw",
-                       .music = "frontier"});
+                       .music = "frontier",
+                       .ambience = "ambient/canyon"});
   DesertLevel2Controller& controller = kit.AddController<DesertLevel2Controller>();
   controller.CoinsPrefab = Coins;
   kit.AddPlayers({CornerPlaces(kSeatOffset, kCamp)}, BuildThrower);

@@ -37,7 +37,7 @@ class DesertPlayer : public Walker {
   // In the avalanche: how a bot looks out for what rolls at it, and the place it keeps to otherwise.
   float DodgeEvery = 0.2f;    // seconds between looks
   float DodgeWarning = 1.7f;  ///< Seconds: what would reach it later than this it does not heed yet.
-  Vec2 Home{0};
+  Vec2 Home{0};               ///< Where it stood when play began.
 
   int BombCount = 0;  ///< Hand-overs by a solo human this round.
 
@@ -50,6 +50,7 @@ class DesertPlayer : public Walker {
 
  protected:
   void Think() override;
+  void OnPlayStarted() override { Home = Self().Position(); }
   void OnContactEnter(const Contact& contact) override;
   void OnTriggerEnter(const Contact& contact) override;
 

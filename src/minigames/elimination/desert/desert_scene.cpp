@@ -113,7 +113,7 @@ void AddTraffic(Scene& scene) {
 }
 
 void BuildCrossroads(Scene& scene) {
-  RoundKit kit(scene, {.game = "desert", .goal = "desert.goal", .music = "frontier"});
+  RoundKit kit(scene, {.game = "desert", .goal = "desert.goal", .music = "frontier", .ambience = "ambient/desert"});
   kit.AddController<DesertGameController>();
   kit.AddPlayers({CornerPlaces({5.6f, 2.3f}, kCentre)},
                  [](Object& object, Seat seat) -> SeatPlayer& { return BuildDesertWalker(object, seat, false); });

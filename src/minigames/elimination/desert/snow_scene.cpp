@@ -138,16 +138,14 @@ void AddSpawners(Scene& scene, DesertGameController& controller) {
 }
 
 void BuildSlope(Scene& scene) {
-  RoundKit kit(scene, {.game = "snow", .goal = "snow.goal", .music = "snowfall", .wintry = true});
+  RoundKit kit(scene,
+               {.game = "snow", .goal = "snow.goal", .music = "snowfall", .ambience = "ambient/snow", .wintry = true});
   DesertGameController& controller = kit.AddController<DesertGameController>();
   controller.IsSnowGame = true;
   controller.OffersEndRound = false;
   const StartPlaces places{.positions = kStarts, .headings = PerSeat<float>{}};
-  kit.AddPlayers(places, [](Object& object, Seat seat) -> SeatPlayer& {
-    DesertPlayer& player = BuildDesertWalker(object, seat, true);
-    player.Home = kStarts[seat];
-    return player;
-  });
+  kit.AddPlayers(places,
+                 [](Object& object, Seat seat) -> SeatPlayer& { return BuildDesertWalker(object, seat, true); });
   AddArenaWalls(scene);
   // Stones and logs roll through the fence, which only holds the players.
   Physics::SetLayersCollide(DesertLayers::kRolling, 0, false);
