@@ -1,5 +1,7 @@
 #include "minigames/elimination/desert/fuse_countdown.h"
 
+#include "minigames/kit/round_controller.h"
+
 namespace tumbrelin {
 namespace {
 
@@ -9,6 +11,8 @@ constexpr Color kUrgentColor = Color::Hex(0xff5a3d);
 }  // namespace
 
 void FuseCountdown::OnFrame() {
+  // A stick handed out once the round is over burns no more.
+  Label->Self().SetActive(RoundController::Current().IsStart());
   const int seconds = std::max(0, static_cast<int>(std::ceil(SecondsLeft())));
   if (seconds == shown_) return;
   shown_ = seconds;

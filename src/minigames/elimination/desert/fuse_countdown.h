@@ -6,7 +6,8 @@
 
 namespace tumbrelin {
 
-/// The whole seconds left on a fuse, over the holder's head: it jumps at each new second and turns red near the end.
+/// The whole seconds left on a fuse, over the holder's head, while play runs: it jumps at each new second and turns
+/// red near the end.
 class FuseCountdown : public Component {
  public:
   static constexpr int kUrgent = 3;  ///< Seconds left from which it is red.
