@@ -75,6 +75,21 @@ TEST(Desert2, AStickThatBurnsOutInTheAirGoesOffInTheCatchersHands) {
   EXPECT_NE(Controller().Names()[0], holder);
 }
 
+TEST(Desert2, AThrownStickHangsStillWhileTheGameIsPaused) {
+  Driver drive;
+  StartRound(drive, "DesertGame2", {.humans = 4});
+  const Seat holder = *Holder();
+  drive.Hold(holder);
+  drive.Release(holder);
+  ASSERT_TRUE(drive.Until("Dinamite", 0.5f));
+  drive.Tap("PauseGame");
+  drive.Wait(0.1f);
+  const Object& stick = *Scene::Current().Find("Dinamite");
+  const Vec2 place = stick.Position();
+  drive.Wait(1);
+  EXPECT_EQ(stick.Position(), place);
+}
+
 TEST(Desert2, AThirdSeatInTheWayCatchesTheStick) {
   Driver drive;
   StartRound(drive, "DesertGame2", {.humans = 4});

@@ -71,16 +71,20 @@ TEST(Snow, AHumansStonesFollowItsStickUpAndDown) {
   EXPECT_GT(stone.Position().y - before, 1.5f);
 }
 
-TEST(Snow, NothingRollsWhileTheGameIsPaused) {
+TEST(Snow, NothingRollsOrGathersSpeedWhileTheGameIsPaused) {
   Driver drive;
   StartRound(drive, "SnowGame", {.humans = 4});
   Object& stone = NextStone(drive);
   drive.Wait(0.5f);
+  const float speed = Length(stone.Require<Body>().Velocity());
   drive.Tap("PauseGame");
   drive.Wait(0.2f);
   const Vec2 place = stone.Position();
   drive.Wait(2);
   EXPECT_EQ(stone.Position(), place);
+  drive.Tap("ResumeGame");
+  drive.Wait(0.1f);
+  EXPECT_LT(Length(stone.Require<Body>().Velocity()), speed * 1.5f) << "pushed while paused";
 }
 
 TEST(Snow, TheSlopeCountsOnceTowardsTheWintryMaps) {
