@@ -30,6 +30,8 @@ constexpr float kStoneDrag = 3.2f;
 constexpr float kLogDrag = 2.6f;
 constexpr float kLogPush = 0.13f;  // impulse a frame
 
+constexpr Vec2 kCabin{3.1f, 3.3f};
+
 /// In a column up the slope, all as far from where the stones come from.
 constexpr PerSeat<Vec2> kStarts{{Vec2(-3.5f, -0.9f), Vec2(-3.5f, 2.3f), Vec2(-3.5f, 0.7f), Vec2(-3.5f, -2.6f)}};
 
@@ -41,7 +43,7 @@ constexpr Prop kSlope[] = {
     {"avalanche/pine", {-4.6f, 4.4f}, Sway, false, 1.1f},
     {"avalanche/rock", {-2.5f, 3.4f}},
     {"avalanche/pine", {-0.6f, 4.8f}, Sway, true, 0.9f},
-    {"avalanche/cabin", {3.1f, 3.3f}},
+    {"avalanche/cabin", kCabin},
     {"avalanche/pine", {6.4f, 4.5f}, Sway},
     {"avalanche/pine", {8.8f, 4.2f}, Sway, true, 1.15f},
     {"avalanche/pine", {11.3f, 4.6f}, Sway, false, 0.9f},
@@ -159,6 +161,10 @@ void BuildSlope(Scene& scene) {
   scene.Add("Slope", {0, -0.4f}).Sprite("avalanche/slope", Order::kGround);
   AddScenery(scene, kSlope, Order::kGround + 1);
   // clang-format off
+  scene.Add("ChimneySmoke", kCabin + Vec2(0.51f, 1.5f)).SetOrder(Order::kCanopy).With<Particles>(ParticleStyle{
+      .picture = "fx/smoke", .colors = {kWhite.WithAlpha(0.8f), Color::Hex(0xd9e4ee)}, .rate = 3, .life = {2.5f, 3.5f},
+      .speed = {0.3f, 0.5f}, .direction = 100, .spread = 20, .size = {0.35f, 0.5f}, .endSize = 2.5f, .fadeIn = 0.1f,
+      .fadeOut = 0.6f, .prewarm = 3});
   scene.Add("Snowfall", {0, 7}).SetOrder(Order::kCanopy).With<Particles>(ParticleStyle{
       .picture = "fx/dot", .colors = {kWhite, Color::Hex(0xe4f2ff)}, .rate = 26, .life = {6, 8}, .speed = {1, 1.6f},
       .direction = -105, .spread = 20, .area = {26, 0.5f}, .size = {0.25f, 0.55f}, .fadeIn = 0.05f, .fadeOut = 0.2f,
