@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/game.h"
+#include "app/scene_list.h"
 #include "core/session/match.h"
 #include "engine/base/services.h"
 #include "engine/objects/scenes.h"
@@ -27,8 +28,8 @@ struct Arguments {
 };
 
 void Declare(CLI::App& app, Arguments& arguments) {
-  auto* scene =
-      app.add_option("--scene", arguments.scene, "Go straight to this scene, such as Sumo")->type_name("NAME");
+  auto* scene = app.add_option("--scene", arguments.scene, "Go straight to this scene or game, such as Sumo2 or hammer")
+                    ->type_name("NAME");
   app.add_option("--players", arguments.players, "How many people play it (default 1)")
       ->check(CLI::IsMember({"1", "2", "3", "4"}).description(""))
       ->type_name("1-4")
@@ -59,7 +60,8 @@ int Play(const Arguments& arguments) {
              // As the tests run it: no network, and the desktop's dialogs and browser stand aside.
              .offline = std::getenv("TUMBRELIN_OFFLINE") != nullptr,
              .debugKeys = arguments.debugKeys});
-  if (!arguments.scene.empty() && !Scenes::Exists(arguments.scene)) {
+  const std::optional<std::string> scene = arguments.scene.empty() ? std::nullopt : FindScene(arguments.scene);
+  if (!arguments.scene.empty() && !scene) {
     std::string known;
     for (const SceneEntry& entry : Scenes::All()) known += " " + entry.name;
     Log::Error("There is no scene named \"{}\". The scenes are:{}", arguments.scene, known);
@@ -79,7 +81,7 @@ int Play(const Arguments& arguments) {
     game.Boot();
   } else {
     SetUpQuickGame(arguments.players, arguments.bots);
-    game.StartAt(arguments.scene);
+    game.StartAt(*scene);
   }
 
   WindowLoop loop(*display, speakers.get());

@@ -1,5 +1,6 @@
 #include "app/scene_list.h"
 
+#include "core/catalogue/mini_games_data.h"
 #include "menus/menu_scene.h"
 #include "menus/start/start_scene.h"
 #include "meta/board/board_scene.h"
@@ -45,6 +46,19 @@ void RegisterScenes() {
 
   for (SceneEntry& entry : MiniGameScenes()) Scenes::Register(std::move(entry));
   for (SceneEntry& entry : BoardScenes()) Scenes::Register(std::move(entry));
+}
+
+std::optional<std::string> FindScene(std::string_view name) {
+  const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+  const auto same = [&](std::string_view other) { return std::ranges::equal(name, other, {}, lower, lower); };
+
+  for (const SceneEntry& entry : Scenes::All()) {
+    if (same(entry.name)) return entry.name;
+  }
+  for (const MiniGameInfo& game : MiniGamesData::Instance().GameInfos()) {
+    if (same(game.id) && !game.scenes.empty()) return game.scenes.front().scene;
+  }
+  return std::nullopt;
 }
 
 }  // namespace tumbrelin

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/objects/scenes.h"
@@ -11,5 +14,9 @@ std::vector<SceneEntry> MiniGameScenes();
 
 /// Gives the engine every scene of the game: the start scene is 0 and the menu 1.
 void RegisterScenes();
+
+/// The registered scene that a player's word names: a scene ("Sumo2") or a game's catalogue id ("hammer", its first
+/// scene), in any letter case. Nothing when it names neither.
+std::optional<std::string> FindScene(std::string_view name);
 
 }  // namespace tumbrelin

@@ -31,6 +31,8 @@ std::filesystem::path FindAssetFolder() {
 
 }  // namespace
 
+std::filesystem::path Runtime::AssetFolder() { return current ? current->options_.assetFolder : FindAssetFolder(); }
+
 Runtime& Runtime::Current() {
   if (!current) Log::Fatal("The engine is not running");
   return *current;

@@ -19,6 +19,9 @@ struct RuntimeOptions {
 class Runtime {
  public:
   static Runtime& Current();
+  /// The asset folder of the running engine; before it runs, the one that it would find, for what must be known
+  /// sooner, such as the list of scenes.
+  static std::filesystem::path AssetFolder();
 
   explicit Runtime(RuntimeOptions options = {});
   /// Quits as closing the window does: tells the components, tears the scene down and writes what is unwritten.

@@ -2,15 +2,24 @@
 
 #include <SDL2/SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/base/log.h"
 #include "platform/sdl_handles.h"
 
 namespace tumbrelin {
 namespace {
 
+/// Once this much has been freed, the heap's free pages go back to the system.
+constexpr std::size_t kReturnAfter = 16 << 20;  // bytes
+
 class SdlTexture : public Texture {
  public:
-  explicit SdlTexture(SDL_Texture* texture) : texture_(texture) {}
+  SdlTexture(SDL_Texture* texture, std::size_t bytes, std::shared_ptr<std::atomic<std::size_t>> freed)
+      : texture_(texture), bytes_(bytes), freed_(std::move(freed)) {}
+  ~SdlTexture() override { *freed_ += bytes_; }
 
   SDL_Texture* Handle() const { return texture_.get(); }
 
@@ -21,6 +30,8 @@ class SdlTexture : public Texture {
 
  private:
   SdlHandle<SDL_Texture> texture_;
+  std::size_t bytes_;
+  std::shared_ptr<std::atomic<std::size_t>> freed_;
 };
 
 /// For colours premultiplied by their alpha. The window's own alpha is kept as plain covering would leave it.
@@ -55,6 +66,14 @@ Pixel Premultiplied(Pixel pixel) {
 
 }  // namespace
 
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer) {
+#ifdef __GLIBC__
+  // Pixels by the megabyte come from the system and go back to it when freed, rather than staying in the heap, where
+  // the pictures of one screen after another would leave it ever larger.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 Bitmap SdlGraphics::ReadImage(const std::filesystem::path& file) {
   SdlHandle<SDL_Surface> image(IMG_Load(file.c_str()));
   if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -76,7 +95,7 @@ std::unique_ptr<Texture> SdlGraphics::MakeTexture(int width, int height) {
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) Log::Error("Cannot make a texture of {}x{}: {}", width, height, SDL_GetError());
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return std::make_unique<SdlTexture>(texture);
+  return std::make_unique<SdlTexture>(texture, std::size_t(width) * height * sizeof(Pixel), freed_);
 }
 
 void SdlGraphics::Draw(const DrawList& list) {
@@ -103,6 +122,13 @@ void SdlGraphics::Draw(const DrawList& list) {
                           kStride, &first.uv.x, kStride, batch.count, nullptr, 0, 0);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+#ifdef __GLIBC__
+  // What smaller textures leave free in the middle of the heap stays there until asked for.
+  if (*freed_ > kReturnAfter) {
+    *freed_ = 0;
+    malloc_trim(0);
+  }
+#endif
 }
 
 Bitmap SdlGraphics::ReadPixels(int width, int height) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
+
 #include "engine/render/graphics_device.h"
 
 struct SDL_Renderer;
@@ -9,7 +12,7 @@ namespace tumbrelin {
 /// Draws through an SDL renderer, which must outlive it and its textures.
 class SdlGraphics : public GraphicsDevice {
  public:
-  explicit SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit SdlGraphics(SDL_Renderer* renderer);
 
   Bitmap ReadImage(const std::filesystem::path& file) override;
   std::unique_ptr<Texture> MakeTexture(int width, int height) override;
@@ -18,6 +21,8 @@ class SdlGraphics : public GraphicsDevice {
 
  private:
   SDL_Renderer* renderer_;
+  /// Bytes of the textures destroyed since free memory was last handed back to the system.
+  std::shared_ptr<std::atomic<std::size_t>> freed_ = std::make_shared<std::atomic<std::size_t>>(0);
 };
 
 }  // namespace tumbrelin

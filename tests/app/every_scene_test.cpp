@@ -77,5 +77,15 @@ TEST(Catalogue, ListsEveryMiniGameSceneAndNothingThatIsMissing) {
   EXPECT_THAT(listed, testing::IsSupersetOf(MiniGameNames()));
 }
 
+TEST(SceneNames, FindAScenesOwnNameOrAGamesIdInAnyLetterCase) {
+  Driver drive;
+  const std::pair<std::string_view, std::optional<std::string>> cases[] = {
+      {"Sumo2", "Sumo2"},         {"sumo2", "Sumo2"},       {"TANKMAP3", "TankMap3"},
+      {"hammer", "HammerGame"},   {"Hammer", "HammerGame"}, {"tank", "TankMap1"},
+      {"BoardGame", "BoardGame"}, {"ham", std::nullopt},    {"", std::nullopt},
+  };
+  for (const auto& [asked, found] : cases) EXPECT_EQ(FindScene(asked), found) << asked;
+}
+
 }  // namespace
 }  // namespace tumbrelin

@@ -1,3 +1,4 @@
+#include <climits>
 #include <csignal>
 #include <ctime>
 #include <map>
@@ -357,6 +358,29 @@ TEST(Crash, AKillWhileRewardsArePaidThingsBoughtAndRoundsEndedNeitherLosesNorRep
       EXPECT_TRUE(SaveObject::Parse(data.Read(std::string(SaveSystem::kFile)))) << "the save does not load";
     }
   }
+}
+
+TEST(Crash, TwoDataFoldersThatShareACloudFolderTakeTurnsWithoutLosingASave) {
+  TempFolder home, away, cloud;
+  // Soon at the counter's largest value.
+  home.Write(std::string(SaveSystem::kFile), SaveObject{.JsonSaveNum = INT_MAX - 3}.ToText());
+  RandomStream random(testing::UnitTest::GetInstance()->random_seed());
+  std::optional<Books> last;
+  constexpr bool kHome = true, kAway = false;
+  const bool turns[] = {kHome, kAway, kHome, kHome, kAway, kHome, kAway, kAway, kHome, kAway};
+  for (int turn = 0; turn < std::ssize(turns); ++turn) {
+    SCOPED_TRACE(fmt::format("turn {}", turn));
+    // As a sync that was cut off leaves it. The folder that plays next has the last save in its own file.
+    if (turn > 0 && turns[turn] == turns[turn - 1]) cloud.Write("savedGame", cloud.Read("savedGame").substr(0, 40));
+    Launch game(turns[turn] ? home : away, cloud, turn / 4, turn);
+    ASSERT_TRUE(game.Ask("load MenuScene").value("ok", false)) << game.Game().Output();
+    EXPECT_EQ(game.Read(), last.value_or(Books{})) << "what was saved last, by whichever folder";
+    game.Ask("wait 1");
+    for (const std::string& command : Script(kErrands[turn % std::size(kErrands)], random)) game.Ask(command);
+    last = game.Read();
+    EXPECT_EQ(game.Game().Finish(), 0);
+  }
+  EXPECT_EQ(BooksIn(SaveObject::Parse(cloud.Read("savedGame")).value()), last);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/prefs/prefs.h"
 
+#include <unistd.h>
+
 #include <climits>
 
 #include <gtest/gtest.h>
@@ -75,6 +77,39 @@ TEST(Storage, AnUnwritableFolderIsReportedOnceAndItsFilesLastForTheRun) {
   Storage::Flush();
   EXPECT_EQ(Storage::Read("a"), "1");
   EXPECT_EQ(CountLogLines("Cannot write"), 1);
+}
+
+TEST(Storage, WhatWritesCutOffByACrashLeftIsRemovedBeforeTheFirstWrite) {
+  constexpr int kGone = 4'194'305;  // above the largest process number
+  const std::string ours = std::to_string(getpid());
+  // By name: whether it goes.
+  const std::pair<std::string, bool> files[] = {{fmt::format("prefs.json.{}.tmp", kGone), true},
+                                                {fmt::format("Saves/save.txt.{}.tmp", kGone), true},
+                                                {"Saves/save.txt." + ours + ".tmp", true},
+                                                {"leaders.json.1.tmp", false},
+                                                {"ads.json.1.tmp", true},
+                                                {"notes.tmp", false},
+                                                {"prefs.json", false},
+                                                {fmt::format("a/b/c.{}.tmp", kGone), false}};
+  const TempFolder folder;
+  for (const auto& [name, goes] : files) folder.Write(name, "{}");
+  // Process 1 always runs, but no write takes an hour.
+  std::filesystem::last_write_time(folder.Path() / "ads.json.1.tmp",
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+  {
+    Runtime runtime({.dataFolder = folder.Path()});
+    EXPECT_FALSE(Storage::Exists("x"));
+    for (const auto& [name, goes] : files) EXPECT_EQ(folder.Has(name), !goes) << name;
+  }
+
+  // In a folder that holds other files too, only those of the given name go.
+  const TempFolder shared;
+  const std::string slot = fmt::format("savedGame.{}.tmp", kGone), photo = fmt::format("photo.{}.tmp", kGone);
+  for (const std::string& name : {slot, photo, std::string("savedGame.1.tmp")}) shared.Write(name, "");
+  RemoveLeftoverTemporaries(shared.Path(), "savedGame.");
+  EXPECT_FALSE(shared.Has(slot));
+  EXPECT_TRUE(shared.Has(photo));
+  EXPECT_TRUE(shared.Has("savedGame.1.tmp"));
 }
 
 }  // namespace

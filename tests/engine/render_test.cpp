@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
 
+#include "engine/base/json.h"
 #include "engine/engine.h"
 #include "engine/render/picture_prefetch.h"
 #include "engine/render/renderer.h"
@@ -25,19 +27,29 @@ class FakeDevice : public GraphicsDevice {
   Bitmap image = OpaqueSquare(64);
   std::atomic<int> reads = 0;
   int textures = 0;
+  std::size_t bytes = 0;
 
   Bitmap ReadImage(const std::filesystem::path&) override {
     ++reads;
     return image;
   }
-  std::unique_ptr<Texture> MakeTexture(int, int) override { return std::make_unique<Counted>(textures); }
+  std::unique_ptr<Texture> MakeTexture(int width, int height) override {
+    return std::make_unique<Counted>(*this, std::size_t(width) * height * sizeof(Pixel));
+  }
   void Draw(const DrawList& list) override { frame = list; }
 
  private:
   struct Counted : Texture {
-    int& count;
-    explicit Counted(int& count) : count(count) { ++count; }
-    ~Counted() override { --count; }
+    FakeDevice& device;
+    std::size_t size;
+    Counted(FakeDevice& device, std::size_t size) : device(device), size(size) {
+      ++device.textures;
+      device.bytes += size;
+    }
+    ~Counted() override {
+      --device.textures;
+      device.bytes -= size;
+    }
     void Write(int, int, const Bitmap&) override {}
   };
 };
@@ -117,6 +129,36 @@ TEST_F(Rendering, BigPicturesOutliveAReloadButNotASceneThatDoesWithoutThem) {
   Scenes::Reload();
   Draw();
   EXPECT_EQ(device.textures, 0);
+}
+
+TEST_F(Rendering, AScreenAfterAnotherInOneSceneKeepsThePicturesWithinTheirBudget) {
+  std::vector<std::string> names;
+  const Json index = ReadJsonAsset("art/index.json");
+  for (auto at = index.begin(); at != index.end(); ++at) names.push_back(at.key());
+  names.resize(120);
+  Scenes::Register({"Screens", [](Scene&) {}});
+  // Pictures with textures of their own, and small ones on the atlas's pages.
+  for (const int side : {512, 400}) {
+    SCOPED_TRACE(side);
+    device.image = OpaqueSquare(side);
+    Scenes::Load("Screens");
+    Draw();
+    std::vector<Object*> shown;
+    for (int i = 0; i < 4; ++i) shown.push_back(&Scene::Current().Add("Shown", {i * 3.f - 6, 0}).Sprite(names[i]));
+    std::size_t most = 0;
+    for (std::size_t first = 0; first < names.size(); first += shown.size()) {
+      for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->Require<SpriteRenderer>().SetPicture(names[first + i]);
+      for (int frame = 0; frame <= PictureTextures::kRecentFrames; ++frame) Draw();
+      most = std::max(most, device.bytes);
+    }
+    EXPECT_LE(most, PictureTextures::kBudget);
+
+    // What was let go comes back when it is shown again.
+    const int reads = device.reads;
+    shown[0]->Require<SpriteRenderer>().SetPicture(names[0]);
+    Draw();
+    EXPECT_EQ(device.reads, reads + 1);
+  }
 }
 
 TEST_F(Rendering, OnlyTheInkedPartOfABigPictureIsDrawn) {
@@ -205,6 +247,30 @@ TEST_F(Rendering, LinesBreakBetweenWordsAndIdeographsButNotBeforePunctuation) {
       lines += '|';
     }
     EXPECT_TRUE(lines == expected) << text;
+  }
+}
+
+TEST_F(Rendering, ALineOfWordsTooLongForItsBoxBreaksInTwoWhereThatKeepsTheTypeLargerThanShrinkingIt) {
+  // Without fonts every character is 0.6 ems wide; the type would be 40 pixels.
+  const struct {
+    const char* text;
+    Vec2 box;
+    std::size_t lines;
+    float size;
+  } cases[] = {
+      {"abcd efgh", {120, 100}, 2, 40},     // two lines of 2.4 ems fit whole
+      {"abcd efgh", {120, 45}, 1, 22.2f},   // too low for two: shrunk on one
+      {"abcdefgh", {120, 100}, 1, 25},      // one word cannot break
+      {"ab cd", {120, 100}, 1, 40},         // fits as it is
+      {"a bcdefgh", {120, 100}, 2, 28.6f},  // the better of the breaks
+  };
+  Object& canvas = AddCanvas(scene, "Canvas");
+  for (const auto& c : cases) {
+    const Text& text = AddRect(canvas, "Label", {}, c.box).Add<Text>(c.text, TextStyle{.size = 40});
+    std::set<float> rows;
+    for (const Bounds& box : text.CharacterBoxes()) rows.insert(box.max.y);
+    EXPECT_EQ(rows.size(), c.lines) << c.text << " in " << c.box.y;
+    EXPECT_NEAR(text.ShownSize(), c.size, 0.1f) << c.text << " in " << c.box.y;
   }
 }
 

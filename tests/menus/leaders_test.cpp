@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "core/save/save_system.h"
 #include "core/session/keys.h"
+#include "core/session/wallet.h"
 #include "drive/driver.h"
 #include "economy/customization/customize_data.h"
 #include "engine/prefs/storage.h"
@@ -230,15 +232,27 @@ TEST(ViewLeaders, TheWeeklyTrophyIsGivenOnceAndMarkedAtOnce) {
       EXPECT_EQ(shown.back(), std::pair(2, 3000));
     }
     Storage::Flush();
-    EXPECT_EQ(LoadLeaders().trophiesWeekNumber, TrueTime::GetWeekOfYear(Midnight(kSunday)));
+    const int week = TrueTime::GetWeekOfYear(Midnight(kSunday));
+    EXPECT_EQ(LoadLeaders().trophiesWeekNumber, week);
+    // On disk with the coins, in one write, before the popup is even taken.
+    const SaveObject saved = SaveObject::Parse(data.Read(std::string(SaveSystem::kFile))).value();
+    const auto valueOf = [&saved](std::string_view key) {
+      return saved.JsonAmountList.at(std::ranges::find(saved.JsonKeysList, key) - saved.JsonKeysList.begin());
+    };
+    EXPECT_EQ(valueOf("Coins"), 3000);
+    EXPECT_EQ(valueOf("TrophiesWeekNumber"), week);
     // The player quits here, without going back.
   }
-  Driver drive(options);
-  std::vector<std::pair<int, int>> shown;
-  OpenOnSunday(drive, shown, false);
-  EXPECT_EQ(TrophiesOnScreen(), 0);
-  EXPECT_TRUE(shown.empty());
-  EXPECT_EQ(Leaderboard().Rows(LeaderType::Week).at(2).isPlayer, true);
+  for (const bool leadersKept : {true, false}) {
+    Driver drive(options);
+    std::vector<std::pair<int, int>> shown;
+    // As if the game had died before the leaderboard's own file was written.
+    OpenOnSunday(drive, shown, !leadersKept);
+    EXPECT_EQ(TrophiesOnScreen(), 0);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Wallet::Coins(), 3000);
+    EXPECT_EQ(Leaderboard().Rows(LeaderType::Week).at(2).isPlayer, true);
+  }
 }
 
 TEST(ViewLeaders, ATypedNameIsShownAsItIsAndFitsItsRow) {

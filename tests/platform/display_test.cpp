@@ -156,10 +156,14 @@ TEST_F(Drawing, TextInEveryScriptShrinksIntoItsBoxAndStaysCentred) {
     EXPECT_TRUE(CanDrawText(value));
     text.Set(value);
     text.Style.wrap = false;
+    // Too low for two lines, so it is shrunk on one.
+    UiRect& box = text.Self().Require<UiRect>();
+    box.SetOffsets({-300, -60}, {300, 60});
     const Bounds line = RedExtent();
     EXPECT_NEAR(line.Size().x, 585, 20);
     EXPECT_LT(Length(line.Centre()), 12);
     text.Style.wrap = true;
+    box.SetOffsets({-300, -120}, {300, 120});
     const Vec2 block = RedExtent().Size();
     EXPECT_GT(block.y, 2 * line.Size().y);
     EXPECT_TRUE(block.x <= 604 && block.y <= 250) << block.x << "x" << block.y;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio.h"
+#include "engine/base/assets.h"
 #include "engine/base/services.h"
 #include "engine/objects/scene.h"
 #include "engine/runtime.h"
@@ -63,6 +64,43 @@ TEST_F(Mix, ManyLoudSoundsAtOnceDoNotClip) {
   EXPECT_GT(peak, 0.7f);
   // The limiter lets the tip of a wave touch full scale, where clipping would flatten whole stretches.
   EXPECT_LT(at_full_scale, 20);
+}
+
+TEST(Mixer, KeepsItsDecodedSoundsWithinTheBudgetAndDecodesAgainWhatItLetGo) {
+  constexpr std::size_t kBudget = 1 << 20;
+  Runtime runtime;
+  const std::unique_ptr<OpenAlMixer> mixer = OpenAlMixer::OpenLoopback(kBudget);
+  ASSERT_TRUE(mixer);
+  std::vector<AudioClip> sounds;
+  for (const char* area : {"sound/fx", "sound/menu", "sound/round"}) {
+    for (const std::string& file : Assets::List(area)) {
+      const std::filesystem::path name = std::filesystem::path(file).lexically_relative("sound").replace_extension();
+      sounds.push_back(*AudioClip::Find(name.string()));
+    }
+  }
+  std::uint64_t voice = 0;
+  const auto playFor = [&](const AudioClip& sound, int frames) {
+    std::vector<std::int16_t> samples;
+    const Voice playing{.id = ++voice, .clip = &sound};
+    for (int frame = 0; frame < frames; ++frame) {
+      mixer->Mirror(std::span(&playing, 1));
+      mixer->Render(OpenAlMixer::kRate / 60, samples);
+    }
+    return std::ranges::max(samples, std::less(), [](int sample) { return std::abs(sample); }) != 0;
+  };
+  // A sound that has just been let go is decoded again for its next playing, and heard as before.
+  std::vector<bool> heard;
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+      const bool isHeard = playFor(sounds[i], 6);
+      if (round == 0) heard.push_back(isHeard);
+      EXPECT_EQ(isHeard, heard[i]) << sounds[i].name;
+      // Once its short fade is over.
+      for (int frame = 0; frame < 10; ++frame) mixer->Mirror({});
+      EXPECT_LE(mixer->SoundBytes(), kBudget) << sounds[i].name;
+    }
+  }
+  EXPECT_GT(std::ranges::count(heard, true), 20);
 }
 
 }  // namespace

@@ -74,7 +74,9 @@ void GameData::LoadCloud() {
     const std::optional<SaveObject> record = SaveObject::Parse(text);
     // Whichever copy is behind catches up now. Otherwise a launch without the cloud would bring the older file back,
     // and a save that missed its upload would never reach the player's other machines.
-    if (record && record->JsonSaveNum > SaveNum()) {
+    // Two counters at their largest value no longer tell which is newer; the cloud holds the last upload of all.
+    const bool saturated = SaveNum() == INT_MAX && record && record->JsonSaveNum == INT_MAX;
+    if (record && (record->JsonSaveNum > SaveNum() || (saturated && *record != saved_))) {
       Restore(*record);
       SaveSystem::Save(*record);
     } else {

@@ -26,7 +26,8 @@ std::vector<IntKey> WalletAndStatistics() {
           kTimeInGame,
           kRedWeekScore,
           kLastNumberWeekScoreReset,
-          kRewardDay};
+          kRewardDay,
+          kTrophiesWeekNumber};
 }
 
 std::vector<IntKey> AchievementCounters() {

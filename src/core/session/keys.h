@@ -101,6 +101,8 @@ inline const StringKey kNextSpin{"NextSpin"};
 inline const StringKey kNextFreeCoins{"NextFreeCoins"};
 inline const StringKey kNextRewardDay{"NextRewardDay"};
 inline const IntKey kRewardDay{"RewardDay"};
+/// The week whose trophy has been paid; the leaderboard's file keeps it too, but apart from the coins.
+inline const IntKey kTrophiesWeekNumber{"TrophiesWeekNumber"};
 inline const StringKey kRewardName{"RewardName"};
 /// 1 pays the bonus of a reward kind such as "X3CoinsGift".
 IntKey Reward(std::string_view kind);

@@ -47,7 +47,7 @@ void PopupTrophyesReward::OnShowing(const ScreenData& inData) {
   }
   position_ = std::clamp(*position, 0, static_cast<int>(trophy_data_.size()) - 1);
   trophyes_text_->SetTermId(trophy_data_[position_].term);
-  prize_.Show(*coins);
+  prize_.Show(*coins, inData.IsTrue(2) ? *coins : 0);
   RefreshBonusButtons();
   MobileAdsManager* ads = MobileAdsManager::Instance();
   if (ads) ads->OnRewardAdLoaded.Subscribe(*this, &PopupTrophyesReward::RefreshBonusButtons);

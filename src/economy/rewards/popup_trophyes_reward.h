@@ -6,7 +6,8 @@
 namespace tumbrelin {
 
 /// "menu-trophyes-reward": the weekly trophy of the leaderboard and its coins, twice them after a rewarded advert. It
-/// is shown with `{place from 0, coins}`, and can only be left by taking them.
+/// is shown with `{place from 0, coins}`, or `{place from 0, coins, true}` for coins paid ahead, and can only be left
+/// by taking them.
 class PopupTrophyesReward : public Popup {
  public:
   struct TrophyData {

@@ -9,7 +9,7 @@
 
 namespace tumbrelin::Assets {
 
-std::filesystem::path Path(std::string_view name) { return Runtime::Current().Options().assetFolder / name; }
+std::filesystem::path Path(std::string_view name) { return Runtime::AssetFolder() / name; }
 
 std::string Read(std::string_view name) {
   std::ifstream file(Path(name), std::ios::binary);

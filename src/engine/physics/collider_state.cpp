@@ -76,6 +76,7 @@ void ColliderState::BuildFixtures() {
     fixtures.push_back(holder.CreateFixture(&definition));
   });
   rebuild_ = false;
+  if (isTrigger && !fixtures.empty()) PhysicsWorld::Current().triggers.push_back(this);
   if (IsScenery()) {
     scenery_area_ = owner.WorldBounds();
     PhysicsWorld::Current().sceneryChanged(*scenery_area_);
@@ -89,6 +90,7 @@ void ColliderState::DropFixtures() {
   rebuild_ = true;
   if (scenery_area_) PhysicsWorld::Current().sceneryChanged(*std::exchange(scenery_area_, {}));
   if (fixtures.empty()) return;
+  std::erase(PhysicsWorld::Current().triggers, this);
   // Newest first, which is how Box2D lists them.
   for (; !fixtures.empty(); fixtures.pop_back()) fixtures.back()->GetBody()->DestroyFixture(fixtures.back());
   if (body) body->massStale = true;

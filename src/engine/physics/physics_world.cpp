@@ -146,6 +146,21 @@ void PhysicsWorld::NoteContact(b2Contact& contact) {
 }
 
 void PhysicsWorld::LookAround(ColliderState& collider) {
+  // A solid that moves can only touch triggers here. Where they are few, trying each of them costs less than a search
+  // of the tree, which would turn up every part of a ragdoll beside it.
+  constexpr std::size_t kFewTriggers = 24;
+  if (!collider.isTrigger && !collider.IsWall() && triggers.size() <= kFewTriggers) {
+    for (ColliderState* trigger : triggers) {
+      if (!CanMeet(collider, *trigger) || (trigger->changed && trigger->id < collider.id)) continue;
+      for (b2Fixture* near : trigger->fixtures) {
+        if (!near->GetBody()->IsEnabled()) continue;
+        for (b2Fixture* own : collider.fixtures) {
+          if (const std::optional<Touch> touch = TriggerTouch(*own, *near)) touches.Add(*touch);
+        }
+      }
+    }
+    return;
+  }
   for (b2Fixture* own : collider.fixtures) {
     ForEachFixtureNear(solver, own->GetAABB(0), [&](b2Fixture& near) {
       const ColliderState& other = ColliderState::Of(near);

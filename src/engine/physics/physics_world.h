@@ -36,6 +36,7 @@ class PhysicsWorld final : public System, private b2ContactFilter, private b2Con
   std::vector<BodyState*> staleBodies;
   std::vector<ColliderState*> staleColliders;
   std::vector<ColliderState*> changedColliders;  ///< Since the last step.
+  std::vector<ColliderState*> triggers;          ///< Those with fixtures in the solver.
 
  private:
   void BeginStep() override;

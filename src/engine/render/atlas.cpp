@@ -12,6 +12,17 @@ TextureRegion Atlas::Add(const Bitmap& bitmap) {
   return {shelf.page, Vec2(left + 1, shelf.top + 1) / kSide, Vec2(bitmap.width, bitmap.height) / kSide};
 }
 
+std::vector<const Texture*> Atlas::Pages() const {
+  std::vector<const Texture*> pages;
+  for (const auto& page : pages_) pages.push_back(page.get());
+  return pages;
+}
+
+void Atlas::Remove(const Texture* page) {
+  std::erase_if(shelves_, [&](const Shelf& shelf) { return shelf.page == page; });
+  std::erase_if(pages_, [&](const auto& held) { return held.get() == page; });
+}
+
 void Atlas::Clear() {
   shelves_.clear();
   pages_.clear();
@@ -24,12 +35,14 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   }
   // A little headroom lets near sizes share the shelf.
   height = std::min(height + height / 8, kPageSide);
+  // The newest shelf is the lowest on its page, which need not be the newest page once one has been removed.
+  Texture* page = shelves_.empty() ? nullptr : shelves_.back().page;
   int top = shelves_.empty() ? kPageSide : shelves_.back().top + shelves_.back().height;
   if (top + height > kPageSide) {
-    pages_.push_back(device_.MakeTexture(kPageSide, kPageSide));
+    page = pages_.emplace_back(device_.MakeTexture(kPageSide, kPageSide)).get();
     top = 0;
   }
-  return shelves_.emplace_back(Shelf{pages_.back().get(), top, height});
+  return shelves_.emplace_back(Shelf{page, top, height});
 }
 
 }  // namespace tumbrelin

@@ -21,6 +21,10 @@ class Atlas {
   /// The bitmap must be at least two pixels smaller than a page.
   TextureRegion Add(const Bitmap& bitmap);
   int PageCount() const { return static_cast<int>(pages_.size()); }
+  /// Each page, which is a region's texture.
+  std::vector<const Texture*> Pages() const;
+  /// Frees a page, and with it whatever was added to it.
+  void Remove(const Texture* page);
   void Clear();
 
  private:

@@ -7,7 +7,8 @@ namespace {
 
 constexpr int kLargestInAtlas = 400;  // pixels, on either side
 constexpr int kSmallestLevel = 8;     // pixels, on the longer side
-constexpr int kMostAtlasPages = 5;
+/// Read ahead for a screen that has not drawn it since: it will not.
+constexpr int kUnclaimedFrames = 600;
 /// Linear filtering reads two texels each way: at more than about this many to a pixel, edges begin to crawl.
 constexpr float kMostTexelsPerPixel = 1.8f;
 
@@ -75,8 +76,10 @@ const LoadedPicture& PictureTextures::Get(Picture picture) {
       prepared = Prepare(device_, Assets::Path("art/" + picture.Name() + ".png"), picture.Box());
     }
     found = entries_.emplace(picture.facts_, Upload(std::move(prepared))).first;
+    own_bytes_ += found->second.ownBytes;
   }
   found->second.scenesUnused = 0;
+  found->second.lastShown = frame_;
   return found->second.picture;
 }
 
@@ -85,6 +88,7 @@ void PictureTextures::Prefetch(Picture picture) {
   auto reading = std::make_shared<Reading>();
   reading->file = Assets::Path("art/" + picture.Name() + ".png");
   reading->box = picture.Box();
+  reading->asked = frame_;
   readings_.emplace(picture.facts_, reading);
   {
     const std::lock_guard lock(mutex_);
@@ -108,19 +112,69 @@ void PictureTextures::ReadAhead() {
   }
 }
 
+void PictureTextures::BeginFrame() {
+  ++frame_;
+  std::erase_if(readings_, [this](auto& entry) {
+    const bool unclaimed = frame_ - entry.second->asked > kUnclaimedFrames;
+    if (unclaimed) entry.second->taken = true;
+    return unclaimed;
+  });
+  if (Bytes() > kBudget) KeepToBudget();
+}
+
 void PictureTextures::SceneChanged() {
   // What was read ahead for the last scene and never drawn is let go, and what is still to read is dropped.
   for (auto& [facts, reading] : readings_) reading->taken = true;
   readings_.clear();
-
-  // Shelves cannot be freed one by one, so the atlas starts afresh when it has grown large.
-  const bool repack = atlas_.PageCount() > kMostAtlasPages;
-  if (repack) atlas_.Clear();
   for (auto at = entries_.begin(); at != entries_.end();) {
-    Entry& entry = at->second;
-    const bool release = entry.ownTextures.empty() ? repack : ++entry.scenesUnused > 1;
-    at = release ? entries_.erase(at) : std::next(at);
+    const bool release = !at->second.ownTextures.empty() && ++at->second.scenesUnused > 1;
+    at = release ? Release(at) : std::next(at);
   }
+}
+
+std::size_t PictureTextures::AtlasBytes() const {
+  return std::size_t{Atlas::kPageSide} * Atlas::kPageSide * sizeof(Pixel) * atlas_.PageCount();
+}
+
+void PictureTextures::KeepToBudget() {
+  // The candidates are pictures with textures of their own, and whole pages of the atlas, whose pictures go with them.
+  struct Candidate {
+    long lastShown = 0;
+    const Picture::Facts* own = nullptr;
+    const Texture* page = nullptr;
+  };
+  std::unordered_map<const Texture*, long> pageShown;
+  std::vector<Candidate> candidates;
+  for (const auto& [facts, entry] : entries_) {
+    if (!entry.ownTextures.empty()) {
+      candidates.push_back({entry.lastShown, facts});
+      continue;
+    }
+    for (const TextureRegion& level : entry.picture.levels) {
+      long& shown = pageShown[level.texture];
+      shown = std::max(shown, entry.lastShown);
+    }
+  }
+  for (const Texture* page : atlas_.Pages()) candidates.push_back({pageShown[page], nullptr, page});
+  std::ranges::sort(candidates, std::less(), &Candidate::lastShown);
+
+  for (const Candidate& candidate : candidates) {
+    if (Bytes() <= kBudget || frame_ - candidate.lastShown <= kRecentFrames) return;
+    if (candidate.own) {
+      Release(entries_.find(candidate.own));
+      continue;
+    }
+    const auto onPage = [&](const TextureRegion& level) { return level.texture == candidate.page; };
+    for (auto at = entries_.begin(); at != entries_.end();) {
+      at = std::ranges::any_of(at->second.picture.levels, onPage) ? Release(at) : std::next(at);
+    }
+    atlas_.Remove(candidate.page);
+  }
+}
+
+PictureTextures::Entries::iterator PictureTextures::Release(Entries::iterator entry) {
+  own_bytes_ -= entry->second.ownBytes;
+  return entries_.erase(entry);
 }
 
 PictureTextures::Prepared PictureTextures::Prepare(GraphicsDevice& device, const std::string& file, const Bounds& box) {
@@ -157,6 +211,7 @@ PictureTextures::Entry PictureTextures::Upload(Prepared prepared) {
       Texture& texture = *entry.ownTextures.emplace_back(device_.MakeTexture(bitmap.width, bitmap.height));
       texture.Write(0, 0, bitmap);
       region.texture = &texture;
+      entry.ownBytes += bitmap.pixels.size() * sizeof(Pixel);
     }
     region.size *= prepared.extents[i] / Vec2(bitmap.width, bitmap.height);
     entry.picture.levels.push_back(region);

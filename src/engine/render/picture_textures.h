@@ -25,24 +25,36 @@ struct LoadedPicture {
   const TextureRegion& LevelFor(float zoom) const;
 };
 
-/// Loads each picture when it is first drawn, and lets go of those that the last scenes did without. A picture can be
-/// read ahead on a thread of its own, so that its first drawing only hands it to the device.
+/// Loads each picture when it is first drawn, and lets go of those that the last scenes did without. Within a scene
+/// too, they stay within a budget: beyond it, what has gone longest unshown is let go. A picture can be read ahead on a
+/// thread of its own, so that its first drawing only hands it to the device.
 class PictureTextures {
  public:
+  /// Of texels on the device, the atlas's pages included: a few screens' worth of pictures.
+  static constexpr std::size_t kBudget = 64 << 20;  // bytes
+  /// What was drawn this recently stays, over the budget if need be: the scene is still showing it.
+  static constexpr int kRecentFrames = 60;
+
   explicit PictureTextures(GraphicsDevice& device) : device_(device), atlas_(device) {}
   ~PictureTextures();
 
   const LoadedPicture& Get(Picture picture);
   /// Reads a picture that is not loaded yet, away from the frames.
   void Prefetch(Picture picture);
+  /// To be called before each frame is drawn.
+  void BeginFrame();
   /// To be called between frames, once a scene has given way to another.
   void SceneChanged();
+  /// Of the textures that hold pictures.
+  std::size_t Bytes() const { return own_bytes_ + AtlasBytes(); }
 
  private:
   struct Entry {
     LoadedPicture picture;
     std::vector<std::unique_ptr<Texture>> ownTextures;  ///< None for a picture in the atlas.
+    std::size_t ownBytes = 0;
     int scenesUnused = 0;
+    long lastShown = 0;  ///< The frame.
   };
 
   /// A picture read from its file, with its smaller levels, that the device has not seen yet.
@@ -59,6 +71,7 @@ class PictureTextures {
   struct Reading {
     std::string file;
     Bounds box;
+    long asked = 0;                   ///< The frame.
     std::atomic<bool> taken = false;  ///< By the reader or by the main thread, whichever comes first.
     std::promise<Prepared> result;
   };
@@ -66,10 +79,17 @@ class PictureTextures {
   static Prepared Prepare(GraphicsDevice& device, const std::string& file, const Bounds& box);
   Entry Upload(Prepared prepared);
   void ReadAhead();
+  std::size_t AtlasBytes() const;
+  /// Lets go of what has gone longest unshown until the rest fits the budget.
+  void KeepToBudget();
+  using Entries = std::unordered_map<const Picture::Facts*, Entry>;
+  Entries::iterator Release(Entries::iterator entry);
 
   GraphicsDevice& device_;
   Atlas atlas_;
-  std::unordered_map<const Picture::Facts*, Entry> entries_;
+  Entries entries_;
+  std::size_t own_bytes_ = 0;
+  long frame_ = 0;
 
   // Main thread only.
   std::unordered_map<const Picture::Facts*, std::shared_ptr<Reading>> readings_;

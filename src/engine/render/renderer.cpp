@@ -23,6 +23,7 @@ void Renderer::Draw() {
   Services::Get<PictureReadAhead>().textures = &pictures_;
   const int scenes = Services::Get<SceneCounter>().unloaded;
   if (std::exchange(scenes_seen_, scenes) != scenes) pictures_.SceneChanged();
+  pictures_.BeginFrame();
   glyphs_.BeginFrame();
 
   items_.clear();

@@ -11,6 +11,8 @@ namespace {
 constexpr float kMiddleAboveBaseline = 0.36f;  // ems: half a capital's height
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestSize = 4;  // pixels
+// How much larger the type must come out on two lines than on one for the break to be worth it.
+constexpr float kWorthBreaking = 1.08f;
 
 struct ScriptChoice {
   Script script = Script::Default;
@@ -99,7 +101,26 @@ const Text::Fitted& Text::Fit() const {
     }
     if (!Style.wrap || size < kSmallestSize) break;
   }
+  if (!Style.wrap && fitted_->size < Style.size) BreakInTwo(characters, room);
   return *fitted_;
+}
+
+// A name too long for its box reads better on two lines than in tiny type, where the box has the height for them.
+void Text::BreakInTwo(std::u32string characters, Vec2 room) const {
+  if (characters.find(U'\n') != std::u32string::npos) return;
+  const float oneLine = fitted_->size;
+  for (char32_t& character : characters) {
+    if (character != U' ') continue;
+    character = U'\n';
+    TextLayout layout = TextLayout::Set(characters, fitted_->layout.script);
+    const Vec2 most = room / layout.Size();
+    if (const float fitting = std::min({Style.size, most.x, most.y});
+        fitting > fitted_->size && fitting >= oneLine * kWorthBreaking) {
+      fitted_->size = fitting;
+      fitted_->layout = std::move(layout);
+    }
+    character = U' ';
+  }
 }
 
 void Text::Draw(Painter& painter) const {

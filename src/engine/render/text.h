@@ -18,7 +18,8 @@ struct TextStyle {
 };
 
 /// Heavy type, always shown literally, in the pixel space of a canvas. With a `UiRect` on its object it is centred
-/// vertically in that, and shrinks until it fits; without one it stands at the object's origin.
+/// vertically in that, and shrinks until it fits, first breaking a line of words in two where that keeps the type
+/// larger; without one it stands at the object's origin.
 class Text : public Drawable {
  public:
   /// The style's colour; `Tint` multiplies fill and outline alike.
@@ -44,6 +45,7 @@ class Text : public Drawable {
   struct Fitted;
 
   const Fitted& Fit() const;
+  void BreakInTwo(std::u32string characters, Vec2 room) const;
 
   std::string value_;
   mutable std::unique_ptr<Fitted> fitted_;

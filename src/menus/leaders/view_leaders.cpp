@@ -3,11 +3,13 @@
 #include <charconv>
 
 #include "core/figure/figure.h"
+#include "core/save/game_data.h"
 #include "core/session/keys.h"
 #include "core/session/menu_manager.h"
 #include "core/session/palette.h"
 #include "core/widgets/frames.h"
 #include "economy/customization/item_previews.h"
+#include "economy/rewards/reward_effects.h"
 #include "economy/wallet/coin_counter.h"
 #include "engine/anim/tween.h"
 #include "engine/audio/audio.h"
@@ -243,14 +245,17 @@ void ViewLeaders::ReloadList() {
 
 void ViewLeaders::CheckWeeklyTrophy() {
   const int week = TrueTime::GetWeekOfYear(DateTimeHelper::Today());
-  if (week == leaders_.trophiesWeekNumber) return;
+  if (week == leaders_.trophiesWeekNumber || week == Prefs::Get(Keys::kTrophiesWeekNumber)) return;
   const std::vector<LeaderData>& rows = Rows(LeaderType::Week);
   const auto own = std::ranges::find(rows, true, &LeaderData::isPlayer);
   if (own == rows.end() || own->rank > std::ssize(kTrophyCoins)) return;
   const int place = own->rank - 1;
-  if (!PopupManager::Instance()->Show("menu-trophyes-reward", {place, kTrophyCoins[place]})) return;
+  if (!PopupManager::Instance()->Show("menu-trophyes-reward", {place, kTrophyCoins[place], true})) return;
+  // The coins and the week they are for reach the save in one write, whenever the game may end.
+  PayAhead(kTrophyCoins[place]);
+  Prefs::Set(Keys::kTrophiesWeekNumber, week);
+  GameData::Save();
   leaders_.trophiesWeekNumber = week;
-  // At once: a player who quits from here would otherwise be given the same trophy at every launch.
   SaveLeaders(leaders_);
 }
 

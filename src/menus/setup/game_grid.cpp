@@ -19,7 +19,8 @@ void GameCell::OnAttached() {
   face.At("Gloss").SetActive(false);
   AddImage(face, "Disc", {{0, 24}, Vec2(kIcon)}, "ui/disc", kWhite.WithAlpha(0.35f));
   icon_ = AddImage(face, "Icon", {{0, 26}, Vec2(kIcon)}, "");
-  label_ = AddLabel(face, "Label", {{0, 28}, {kTileWidth - 36, 58}, Anchor::kBottom}, "", {.size = 40});
+  // Tall enough for a long name on two lines; a short one stays on the line under the icon.
+  label_ = AddLabel(face, "Label", {{0, 36}, {kTileWidth - 36, 72}, Anchor::kBottom}, "", {.size = 40});
   counter_ = AddPickCounter(button_->Self());
 }
 

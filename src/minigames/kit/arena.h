@@ -29,7 +29,6 @@ class SpawnPoints {
   void Free(int point);
 
   Vec2 PlaceOf(int point) const { return places_[point]; }
-  int TakenCount() const { return static_cast<int>(places_.size() - free_.size()); }
 
  private:
   std::vector<Vec2> places_;

@@ -8,6 +8,7 @@ namespace tumbrelin {
 /// survivor when its object is destroyed. When only bots are left, the humans are offered to end the round.
 class LastStandingController : public RoundController {
  public:
+  /// Whether the humans are offered to end the round once they are out; some games never offer it.
   bool OffersEndRound = true;
   Ref<Object> EndGameCanvas;
 

@@ -46,6 +46,7 @@ class OpenAlMixer::Channel {
       stream_.emplace(voice, source_);
       return;
     }
+    buffer_ = buffer;
     alSourcei(source_, AL_BUFFER, buffer);
     alSourcef(source_, AL_SEC_OFFSET, voice.position);
     Follow(voice);
@@ -69,6 +70,9 @@ class OpenAlMixer::Channel {
     }
   }
 
+  /// The sound's, which must not be deleted while this lasts; none for a tune.
+  ALuint Buffer() const { return buffer_; }
+
   /// One frame of the short fade that keeps a stop from clicking. Returns whether it is over.
   bool FadeOut() {
     constexpr float kKeptPerFrame = 0.4f;
@@ -80,29 +84,32 @@ class OpenAlMixer::Channel {
 
  private:
   ALuint source_ = 0;
+  ALuint buffer_ = 0;
   float gain_ = 0;
   std::optional<TuneStream> stream_;
 };
 
 std::unique_ptr<OpenAlMixer> OpenAlMixer::OpenSpeakers() {
   auto output = Output::Start(alcOpenDevice(nullptr), {});
-  return std::unique_ptr<OpenAlMixer>(output ? new OpenAlMixer(std::move(output)) : nullptr);
+  return std::unique_ptr<OpenAlMixer>(output ? new OpenAlMixer(std::move(output), kSoundBudget) : nullptr);
 }
 
-std::unique_ptr<OpenAlMixer> OpenAlMixer::OpenLoopback() {
+std::unique_ptr<OpenAlMixer> OpenAlMixer::OpenLoopback(std::size_t soundBudget) {
   auto output = Output::Start(alcLoopbackOpenDeviceSOFT(nullptr),
                               {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT});
-  return std::unique_ptr<OpenAlMixer>(output ? new OpenAlMixer(std::move(output)) : nullptr);
+  return std::unique_ptr<OpenAlMixer>(output ? new OpenAlMixer(std::move(output), soundBudget) : nullptr);
 }
 
-OpenAlMixer::OpenAlMixer(std::unique_ptr<Output> output) : output_(std::move(output)) {}
+OpenAlMixer::OpenAlMixer(std::unique_ptr<Output> output, std::size_t soundBudget)
+    : output_(std::move(output)), sound_budget_(soundBudget) {}
 
 OpenAlMixer::~OpenAlMixer() {
   channels_.clear();
-  for (const auto& [name, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+  for (const auto& [name, buffer] : buffers_) alDeleteBuffers(1, &buffer.id);
 }
 
 void OpenAlMixer::Mirror(std::span<const Voice> voices) {
+  ++frame_;
   for (const Voice& voice : voices) {
     auto& channel = channels_[voice.id];
     if (!channel) channel = std::make_unique<Channel>(voice, voice.clip->isTune ? 0 : BufferOf(*voice.clip));
@@ -111,6 +118,22 @@ void OpenAlMixer::Mirror(std::span<const Voice> voices) {
   std::erase_if(channels_, [&](const auto& entry) {
     return std::ranges::find(voices, entry.first, &Voice::id) == voices.end() && entry.second->FadeOut();
   });
+  if (sound_bytes_ > sound_budget_) KeepToBudget();
+}
+
+void OpenAlMixer::KeepToBudget() {
+  std::vector<std::map<std::string, Buffer>::iterator> unheard;
+  for (auto at = buffers_.begin(); at != buffers_.end(); ++at) {
+    const auto plays = [&](const auto& channel) { return channel.second->Buffer() == at->second.id; };
+    if (at->second.id && std::ranges::none_of(channels_, plays)) unheard.push_back(at);
+  }
+  std::ranges::sort(unheard, std::less(), [](auto at) { return at->second.lastHeard; });
+  for (auto at : unheard) {
+    if (sound_bytes_ <= sound_budget_) return;
+    sound_bytes_ -= at->second.bytes;
+    alDeleteBuffers(1, &at->second.id);
+    buffers_.erase(at);
+  }
 }
 
 void OpenAlMixer::SetPaused(bool paused) {
@@ -128,21 +151,24 @@ void OpenAlMixer::Render(int frames, std::vector<std::int16_t>& samples) {
 }
 
 unsigned OpenAlMixer::BufferOf(const AudioClip& sound) {
-  const auto [entry, isNew] = buffers_.try_emplace(sound.name, 0);
-  if (!isNew) return entry->second;
+  const auto [entry, isNew] = buffers_.try_emplace(sound.name);
+  Buffer& buffer = entry->second;
+  buffer.lastHeard = frame_;
+  if (!isNew) return buffer.id;
 
   SDL_AudioSpec format;
   Uint8* samples = nullptr;
   Uint32 size = 0;
   if (SDL_LoadWAV(sound.file.c_str(), &format, &samples, &size) && format.format == AUDIO_S16LSB) {
-    alGenBuffers(1, &entry->second);
-    alBufferData(entry->second, format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples, size,
-                 format.freq);
+    alGenBuffers(1, &buffer.id);
+    alBufferData(buffer.id, format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples, size, format.freq);
+    buffer.bytes = size;
+    sound_bytes_ += size;
   } else {
     Log::Error("The sound \"{}\" cannot be decoded", sound.name);
   }
   SDL_FreeWAV(samples);
-  return entry->second;
+  return buffer.id;
 }
 
 }  // namespace tumbrelin

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/session/wallet.h"
+#include "minigames/kit/finishing_order_controller.h"
 #include "minigames/kit/round_kit.h"
 #include "support/rounds.h"
 
@@ -9,6 +10,12 @@ namespace {
 
 using enum Seat;
 using testing::ElementsAre;
+
+/// A finishing order whose seats a test may take out.
+class Finishing : public FinishingOrderController {
+ public:
+  using FinishingOrderController::Drop;
+};
 
 /// Rounds in which nothing happens but what a test does.
 class Round : public testing::Test {
@@ -25,6 +32,7 @@ class Round : public testing::Test {
   Round() {
     Scenes::Register({"Standing", BuildEmptyRound<LastStandingController>});
     Scenes::Register({"Timed", BuildEmptyRound<TimedScoreController>});
+    Scenes::Register({"Finishing", BuildEmptyRound<Finishing>});
   }
 
   static LastStandingController& Standing() { return RoundController::Current<LastStandingController>(); }
@@ -85,6 +93,33 @@ TEST_F(Round, TheLastTwoOutTogetherIsATie) {
   KnockOut({Red, Blue});
   EXPECT_TRUE(IsShown("GameOverTie"));
   EXPECT_EQ(RoundPoints(), Points{});
+}
+
+TEST_F(Round, AFinishingOrderEndsAQuickGameAtTheFirstArrivalAndASeriesWhenAllButOneOfThoseLeftAreIn) {
+  const struct {
+    MatchMode mode;
+    std::optional<Seat> dropped;
+    std::vector<Seat> arrivals, order;
+    Points points;
+  } cases[] = {
+      {MatchMode::Quick, {}, {Green}, {Green, Red, Blue, Yellow}, {}},
+      {MatchMode::Tournament, {}, {Blue, Blue, Yellow, Red}, {Blue, Yellow, Red, Green}, {1, 3, 0, 2}},
+      {MatchMode::Board, Green, {Green, Yellow, Red}, {Yellow, Red, Blue}, {2, 0, 0, 3}},
+  };
+  for (const auto& [mode, dropped, arrivals, order, points] : cases) {
+    StartRound(drive, "Finishing", {.humans = 4, .mode = mode});
+    auto& round = RoundController::Current<Finishing>();
+    if (dropped) round.Drop(*dropped);
+    for (Seat seat : arrivals) {
+      EXPECT_FALSE(round.IsGameOver());
+      round.AddName(seat);
+    }
+    ASSERT_TRUE(round.IsGameOver());
+    EXPECT_EQ(round.Names(), order);
+    EXPECT_THAT(ShownWinners(), ElementsAre(order.front()));
+    EXPECT_EQ(RoundPoints(), points);
+    EXPECT_FALSE(round.AddName(order.back())) << "an arrival after the end";
+  }
 }
 
 TEST_F(Round, OffersToEndOnceBothHumansAreOut) {

@@ -94,7 +94,7 @@ TEST_P(TankRound, BotsPlayToTheGoalAndNoTankLeavesTheFieldOrGoesThroughAWall) {
   EXPECT_EQ(bareDeathmatches, 0);
   if (GetParam().starts_with("TankFlag")) {
     std::ranges::sort(ends);
-    EXPECT_LT(ends[kSeeds / 2], 180) << "median seconds to a capture";
+    EXPECT_LT(ends[kSeeds / 2], 90) << "median seconds to a capture";
   }
 }
 

@@ -338,6 +338,29 @@ TEST(TankFlag, AtTheCaptureEveryTankStopsDrivingAndTheLaserHeadsComeBackOrdinary
   for (Seat seat : kSeats) EXPECT_TRUE(Tank(seat).IsRotation()) << NameOf(seat);
 }
 
+TEST(TankCorners, TheBotsDrawTheirCornersAfreshButAFlagTeamKeepsItsSide) {
+  // The corner beside a human who is slow to start is the quiet one; no bot seat may have it every battle.
+  for (const char* scene : {"TankMap3", "TankFlag1"}) {
+    PerSeat<std::set<std::pair<float, float>>> corners;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+      Driver drive({.seed = seed});
+      LoadRound(drive, scene);
+      for (Seat seat : kSeats)
+        corners[seat].emplace(PlaceOf("Player" + NameOf(seat)).x > 0, PlaceOf("Player" + NameOf(seat)).y > 0);
+      if (std::string_view(scene) == "TankFlag1") {
+        for (Seat seat : kSeats) {
+          EXPECT_GT(PlaceOf("Player" + NameOf(seat)).x * PlaceOf(TeamOf(seat) == Team::Red ? "BaseRed" : "BaseBlue").x,
+                    0)
+              << NameOf(seat) << " with seed " << seed;
+        }
+      }
+    }
+    EXPECT_EQ(corners[Red].size(), 1u) << scene;
+    const std::size_t drawn = std::string_view(scene) == "TankFlag1" ? 1 : 3;
+    for (Seat bot : {Blue, Green, Yellow}) EXPECT_EQ(corners[bot].size(), drawn) << NameOf(bot) << " in " << scene;
+  }
+}
+
 TEST(TankFlag, ACaptureEndsTheRoundOnceAndPaysEvenALoneWinnerInVersus) {
   for (MatchMode mode : {MatchMode::Versus, MatchMode::Tournament}) {
     Driver drive;

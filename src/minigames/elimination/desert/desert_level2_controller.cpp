@@ -1,7 +1,6 @@
 #include "minigames/elimination/desert/desert_level2_controller.h"
 
 #include "core/minigame/game_end_buttons.h"
-#include "core/save/game_data.h"
 #include "core/session/keys.h"
 #include "minigames/elimination/desert/desert_player_level2.h"
 
@@ -71,8 +70,8 @@ void DesertLevel2Controller::OnGameOver(const RoundResult& result) {
 
 void DesertLevel2Controller::LeadOn(MatchMode mode) {
   if (mode == MatchMode::Quick) return LastStandingController::LeadOn(mode);
-  // No panel comes up, but the round is paid and counted all the same, as its coins show.
-  if (EndGame[1]->Require<GameEndButtons>().PayRound()) GameData::SaveData();
+  // No panel comes up, but the round is paid and counted all the same, as its coins show, and saved with the rest.
+  EndGame[1]->Require<GameEndButtons>().PayRound();
   switch (mode) {
     case MatchMode::Board:
       CallAfter(kSeriesPanelDelay,

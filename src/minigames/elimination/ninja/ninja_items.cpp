@@ -2,6 +2,7 @@
 
 #include "minigames/elimination/ninja/ninja_layers.h"
 #include "minigames/elimination/ninja/ninja_script.h"
+#include "minigames/elimination/ninja/ninja_tags.h"
 #include "minigames/kit/effects.h"
 
 namespace tumbrelin {
@@ -24,7 +25,8 @@ void NinjaGameItemScript::OnStart() {
 }
 
 void NinjaGameItemScript::OnTriggerEnter(const Contact& contact) {
-  static constexpr std::string_view kParts[] = {"Finish2", "Finish3", "Chikken", "Player"};
+  static constexpr std::string_view kParts[] = {NinjaTags::kFinish2, NinjaTags::kFinish3, NinjaTags::kChikken,
+                                                kPlayerTag};
   if (IsFirstConnect || std::ranges::none_of(kParts, [&](auto tag) { return contact.other->HasTag(tag); })) return;
   NinjaScript* ninja = contact.other->GetInParents<NinjaScript>();
   if (!ninja || ninja->IsDead()) return;
@@ -111,7 +113,7 @@ void ShurikanScript::OnContactEnter(const Contact& contact) {
 
 void BuildShuriken(Object& star, Seat owner) {
   constexpr float kRadius = 0.16f;
-  star.SetName("Shuriken").SetTag("Hazard").SetLayer(NinjaLayers::kOfSeat[owner]).SetOrder(Order::kEffects);
+  star.SetName("Shuriken").SetTag(NinjaTags::kHazard).SetLayer(NinjaLayers::kOfSeat[owner]).SetOrder(Order::kEffects);
   star.With<Body>(BodySettings{.mass = 0.25f, .gravityScale = 0, .freezeRotation = true, .fast = true});
   star.Add<Collider>(ColliderShape::Circle(kRadius)).SetFriction(0);
   star.Add<ShurikanScript>().Owner = owner;

@@ -1,6 +1,7 @@
 #include "minigames/elimination/ninja/ninja_parts.h"
 
 #include "minigames/elimination/ninja/ninja_script.h"
+#include "minigames/elimination/ninja/ninja_tags.h"
 #include "minigames/kit/effects.h"
 
 namespace tumbrelin {
@@ -30,12 +31,14 @@ bool IsForeign(const Contact& contact, const NinjaScript& own) {
 
 /// Whether the other side is of a kind that hurts a part: a shuriken, a sword, or a limb unless the part is a torso.
 bool HurtsPart(const Contact& contact, bool isTorso) {
-  return contact.other->HasTag("Hazard") || contact.other->HasTag("Finish3") ||
-         (contact.other->HasTag("Finish2") && !isTorso);
+  return contact.other->HasTag(NinjaTags::kHazard) || contact.other->HasTag(NinjaTags::kFinish3) ||
+         (contact.other->HasTag(NinjaTags::kFinish2) && !isTorso);
 }
 
 /// Whether the other side is of a kind that hurts a limb: a shuriken or a sword.
-bool HurtsLimb(const Contact& contact) { return contact.other->HasTag("Hazard") || contact.other->HasTag("Finish3"); }
+bool HurtsLimb(const Contact& contact) {
+  return contact.other->HasTag(NinjaTags::kHazard) || contact.other->HasTag(NinjaTags::kFinish3);
+}
 
 }  // namespace
 
@@ -43,15 +46,15 @@ void PartScript::OnCreated() { Ninja = Self().GetInParents<NinjaScript>(); }
 
 void PartScript::OnContactEnter(const Contact& contact) {
   if (!Counts(*this, contact, DamageTimer) || !Ninja || !IsForeign(contact, *Ninja)) return;
-  if (contact.other->HasTag("Hazard")) {
+  if (contact.other->HasTag(NinjaTags::kHazard)) {
     Ninja->HazardhSound();
     Effects::Hit(Self().Position(), kStarSize);
     Ninja->AddDamage(kShurikenOnPart);
-  } else if (contact.other->HasTag("Finish2") && !IsTorso) {
+  } else if (contact.other->HasTag(NinjaTags::kFinish2) && !IsTorso) {
     Ninja->PunchSound();
     Effects::Hit(contact.point, kStarSize);
     Ninja->AddDamage(kLimbOnHead);
-  } else if (contact.other->HasTag("Finish3")) {
+  } else if (contact.other->HasTag(NinjaTags::kFinish3)) {
     Ninja->PunchSound();
     Effects::Hit(contact.point, kStarSize);
     Ninja->AddDamage(kSwordBlow);
@@ -68,12 +71,12 @@ void WooshScript::OnCreated() { Ninja = Self().GetInParents<NinjaScript>(); }
 
 void WooshScript::OnContactEnter(const Contact& contact) {
   if (IsGame2 || !Counts(*this, contact, DamageTimer) || !Ninja || !IsForeign(contact, *Ninja)) return;
-  const bool shuriken = contact.other->HasTag("Hazard"), sword = contact.other->HasTag("Finish3");
+  const bool shuriken = contact.other->HasTag(NinjaTags::kHazard), sword = contact.other->HasTag(NinjaTags::kFinish3);
   if (IsSword) {
     if (!shuriken && !sword) return;
     Ninja->SwordSound();
     Effects::Hit(contact.point, kStarSize);
-  } else if (contact.other->HasTag("Finish2")) {
+  } else if (contact.other->HasTag(NinjaTags::kFinish2)) {
     Ninja->Woosh();
     Effects::Hit(contact.point, kClashSize);
   } else if (shuriken) {

@@ -6,6 +6,7 @@
 #include "economy/customization/worn_hats.h"
 #include "minigames/elimination/ninja/ninja_layers.h"
 #include "minigames/elimination/ninja/ninja_parts.h"
+#include "minigames/elimination/ninja/ninja_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -67,7 +68,7 @@ class RagdollBuilder {
     torso.AddChild("Effect").With<PlayerParticlesEffect>(ninja_.Owner);
 
     Object& head = Part(torso, "Head", kNeck + kHeadOverNeck, kHeadMass, kHeadDrag);
-    head.SetTag("Chikken").Add<Collider>(ColliderShape::Circle(kHeadRadius)).SetFriction(0.3f);
+    head.SetTag(NinjaTags::kChikken).Add<Collider>(ColliderShape::Circle(kHeadRadius)).SetFriction(0.3f);
     head.Add<Hinge>(torso.Require<Body>(), HingeSettings{.anchor = -kHeadOverNeck,
                                                          .limits = Limits(-30, 30),
                                                          .spring = 3 * kJointSpring,
@@ -117,7 +118,7 @@ class RagdollBuilder {
 
   Object& AddSegment(Object& parent, std::string name, Vec2 at, const Limb& limb, int layer) {
     const float length = limb.length / kPixelsPerUnit, width = limb.width / kPixelsPerUnit;
-    Object& part = Part(parent, std::move(name), at, limb.mass, kDrag).SetTag("Finish2");
+    Object& part = Part(parent, std::move(name), at, limb.mass, kDrag).SetTag(NinjaTags::kFinish2);
     // One box rather than a capsule's three pieces: ragdolls are many parts, and each piece costs the solver.
     part.Add<Collider>(ColliderShape::Box({width, length + kCapReach * width}, {0, -length / 2})).SetFriction(0.3f);
     part.Add<Hinge>(
@@ -141,7 +142,7 @@ class RagdollBuilder {
 
   /// Held in the fist, pointing where the ninja faces. It is a collider of the forearm's body.
   void AddSword(Object& forearm, Vec2 hand) {
-    Object& sword = forearm.AddChild("Sword", hand).SetLayer(layer_).SetTag("Finish3");
+    Object& sword = forearm.AddChild("Sword", hand).SetLayer(layer_).SetTag(NinjaTags::kFinish3);
     sword.Add<Collider>(ColliderShape::Box(kBladeSize, {ninja_.Facing * (kGrip + kBladeSize.x / 2), 0}));
     WooshScript& receiver = sword.Add<WooshScript>();
     receiver.IsSword = true;

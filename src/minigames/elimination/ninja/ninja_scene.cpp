@@ -7,6 +7,7 @@
 #include "minigames/elimination/ninja/ninja_items.h"
 #include "minigames/elimination/ninja/ninja_layers.h"
 #include "minigames/elimination/ninja/ninja_script.h"
+#include "minigames/elimination/ninja/ninja_tags.h"
 #include "minigames/elimination/ninja/space_ships.h"
 #include "minigames/kit/round_kit.h"
 #include "minigames/kit/scenery.h"
@@ -110,7 +111,7 @@ Builder Item(std::string_view picture, bool isHealth) {
   return [=](Object& item) {
     constexpr float kReach = 0.42f;  // units
     item.SetName(isHealth ? "HealthPack" : "ShurikenScroll")
-        .SetTag("Item")
+        .SetTag(NinjaTags::kItem)
         .SetLayer(NinjaLayers::kItems)
         .SetOrder(Order::kItems);
     item.CircleTrigger(kReach);

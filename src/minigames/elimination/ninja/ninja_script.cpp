@@ -10,6 +10,7 @@
 #include "minigames/elimination/ninja/ninja_items.h"
 #include "minigames/elimination/ninja/ninja_layers.h"
 #include "minigames/elimination/ninja/ninja_rig.h"
+#include "minigames/elimination/ninja/ninja_tags.h"
 #include "minigames/kit/effects.h"
 
 namespace tumbrelin {
@@ -128,7 +129,7 @@ Ref<Object> NinjaScript::ChooseFoe() const {
 
 Ref<Object> NinjaScript::NearestHealthPack() const {
   Ref<Object> nearest;
-  for (const Ref<Object>& item : Scene::Current().FindAllWithTag("Item")) {
+  for (const Ref<Object>& item : Scene::Current().FindAllWithTag(NinjaTags::kItem)) {
     const NinjaGameItemScript* script = item->Get<NinjaGameItemScript>();
     if (!script || !script->IsHealth) continue;
     if (!nearest || Distance(item->Position(), Head->Position()) < Distance(nearest->Position(), Head->Position())) {

@@ -20,7 +20,7 @@ class NinjaScript : public SeatPlayer {
  public:
   static constexpr float kFullHealth = 100;
 
-  float MoveSpeed = 120;  ///< The push on the head at a full tilt.
+  float MoveSpeed{};  ///< The push on the head at a full tilt, set by the scene.
   float Health = kFullHealth;
   NinjaGear Gear;
   Ref<Object> Head;

@@ -117,7 +117,7 @@ void BuildRing(Scene& scene, std::string_view water, std::string_view ring, bool
                        .ambience = isOxide ? "ambient/acid" : "ambient/pond",
                        .costume = WearBelt});
   kit.AddController<SumoGameController>();
-  kit.AddPlayers({CornerPlaces({1.7f, 1.7f})}, [=](Object& wrestler, Seat seat) -> SeatPlayer& {
+  kit.AddPlayers({DrawBotPlaces(CornerPlaces({1.7f, 1.7f}))}, [=](Object& wrestler, Seat seat) -> SeatPlayer& {
     SumoPlayer& player = BuildWrestler(wrestler, seat);
     player.IsOxide = isOxide;
     player.Liquid = liquid;

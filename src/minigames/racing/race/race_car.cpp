@@ -3,6 +3,7 @@
 #include "minigames/kit/effects.h"
 #include "minigames/racing/race/race_game_controller.h"
 #include "minigames/racing/race/race_layers.h"
+#include "minigames/racing/race/race_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -110,7 +111,7 @@ void RaceCar::Sensors() {
   for (float side : {1.f, 0.f, -1.f}) {
     const auto hit = Physics::Raycast(origin, Rotated(Heading(), side * kSensorAngle), SensorLenght,
                                       {.layers = ~MaskOf(RaceLayers::kEffector), .triggers = false, .ignore = &*rb_});
-    if (!hit || !hit->object->HasTag("Wheels")) continue;
+    if (!hit || !hit->object->HasTag(RaceTags::kWheels)) continue;
     avoiding_ = true;
     // Away from the side the other car is on; a car dead ahead is passed on the left.
     const Vec2 other = hit->object->Position() - Self().Position();
@@ -225,7 +226,7 @@ void RaceCar::Recover() {
 
 void RaceCar::OnContactEnter(const Contact& contact) {
   if (IsArenaGame) return;
-  if (contact.other->HasTag("Wheels")) {
+  if (contact.other->HasTag(RaceTags::kWheels)) {
     SkidSource->Volume = kBumpVolume;
     SkidSource->PlayOneShot(Random().Chance(0.5f) ? "race/bump1" : "race/bump2");
     Effects::Dust(contact.point);
@@ -239,15 +240,15 @@ void RaceCar::OnTriggerEnter(const Contact& contact) {
   if (IsArenaGame || !MayDrive()) return;
   const Object& area = *contact.other;
   for (int track = 1; track <= 3; ++track) {
-    if (!area.HasTag("Track" + std::to_string(track)) || last_track_ == track) continue;
+    if (!area.HasTag(RaceTags::Track(track)) || last_track_ == track) continue;
     track_cont_ = track == 1 ? 1 : track_cont_ + 1;
     last_track_ = track;
   }
-  if (area.HasTag("Finish")) {
+  if (area.HasTag(RaceTags::kFinish)) {
     if (track_cont_ == 3 && last_track_ == 3) CrossFinish();
     track_cont_ = 0;
     last_track_ = 0;
-  } else if (area.HasTag("SpeedUp")) {
+  } else if (area.HasTag(RaceTags::kSpeedUp)) {
     PlaySound("race/boost", kBoostVolume);
     Effects::Ring(Self().Position(), 0.9f, kBoostGlow);
     PlayWhiteAnim();

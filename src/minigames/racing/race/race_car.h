@@ -18,7 +18,7 @@ class RaceCar : public SeatPlayer {
   static constexpr float kDriveCap = 3;  // units a second
 
   bool IsArenaGame = false;
-  float speed = 5;            ///< The driving force.
+  float speed{};              ///< The driving force, set by the rig.
   float Grip = 6;             ///< The share of its sideways speed that a car loses in a second, as tyres hold the road.
   float SensorLenght = 0.5f;  // units
   Vec2 frontSensorPos{0.4f, 0};

@@ -3,6 +3,7 @@
 #include "core/session/match.h"
 #include "minigames/kit/scenery.h"
 #include "minigames/racing/race/race_layers.h"
+#include "minigames/racing/race/race_tags.h"
 #include "minigames/racing/race/sorting_order_script.h"
 
 namespace tumbrelin {
@@ -164,7 +165,7 @@ struct CircuitBuilder {
         const auto close = [&](bool loop) {
           if (run.size() >= 2) {
             walls.AddChild(level == RaceLayers::kRoad ? "Wall" : "Rail")
-                .SetTag("Wall")
+                .SetTag(RaceTags::kWall)
                 .SetLayer(level)
                 .Add<Collider>(ColliderShape::Line(run, loop))
                 .SetFriction(0.1f);
@@ -189,8 +190,10 @@ struct CircuitBuilder {
     // A teleport's road ends behind its exit and beyond its entrance.
     for (float end : {0.f, route.Length()}) {
       const Vec2 direction = route.DirectionAt(end), middle = route.At(end) + direction * (end > 0 ? 0.1f : -0.1f);
-      walls.AddChild("End").SetTag("Wall").Add<Collider>(
-          ColliderShape::Line({middle + LeftOf(direction) * reach, middle - LeftOf(direction) * reach}, false));
+      walls.AddChild("End")
+          .SetTag(RaceTags::kWall)
+          .Add<Collider>(
+              ColliderShape::Line({middle + LeftOf(direction) * reach, middle - LeftOf(direction) * reach}, false));
     }
   }
 
@@ -201,16 +204,16 @@ struct CircuitBuilder {
   }
 
   /// A trigger area across the road.
-  Object& Across(std::string name, std::string tag, float along, float depth = kTriggerDepth) {
+  Object& Across(std::string name, std::string_view tag, float along, float depth = kTriggerDepth) {
     return scene.Add(std::move(name), route.At(along))
         .SetRotation(AngleOf(route.DirectionAt(along)))
-        .SetTag(std::move(tag))
+        .SetTag(tag)
         .SetLayer(RaceLayers::kEffector)
         .BoxTrigger({depth, track.width + 2 * kKerb});
   }
 
   void Marks() {
-    Object& finish = Across("Finish", "Finish", track.finish);
+    Object& finish = Across("Finish", RaceTags::kFinish, track.finish);
     Shapes& flag = finish.AddChild("Checks").SetOrder(Order::kDecals + 2).Add<Shapes>();
     constexpr float kCheck = 0.19f;
     const int rows = static_cast<int>(std::round(track.width / kCheck));
@@ -224,17 +227,17 @@ struct CircuitBuilder {
       }
     }
     for (std::size_t i = 0; i < track.checkpoints.size(); ++i) {
-      const std::string tag = "Track" + std::to_string(i + 1);
+      const std::string tag = RaceTags::Track(i + 1);
       Across(tag, tag, Reachable(track.Along(track.checkpoints[i])));
     }
     for (float share : track.boosts) {
-      Object& boost = Across("SpeedUp", "SpeedUp", track.Along(share), 0.9f);
+      Object& boost = Across("SpeedUp", RaceTags::kSpeedUp, track.Along(share), 0.9f);
       Animate(boost.AddChild("Pad").SetOrder(Order::kDecals + 2).Sprite("race/boost"), Motion::Still);
       boost.At("Pad").Add<Animator>(Clip("Glow", 0.6f).Looping().Opacity("", {{0, 1}, {0.3f, 0.65f}, {0.6f, 1}}));
     }
     if (track.bridge) {
-      Across("BridgeRamp", "Bridge", track.Along(track.bridge->first) + 0.2f);
-      Across("RoadRamp", "Road", track.Along(track.bridge->second) - 0.2f);
+      Across("BridgeRamp", RaceTags::kBridge, track.Along(track.bridge->first) + 0.2f);
+      Across("RoadRamp", RaceTags::kRoad, track.Along(track.bridge->second) - 0.2f);
     }
   }
 
@@ -250,7 +253,7 @@ struct CircuitBuilder {
     };
     portal("TeleportPortal", entrance);
     // The area spans the road, so that no car slips past the disc into the road's end.
-    Across("Teleport", "Teleport", entrance, 0.6f);
+    Across("Teleport", RaceTags::kTeleport, entrance, 0.6f);
     portal("TeleportExit", 0.7f).At("Swirl").SetScale(0.8f);
     circuit.teleportExit = route.At(1.1f);
     circuit.exitHeading = AngleOf(route.DirectionAt(1.1f));

@@ -4,6 +4,7 @@
 #include "core/session/palette.h"
 #include "economy/customization/worn_effect.h"
 #include "economy/customization/worn_hats.h"
+#include "minigames/racing/race/race_tags.h"
 #include "minigames/racing/race/sorting_order_script.h"
 #include "minigames/racing/race/teleport_script.h"
 
@@ -56,7 +57,7 @@ RaceCar& BuildRaceCar(Object& car, Seat seat, const Circuit& circuit) {
   const CarModel& model = CarsData3D::Instance().ModelOf(seat);
   const bool isBot = Lineup::Current().IsBot(seat);
   car.With<Body>(BodySettings{.mass = kMass, .drag = kDrag, .freezeRotation = true});
-  Object& wheels = car.AddChild("Wheels").SetTag("Wheels");
+  Object& wheels = car.AddChild("Wheels").SetTag(RaceTags::kWheels);
   wheels.Add<Collider>(ColliderShape::Capsule(kSize)).SetFriction(0.05f).SetBounciness(0.35f);
 
   Object& shadow = car.AddChild("Shadow").SetOrder(Order::kShadows);

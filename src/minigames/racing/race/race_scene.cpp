@@ -30,10 +30,8 @@ void BuildRace(Scene& scene, const RaceTrack& track) {
 }  // namespace
 
 std::vector<SceneEntry> RaceScenes() {
-  constexpr int kCircuits = 8;
   std::vector<SceneEntry> scenes;
-  for (int number = 1; number <= kCircuits; ++number) {
-    const std::string name = "RaceMap" + std::to_string(number);
+  for (const std::string& name : RaceTracks::SceneNames()) {
     scenes.push_back({name, [name](Scene& scene) { BuildRace(scene, RaceTracks::Instance().Of(name)); }});
   }
   return scenes;

@@ -97,6 +97,8 @@ bool RaceTrack::IsOnBridge(float along) const {
   return from <= to ? along >= from && along <= to : along >= from || along <= to;
 }
 
+std::vector<std::string> RaceTracks::SceneNames() { return MapScenes("data/racetrack/tracks.json"); }
+
 RaceTracks::RaceTracks() {
   const Json themes = ReadJsonAsset("data/racetrack/themes.json");
   const Json tracks = ReadJsonAsset("data/racetrack/tracks.json");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/catalogue/script_object_singleton.h"
+#include "minigames/kit/map_order.h"
 #include "minigames/kit/map_theme.h"
 
 namespace tumbrelin {
@@ -77,12 +78,14 @@ struct RaceTrack {
 class RaceTracks : public ScriptObjectSingleton<RaceTracks> {
  public:
   RaceTracks();
+  /// The scenes of the circuits, in order, from the data alone, which needs no running engine.
+  static std::vector<std::string> SceneNames();
 
   const RaceTrack& Of(const std::string& scene) const { return tracks_.at(scene); }
-  const std::map<std::string, RaceTrack>& All() const { return tracks_; }
+  const std::map<std::string, RaceTrack, ByMapNumber>& All() const { return tracks_; }
 
  private:
-  std::map<std::string, RaceTrack> tracks_;
+  std::map<std::string, RaceTrack, ByMapNumber> tracks_;
 };
 
 }  // namespace tumbrelin

@@ -1,12 +1,13 @@
 #include "minigames/racing/race/sorting_order_script.h"
 
 #include "minigames/racing/race/race_layers.h"
+#include "minigames/racing/race/race_tags.h"
 
 namespace tumbrelin {
 
 void SortingOrderScript::OnTriggerEnter(const Contact& contact) {
-  if (contact.other->HasTag("Bridge") && !is_bridge_) Lift(true);
-  if (contact.other->HasTag("Road") && is_bridge_) Lift(false);
+  if (contact.other->HasTag(RaceTags::kBridge) && !is_bridge_) Lift(true);
+  if (contact.other->HasTag(RaceTags::kRoad) && is_bridge_) Lift(false);
 }
 
 void SortingOrderScript::Lift(bool onBridge) {

@@ -2,6 +2,7 @@
 
 #include "minigames/kit/effects.h"
 #include "minigames/racing/race/race_car.h"
+#include "minigames/racing/race/race_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -15,7 +16,7 @@ const Color kGlow = Color::Hex(0xc59bff);
 }  // namespace
 
 void TeleportScript::OnTriggerEnter(const Contact& contact) {
-  if (!contact.other->HasTag("Teleport")) return;
+  if (!contact.other->HasTag(RaceTags::kTeleport)) return;
   Object& car = Self();
   for (Trail* trail : car.GetAllInChildren<Trail>()) trail->Clear(), trail->Emitting = false;
   for (Particles* particles : car.GetAllInChildren<Particles>()) particles->Emitting = false;

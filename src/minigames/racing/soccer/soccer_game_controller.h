@@ -28,8 +28,6 @@ class SoccerGameController : public TeamController {
   bool Goal(Team team, Vec2 where);
   void RedGoal(Vec2 where) { Goal(Team::Red, where); }
   void BlueGoal(Vec2 where) { Goal(Team::Blue, where); }
-  /// The pause after a goal is under way.
-  bool IsRestarting() const { return restart_.IsPending() || whistle_.IsPending(); }
 
  private:
   void OnSeated() override;

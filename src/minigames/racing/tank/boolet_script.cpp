@@ -5,6 +5,7 @@
 #include "minigames/kit/effects.h"
 #include "minigames/racing/tank/tank_player.h"
 #include "minigames/racing/tank/tank_remains.h"
+#include "minigames/racing/tank/tank_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -33,18 +34,18 @@ void BooletScript::OnStart() { Self().Require<Body>().AddImpulse(Self().Right() 
 
 void BooletScript::OnTriggerEnter(const Contact& contact) {
   Object& other = *contact.other;
-  if (other.HasTag("Water")) return;
+  if (other.HasTag(TankTags::kWater)) return;
   Effects::Explosion(Self().Position(), 0.36f);
   PlaySound("fx/explosion-small", 0.4f, RandomLook().Float(0.9f, 1.25f));
 
   // Two bolts may reach the same thing in one step.
   if (!other.IsDoomed()) {
-    if (other.HasTag("Player")) SeatPlayer::Of<TankPlayer>(contact)->TakeHit(Self().Name(), BulletTeamId);
-    if (other.HasTag("Hazard")) BreakCrate(other);
-    if (other.HasTag("Wheels")) WreckCar(other);
+    if (other.HasTag(kPlayerTag)) SeatPlayer::Of<TankPlayer>(contact)->TakeHit(Self().Name(), BulletTeamId);
+    if (other.HasTag(TankTags::kHazard)) BreakCrate(other);
+    if (other.HasTag(TankTags::kWheels)) WreckCar(other);
   }
   if (LeavesHole) Scene::Current().Spawn(BuildHole, Self().Position(), Self().Rotation());
-  if (!other.HasTag("car")) Self().Destroy();
+  if (!other.HasTag(TankTags::kCar)) Self().Destroy();
 }
 
 BooletScript& BuildShell(Object& shell, std::string_view picture, float speed, Color color) {

@@ -4,6 +4,7 @@
 #include "minigames/kit/effects.h"
 #include "minigames/racing/tank/tank_layers.h"
 #include "minigames/racing/tank/tank_props.h"
+#include "minigames/racing/tank/tank_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -34,11 +35,11 @@ void PlaneScript::OnStart() {
 }
 
 void PlaneScript::OnTriggerEnter(const Contact& contact) {
-  if (contact.other->HasTag("SpawnPos")) {
+  if (contact.other->HasTag(TankTags::kSpawnPos)) {
     IsPosition = true;
     zone_ = *contact.other;
   }
-  if (contact.other->HasTag("Finish")) Self().Destroy();
+  if (contact.other->HasTag(TankTags::kFinish)) Self().Destroy();
 }
 
 void PlaneScript::OnFrame() {
@@ -47,7 +48,7 @@ void PlaneScript::OnFrame() {
   if (WaitTime < RandomCount) return;
   // A box that nobody has taken keeps its zone, or boxes would pile up where nobody drives.
   const auto boxes = Physics::OverlapCircle(zone_->Position(), kZoneRadius, {.layers = MaskOf(TankLayers::kItems)});
-  if (std::ranges::none_of(boxes, [](const Collider* box) { return box->Self().HasTag("Box"); })) {
+  if (std::ranges::none_of(boxes, [](const Collider* box) { return box->Self().HasTag(TankTags::kBox); })) {
     Scene::Current().Spawn(Box, Self().Position());
   }
   WaitTime = 0;
@@ -72,13 +73,13 @@ std::array<Ref<Object>, 2> AddFlightPath(Scene& scene, const std::vector<Vec2>& 
   // Out of sight in any window.
   const Vec2 start = drops.front().y == 0 ? Vec2(13.8f, 0) : Vec2(0, 8.4f);
   Object& path = scene.Add("FlightPath");
-  const auto addZone = [&](std::string tag, Vec2 centre, float radius) {
-    path.AddChild(tag, centre).SetTag(tag).SetLayer(TankLayers::kSky).CircleTrigger(radius);
+  const auto addZone = [&](std::string_view tag, Vec2 centre, float radius) {
+    path.AddChild(std::string(tag), centre).SetTag(tag).SetLayer(TankLayers::kSky).CircleTrigger(radius);
   };
-  for (Vec2 drop : drops) addZone("SpawnPos", drop, kZoneRadius);
+  for (Vec2 drop : drops) addZone(TankTags::kSpawnPos, drop, kZoneRadius);
 
   const auto addEnd = [&](Vec2 place) -> Object& {
-    addZone("Finish", place + Normalized(place) * 2.f, 1);
+    addZone(TankTags::kFinish, place + Normalized(place) * 2.f, 1);
     return path.AddChild("PlaneStartPos", place).SetRotation(AngleOf(-place));
   };
   return {addEnd(-start), addEnd(start)};

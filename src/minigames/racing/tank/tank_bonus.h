@@ -10,8 +10,8 @@ class TankBonus : public Component {
  public:
   enum class Kind { None, Small, Laser, Shield };
 
-  float NewScale = 0.6f;      ///< Of the small tank.
-  float scalingRate = 0.05f;  ///< Half the part of the difference in size that is closed in a second.
+  float NewScale = 0.6f;  ///< Of the small tank.
+  float scalingRate{};    ///< Half the part of the difference in size that is closed in a second; set by the rig.
   Ref<TankLook> Look;
   Ref<Animator> ShieldAnim;
 

@@ -11,7 +11,7 @@ constexpr float kClearFrom = 4.8f, kClearTo = 8.5f;
 
 constexpr float kStandTime = 4;  // seconds
 
-bool IsTank(const std::optional<RayHit>& hit) { return hit && hit->object->HasTag("Player"); }
+bool IsTank(const std::optional<RayHit>& hit) { return hit && hit->object->HasTag(kPlayerTag); }
 
 }  // namespace
 

@@ -10,7 +10,7 @@ class TankGameController : public LastStandingController {
  public:
   Builder Plane;
   std::array<Ref<Object>, 2> PlaneStartPos;
-  float RandomTimer = 0;  // seconds between the last plane and the next
+  float RandomTimer{};  // seconds between the last plane and the next; the first wait is the scene's
 
   void TankDestroyed(TankPlayer& tank);
 

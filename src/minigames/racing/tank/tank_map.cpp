@@ -92,6 +92,8 @@ std::vector<Vec2> TankMap::PlacesOf(Kind kind) const {
   return places;
 }
 
+std::vector<std::string> TankMaps::SceneNames() { return MapScenes("data/tankfield/maps.json"); }
+
 TankMaps::TankMaps() {
   const Json legend = ReadJsonAsset("data/tankfield/legend.json");
   const Json themes = ReadJsonAsset("data/tankfield/themes.json");

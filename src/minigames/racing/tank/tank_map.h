@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/catalogue/script_object_singleton.h"
+#include "minigames/kit/map_order.h"
 #include "minigames/kit/map_theme.h"
 
 namespace tumbrelin {
@@ -53,11 +54,14 @@ struct TankMap {
 class TankMaps : public ScriptObjectSingleton<TankMaps> {
  public:
   TankMaps();
+  /// The scenes of the maps, in order, from the data alone, which needs no running engine.
+  static std::vector<std::string> SceneNames();
 
   const TankMap& Of(const std::string& scene) const { return maps_.at(scene); }
+  const std::map<std::string, TankMap, ByMapNumber>& All() const { return maps_; }
 
  private:
-  std::map<std::string, TankMap> maps_;
+  std::map<std::string, TankMap, ByMapNumber> maps_;
 };
 
 }  // namespace tumbrelin

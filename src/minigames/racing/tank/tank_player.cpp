@@ -6,6 +6,7 @@
 #include "minigames/kit/team_controller.h"
 #include "minigames/racing/tank/boolet_script.h"
 #include "minigames/racing/tank/tank_remains.h"
+#include "minigames/racing/tank/tank_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -107,14 +108,14 @@ void TankPlayer::OnTriggerEnter(const Contact& contact) {
   Object& other = *contact.other;
   if (!other.IsActive() || other.IsDoomed()) return;
   const auto isOwn = [&] { return other.Require<FlagIdScript>().MyID == TeamID(); };
-  if (other.HasTag("Box")) {
+  if (other.HasTag(TankTags::kBox)) {
     Bonus->PickUp();
     Effects::Poof(other.Position(), kWhite, 0.5f);
     PlaySound("fx/pickup", 0.5f);
     other.Destroy();
-  } else if (other.HasTag("Money") && !isOwn()) {
+  } else if (other.HasTag(TankTags::kMoney) && !isOwn()) {
     TakeFlag(other);
-  } else if (other.HasTag("car") && IsHaveFlag() && isOwn()) {
+  } else if (other.HasTag(TankTags::kCar) && IsHaveFlag() && isOwn()) {
     Captured(*this);
   }
 }

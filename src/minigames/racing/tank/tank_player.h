@@ -12,8 +12,8 @@ class TankPlayer : public SeatPlayer {
  public:
   static constexpr int kMagazine = 5;
 
-  float Speed = 140;       // degrees a second
-  float Movespeed = 3.5f;  // units a second
+  float Speed = 140;  // degrees a second
+  float Movespeed{};  // units a second, set by the rig
   bool IsFlagGame = false;
   Ref<TankLook> MyTank;
   Ref<TankBonus> Bonus;

@@ -6,6 +6,7 @@
 #include "minigames/racing/tank/boolet_script.h"
 #include "minigames/racing/tank/flag_id_script.h"
 #include "minigames/racing/tank/tank_layers.h"
+#include "minigames/racing/tank/tank_tags.h"
 #include "minigames/racing/tank/turrel_script.h"
 
 namespace tumbrelin {
@@ -27,8 +28,8 @@ Collider& AddSolid(Object& object, ColliderShape shape) {
   return object.Add<Collider>(std::move(shape)).SetFriction(0);
 }
 
-void AddSolidAreas(Object& root, std::string name, const std::vector<Bounds>& areas, std::string tag = {}) {
-  Object& solid = root.AddChild(std::move(name)).SetTag(std::move(tag));
+void AddSolidAreas(Object& root, std::string name, const std::vector<Bounds>& areas, std::string_view tag = {}) {
+  Object& solid = root.AddChild(std::move(name)).SetTag(tag);
   for (const Bounds& area : areas) AddSolid(solid, ColliderShape::Box(area.Size(), area.Centre()));
 }
 
@@ -73,10 +74,10 @@ void AddPiece(Object& root, const TankPiece& piece, const TankTheme& theme, bool
       AddSolid(add("Landmark"), ColliderShape::Circle(kCell - 0.02f));
       break;
     case Kind::Crate:
-      AddSolid(add("Crate").SetTag("Hazard").With<Debris>(theme.debris), ColliderShape::Box(Vec2(kCell)));
+      AddSolid(add("Crate").SetTag(TankTags::kHazard).With<Debris>(theme.debris), ColliderShape::Box(Vec2(kCell)));
       break;
     case Kind::Car: {
-      Object& car = add("Car").SetTag("Wheels");
+      Object& car = add("Car").SetTag(TankTags::kWheels);
       if (piece.position.x * piece.position.y < 0) car.Rotate(180);
       car.Add<Spriteshadow>().offset = {0.08f, -0.09f};
       AddSolid(car, ColliderShape::Box({2 * kCell, kCell}));
@@ -106,13 +107,17 @@ void AddTankProps(Scene& scene, const TankMap& map, bool hasTeams) {
   Object& root = scene.Add("Props").SetOrder(Order::kItems);
   AddSolidAreas(root, "Edge", map.Areas(TankMap::kOutside));
   AddSolidAreas(root, "Walls", map.Areas(TankMap::kWall));
-  AddSolidAreas(root, "Pools", map.Areas(TankMap::kPool), "Water");
+  AddSolidAreas(root, "Pools", map.Areas(TankMap::kPool), TankTags::kWater);
   for (const TankPiece& piece : map.pieces) AddPiece(root, piece, map.theme, hasTeams);
 }
 
 void BuildBonusBox(Object& box) {
   constexpr float kBob = 1.1f;  // seconds
-  box.SetName("Box").SetTag("Box").SetLayer(TankLayers::kItems).SetOrder(Order::kItems + 1).CircleTrigger(0.32f);
+  box.SetName("Box")
+      .SetTag(TankTags::kBox)
+      .SetLayer(TankLayers::kItems)
+      .SetOrder(Order::kItems + 1)
+      .CircleTrigger(0.32f);
   box.AddChild("Shadow", {0, -0.26f}).Sprite("fx/shadow").SetScale(0.8f);
   box.AddChild("Load")
       .AddChild("Picture")

@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kRadius = 0.44f;  // units
 constexpr float kLookScale = 1.1f;
+constexpr float kDriveSpeed = 3;     // units a second
+constexpr float kBonusSizeRate = 2;  ///< Half the part of the difference in size that a bonus closes in a second.
 
 Animator& AddShield(Object& tank) {
   constexpr float kPulse = 0.7f;  // seconds
@@ -69,7 +71,7 @@ TankPlayer& BuildTank(Object& tank, Seat seat, bool isFlagGame) {
   }
 
   TankPlayer& player = tank.Add<TankPlayer>();
-  player.Movespeed = 3;
+  player.Movespeed = kDriveSpeed;
   player.IsFlagGame = isFlagGame;
   if (isFlagGame) AddTeamMarks(player, TeamOf(seat));
 
@@ -97,7 +99,7 @@ TankPlayer& BuildTank(Object& tank, Seat seat, bool isFlagGame) {
   }
 
   player.Bonus = tank.Add<TankBonus>();
-  player.Bonus->scalingRate = 2;
+  player.Bonus->scalingRate = kBonusSizeRate;
   player.Bonus->Look = look;
   player.Bonus->ShieldAnim = AddShield(tank);
   return player;

@@ -11,21 +11,22 @@
 #include "minigames/racing/tank/tank_props.h"
 #include "minigames/racing/tank/tank_respawners.h"
 #include "minigames/racing/tank/tank_rig.h"
+#include "minigames/racing/tank/tank_tags.h"
 
 namespace tumbrelin {
 namespace {
 
 using Kind = TankPiece::Kind;
 
-// Units.
-// A tank takes a flag and scores at a base anywhere within these. Bots only find them by roaming, and wide ones
-// bring a round to its end in a minute or so.
+// A tank takes a flag and scores at a base anywhere within these, in units. Bots only find them by roaming, and wide
+// ones bring a round to its end in a minute or so.
 constexpr float kFlagRadius = 1.2f;
 constexpr float kBaseRadius = 1.9f;
 /// Of the ring round a flag's stand and of a base's markings, as drawn at their own size.
 constexpr float kStandRing = 0.47f, kBaseRing = 1.2f;
 
 constexpr float kDeathmatchTime = 99;  // seconds
+constexpr float kFirstPlaneWait = 1;   // seconds
 
 /// What the three games share: the field, the tanks with their buttons and shell panels, and the pads they start on.
 template <class Controller>
@@ -51,8 +52,10 @@ struct Battle {
     AddTankLandscape(scene, map);
     AddTankProps(scene, map, kIsFlagGame);
 
-    // With a human who is slow to start, the bot in the corner beside it has the quieter side of the field.
-    const PerSeat<Vec2> starts = DrawBotPlaces(CornerPlaces(glm::abs(map.PlacesOf(Kind::Start).front())));
+    // With a human who is slow to start, the bot in the corner beside it has the quieter side of the field. A team
+    // keeps its own side, where its flag and base are.
+    const PerSeat<Vec2> corners = CornerPlaces(glm::abs(map.PlacesOf(Kind::Start).front()));
+    const PerSeat<Vec2> starts = kIsFlagGame ? corners : DrawBotPlaces(corners);
     kit.AddPlayers({.positions = starts, .markerHeight = 0.95f}, [this](Object& tank, Seat seat) -> SeatPlayer& {
       return *(tanks[seat] = BuildTank(tank, seat, kIsFlagGame));
     });
@@ -78,7 +81,7 @@ void BuildClassic(Scene& scene, const TankMap& map) {
   Battle<TankGameController> battle(scene, map, "tank.goal");
   battle.controller.Plane = BuildPlane;
   battle.controller.PlaneStartPos = AddFlightPath(scene, map.PlacesOf(Kind::Drop));
-  battle.controller.RandomTimer = 1;
+  battle.controller.RandomTimer = kFirstPlaneWait;
 }
 
 void BuildDeathmatch(Scene& scene, const TankMap& map) {
@@ -111,12 +114,12 @@ Object& AddCamp(Scene& scene, const TankMap& map, Team team) {
         .SetLayer(TankLayers::kItems)
         .SetOrder(Order::kDecals);
   };
-  Object& base = add("Base", Kind::Base).SetTag("car").CircleTrigger(kBaseRadius).With<FlagIdScript>(team);
+  Object& base = add("Base", Kind::Base).SetTag(TankTags::kCar).CircleTrigger(kBaseRadius).With<FlagIdScript>(team);
   Object& markings = base.AddChild("Markings").SetOrder(Order::kDecals).SetScale(kBaseRadius / kBaseRing);
   markings.Add<SpriteRenderer>("tankfield/base").Paint = ColorOf(team);
 
   add("Stand", Kind::Flag).Sprite("tankfield/stand", ColorOf(team)).SetScale(kFlagRadius / kStandRing);
-  Object& flag = add("Flag", Kind::Flag).SetTag("Money").CircleTrigger(kFlagRadius).With<FlagIdScript>(team);
+  Object& flag = add("Flag", Kind::Flag).SetTag(TankTags::kMoney).CircleTrigger(kFlagRadius).With<FlagIdScript>(team);
   AddWavingFlag(flag.SetOrder(Order::kActors), team).SetScale(1.2f);
   return flag;
 }
@@ -135,16 +138,16 @@ void BuildFlagGame(Scene& scene, const TankMap& map) {
 }  // namespace
 
 std::vector<SceneEntry> TankScenes() {
+  using Build = void (*)(Scene&, const TankMap&);
+  constexpr std::pair<std::string_view, Build> kGames[] = {
+      {"TankMap", BuildClassic}, {"TankDeathmatch", BuildDeathmatch}, {"TankFlag", BuildFlagGame}};
   std::vector<SceneEntry> scenes;
-  const auto add = [&](std::string_view game, int maps, void (*build)(Scene&, const TankMap&)) {
-    for (int number = 1; number <= maps; ++number) {
-      const std::string name = std::string(game) + std::to_string(number);
-      scenes.push_back({name, [name, build](Scene& scene) { build(scene, TankMaps::Instance().Of(name)); }});
+  for (const auto& [game, build] : kGames) {
+    for (const std::string& name : TankMaps::SceneNames()) {
+      if (IsMapOf(name, game))
+        scenes.push_back({name, [name, build](Scene& scene) { build(scene, TankMaps::Instance().Of(name)); }});
     }
-  };
-  add("TankMap", 14, BuildClassic);
-  add("TankDeathmatch", 6, BuildDeathmatch);
-  add("TankFlag", 6, BuildFlagGame);
+  }
   return scenes;
 }
 

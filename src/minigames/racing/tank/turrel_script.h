@@ -10,7 +10,7 @@ class TurrelScript : public Component {
  public:
   /// Turns its up axis to the nearest target, and holds its fire without one.
   bool IsNeedRotation = false;
-  float ShootTime = 3;  // seconds
+  float ShootTime{};  // seconds, set by the scene
   int TeamID = 0;
   Builder Shell;
   std::vector<Ref<Object>> LaserTransform;  ///< The muzzles.

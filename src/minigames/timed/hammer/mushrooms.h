@@ -18,7 +18,6 @@ class MashroomSpawner : public Component {
 
   /// Gives a point back when its mushroom has gone.
   void AddPoint(int point) { Points.Free(point); }
-  int GrownCount() const { return Points.TakenCount(); }
 
  private:
   void OnEnabled() override;
