@@ -61,6 +61,18 @@ constexpr Prop kSlope[] = {
     {"avalanche/pine", {10.9f, -5.6f}, Sway},
 };
 
+constexpr Prop kDrifts[] = {
+    {"avalanche/tracks", {-1.2f, 2.4f}},
+    {"avalanche/tracks", {4.8f, -2.9f}, Still, true, 0.9f},
+    {"avalanche/mound", {-6.6f, 1.1f}},
+    {"avalanche/mound", {2.2f, 0.9f}, Still, true, 0.8f},
+    {"avalanche/mound", {6.9f, -1.4f}, Still, false, 0.9f},
+    {"avalanche/mound", {-2.4f, -3.3f}, Still, true},
+    {"avalanche/twig", {0.6f, -1.9f}},
+    {"avalanche/twig", {-5.2f, -2.2f}, Still, true, 0.9f},
+    {"avalanche/twig", {5.6f, 2.2f}, Still, false, 0.85f},
+};
+
 void LookLikeStone(Object& stone, Rolling& rolling, std::string_view picture) {
   stone.AddChild("Shadow", {0.05f, -0.18f}).Sprite("fx/shadow").SetScale({1.05f, 0.55f}).SetUpright();
   rolling.Picture = stone.AddChild("Picture").Sprite(picture);
@@ -159,7 +171,8 @@ void BuildSlope(Scene& scene) {
 
   scene.Add("Snow").SetOrder(Order::kBackdrop).With<TiledSprite>("avalanche/snow");
   scene.Add("Slope", {0, -0.4f}).Sprite("avalanche/slope", Order::kGround);
-  AddScenery(scene, kSlope, Order::kGround + 1);
+  AddScenery(scene, kDrifts, Order::kGround + 1);
+  AddScenery(scene, kSlope, Order::kGround + 2);
   // clang-format off
   scene.Add("ChimneySmoke", kCabin + Vec2(0.51f, 1.5f)).SetOrder(Order::kCanopy).With<Particles>(ParticleStyle{
       .picture = "fx/smoke", .colors = {kWhite.WithAlpha(0.8f), Color::Hex(0xd9e4ee)}, .rate = 3, .life = {2.5f, 3.5f},
