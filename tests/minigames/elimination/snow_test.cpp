@@ -42,6 +42,18 @@ TEST(Snow, AStoneKnocksOutEveryoneInItsWayAndRollsOn) {
   EXPECT_TRUE(rolling) << "stopped by the players";
 }
 
+TEST(Snow, StonesRollOnAfterTheRoundButPastTheWinner) {
+  Driver drive;
+  StartRound(drive, "SnowGame", {.humans = 2, .bots = false});
+  PlayerOf<DesertPlayer>(Blue).DestroyPlayer();
+  ASSERT_TRUE(drive.Until("GameOverPanel", 1));
+  Object& stone = NextStone(drive);
+  stone.SetPosition(PlayerOf(Red).Self().Position() - stone.Right() * 1.5f);
+  drive.Wait(2);
+  EXPECT_TRUE(IsShown("PlayerRed"));
+  EXPECT_TRUE(Controller().SimpleStoneSpawner->IsActive());
+}
+
 TEST(Snow, ASeatThatIsOutBowlsFromItsOwnSpawnerAndNoOfferToEndTheRound) {
   Driver drive;
   StartRound(drive, "SnowGame");

@@ -73,7 +73,8 @@ void DesertPlayer::HitByCar(const Contact& contact) {
 }
 
 void DesertPlayer::DestroyPlayer() {
-  if (std::exchange(destroyed_, true)) return;
+  // The slope's stones roll on after the round, past a winner who stays to cheer.
+  if (Controller().IsGameOver() || std::exchange(destroyed_, true)) return;
   const Vec2 place = Self().Position();
   ThrowOutFigure(place, Owner, !IsSnowGame, IsSnowGame ? Vec2(-1, 0.5f) : Vec2(RandomLook().Float(-0.7f, 0.7f), 1));
   if (!IsSnowGame) {
