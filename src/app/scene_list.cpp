@@ -6,8 +6,10 @@
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
 #include "minigames/elimination/desert/desert_scene.h"
+#include "minigames/elimination/cannon/cannon_scene.h"
 #include "minigames/elimination/ninja/ninja_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
+#include "minigames/elimination/west/west_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
@@ -31,6 +33,8 @@ std::vector<SceneEntry> MiniGameScenes() {
       RaceScenes(),
       DesertScenes(),
       SnowScenes(),
+      WestScenes(),
+      CannonScenes(),
   };
   // clang-format on
 
