@@ -5,6 +5,7 @@
 #include "menus/start/start_scene.h"
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
+#include "minigames/elimination/bomb/bomb_scene.h"
 #include "minigames/elimination/ninja/ninja_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
@@ -28,6 +29,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       MazeScenes(),
       SoccerScenes(),
       RaceScenes(),
+      BombScenes(),
   };
   // clang-format on
 
