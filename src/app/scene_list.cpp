@@ -7,6 +7,7 @@
 #include "meta/tournament/tournament_scene.h"
 #include "minigames/elimination/bomb/bomb_scene.h"
 #include "minigames/elimination/ninja/ninja_scene.h"
+#include "minigames/elimination/pool/pool_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
@@ -30,6 +31,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       SoccerScenes(),
       RaceScenes(),
       BombScenes(),
+      PoolScenes(),
   };
   // clang-format on
 
