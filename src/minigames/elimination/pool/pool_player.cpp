@@ -39,7 +39,11 @@ void PoolPlayer::OnStart() {
   MySource->Pitch = 1;
   MySource->Volume = kQuiet;
   MySource->Play();
-  if (IsAIPlayer) RandomValue = Random().Float(kReactionLeast, kReactionMost);
+  if (!IsAIPlayer) return;
+  RandomValue = Random().Float(kReactionLeast, kReactionMost);
+  for (const Ref<Object>& trap : Scene::Current().FindAllWithTag(PoolTags::kFinish)) {
+    if (auto* spikes = trap->Get<PoolTrapScript>()) traps_.push_back(*spikes);
+  }
 }
 
 void PoolPlayer::OnStep() {
@@ -76,10 +80,9 @@ void PoolPlayer::BotStep() {
 
 Vec2 PoolPlayer::AwayFromSpikes() const {
   Vec2 push{0};
-  for (const Ref<Object>& trap : Scene::Current().FindAllWithTag(PoolTags::kFinish)) {
-    const PoolTrapScript* spikes = trap->GetInParents<PoolTrapScript>();
-    if (spikes && !spikes->IsUp()) continue;
-    const Vec2 away = Self().Position() - trap->Position();
+  for (const Ref<PoolTrapScript>& spikes : traps_) {
+    if (!spikes || !spikes->IsUp()) continue;
+    const Vec2 away = Self().Position() - spikes->Self().Position();
     const float distance = Length(away);
     if (distance >= WaryDistance || distance < 1e-4f) continue;
     push += away / distance * (Wariness * (1 - distance / WaryDistance));

@@ -9,6 +9,7 @@
 namespace tumbrelin {
 
 class PoolGameWhiteCircle;
+class PoolTrapScript;
 
 /// A float with a little motor. A human pushes it with the stick and it drifts on; a bot wanders until its sensor finds
 /// another float, then turns and rams it nose first, and shies from spikes that are up. Five hearts: each touch of the
@@ -55,6 +56,7 @@ class PoolPlayer : public SeatPlayer {
   void EngineSound();
 
   Ref<Body> body_;
+  std::vector<Ref<PoolTrapScript>> traps_;  ///< A bot's, which it watches.
   Ref<GameObjectSens> sensor_;
   Ref<SteeringBasics> steering_;
   Timer grace_;
