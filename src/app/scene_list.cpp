@@ -6,9 +6,11 @@
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
 #include "minigames/elimination/bomb/bomb_scene.h"
+#include "minigames/elimination/cannon/cannon_scene.h"
 #include "minigames/elimination/ninja/ninja_scene.h"
 #include "minigames/elimination/pool/pool_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
+#include "minigames/elimination/west/west_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
@@ -32,6 +34,8 @@ std::vector<SceneEntry> MiniGameScenes() {
       RaceScenes(),
       BombScenes(),
       PoolScenes(),
+      WestScenes(),
+      CannonScenes(),
   };
   // clang-format on
 
