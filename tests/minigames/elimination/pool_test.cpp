@@ -5,7 +5,7 @@
 #include "minigames/elimination/pool/pool_game_controller.h"
 #include "minigames/elimination/pool/pool_player.h"
 #include "minigames/elimination/pool/pool_tags.h"
-#include "minigames/elimination/pool/pool_traps.h"
+#include "minigames/elimination/pool/pool_trap_controller.h"
 #include "support/rounds.h"
 
 namespace tumbrelin {

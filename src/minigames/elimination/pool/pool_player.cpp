@@ -7,7 +7,7 @@
 #include "minigames/elimination/pool/pool_game_controller.h"
 #include "minigames/elimination/pool/pool_game_white_circle.h"
 #include "minigames/elimination/pool/pool_tags.h"
-#include "minigames/elimination/pool/pool_traps.h"
+#include "minigames/elimination/pool/pool_trap_script.h"
 #include "minigames/kit/effects.h"
 
 namespace tumbrelin {
@@ -17,6 +17,7 @@ constexpr float kReactionLeast = 0.5f, kReactionMost = 1.5f;  // seconds
 constexpr float kPitchFall = 2.5f;                            // a second, once it stops
 constexpr float kLoud = 0.3f, kQuiet = 0.1f;
 constexpr float kRoamingPace = 0.6f;  ///< Of a bot's top speed while it wanders.
+constexpr float kStillSpeed = 0.01f;  ///< Units a second under which a float counts as still, for its motor.
 
 PoolGameController& Controller() { return RoundController::Current<PoolGameController>(); }
 
@@ -98,7 +99,7 @@ void PoolPlayer::OnFrame() {
 }
 
 void PoolPlayer::EngineSound() {
-  if (MoveSpeed > 0.01f) {
+  if (MoveSpeed > kStillSpeed) {
     if (MySource->Pitch <= maxPitch) {
       CurPitch = minPitch + MoveSpeed / SpeedTimer;
       MySource->Pitch = CurPitch;

@@ -8,7 +8,7 @@
 #include "minigames/elimination/pool/pool_game_white_circle.h"
 #include "minigames/elimination/pool/pool_player.h"
 #include "minigames/elimination/pool/pool_tags.h"
-#include "minigames/elimination/pool/pool_traps.h"
+#include "minigames/elimination/pool/pool_trap_controller.h"
 #include "minigames/elimination/pool/ufo_circle_part_script.h"
 #include "minigames/elimination/pool/ufo_light_rotation.h"
 #include "minigames/kit/round_kit.h"
