@@ -41,11 +41,10 @@ constexpr float kSpikesRadius = 0.42f;  // units
 constexpr float kRiseSeconds = 0.2f;
 
 // From the centre, in units. The first is the first to rise.
-constexpr Vec2 kMiddleTraps[] = {{0, 0}, {-1.3f, 1}, {1.3f, -1}, {-3.6f, -1.6f}, {3.6f, 1.6f}};
+constexpr Vec2 kMiddleTraps[] = {{0, 0}, {-1.3f, 1}, {1.3f, -1}, {-3.6f, -2.4f}, {3.6f, 2.4f}};
 constexpr Vec2 kSideTraps[] = {{-4.2f, 1.3f}, {-4.2f, -1.3f}, {4.2f, 1.3f}, {4.2f, -1.3f}, {0, 2.6f}, {0, -2.6f}};
 constexpr Vec2 kLaneTraps[] = {{-2.2f, 2.2f}, {2.2f, 2.2f}, {-2.2f, -2.2f}, {2.2f, -2.2f}, {-6.4f, 0}, {6.4f, 0}};
-constexpr Vec2 kCrossTraps[] = {{-2.4f, 0}, {2.4f, 0},  {0, 2.3f},   {0, -2.3f},
-                                {-6, 2.6f}, {6, -2.6f}, {-6, -2.6f}, {6, 2.6f}};
+constexpr Vec2 kCrossTraps[] = {{-2.6f, 0}, {2.6f, 0}, {-1.2f, -2.2f}, {1.2f, 2.2f}, {-6.6f, 1.2f}, {6.6f, -1.2f}};
 constexpr std::span<const Vec2> kTrapGroups[] = {kMiddleTraps, kSideTraps, kLaneTraps, kCrossTraps};
 
 using enum Motion;
