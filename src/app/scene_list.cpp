@@ -5,9 +5,11 @@
 #include "menus/start/start_scene.h"
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
+#include "minigames/elimination/bomb/bomb_scene.h"
 #include "minigames/elimination/cannon/cannon_scene.h"
 #include "minigames/elimination/desert/desert_scene.h"
 #include "minigames/elimination/ninja/ninja_scene.h"
+#include "minigames/elimination/pool/pool_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/elimination/west/west_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
@@ -33,6 +35,8 @@ std::vector<SceneEntry> MiniGameScenes() {
       RaceScenes(),
       DesertScenes(),
       SnowScenes(),
+      BombScenes(),
+      PoolScenes(),
       WestScenes(),
       CannonScenes(),
   };
