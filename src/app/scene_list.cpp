@@ -6,6 +6,7 @@
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
 #include "minigames/elimination/ninja/ninja_scene.h"
+#include "minigames/elimination/snowball/snowball_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
@@ -28,6 +29,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       MazeScenes(),
       SoccerScenes(),
       RaceScenes(),
+      SnowBallScenes(),
   };
   // clang-format on
 
