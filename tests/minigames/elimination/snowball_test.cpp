@@ -229,7 +229,7 @@ void FightAsRed(Driver& drive, float seconds) {
       }
       const Vec2 way = ball->Right(), from = place - ball->Position();
       const float aside = Cross(way, from);
-      if (time - known->second < kReaction || Dot(from, way) < 0 || Dot(from, way) > 4 || std::abs(aside) > 0.9f)
+      if (time - known->second < kReaction || Dot(from, way) < 0 || Dot(from, way) > 4 || std::abs(aside) > 1.1f)
         continue;
       Vec2 away = Vec2(-way.y, way.x) * (aside >= 0 ? 1.f : -1.f);
       if (Length((place + away - kIceCentre) / kIceRadii) > 0.8f) away = -away;
@@ -245,7 +245,7 @@ void FightAsRed(Driver& drive, float seconds) {
     }
     if (dodge) {
       drive.Stick(Red, *dodge);
-    } else if (Length(fromCentre) > 0.65f) {
+    } else if (Length(fromCentre) > 0.55f) {
       drive.Stick(Red, Normalized(kIceCentre - place));
     } else if (foe) {
       const Vec2 to = Snowballer(*foe).Self().Position() - place;

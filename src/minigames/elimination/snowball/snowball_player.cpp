@@ -81,7 +81,9 @@ void SnowBallPlayer::ActivateMySnowBall() {
   MySnowBall->SetActive(true);
 }
 
-void SnowBallPlayer::ShowBall(float scale) { MySnowBall->SetScale(scale).SetLocalPosition({BallAhead + scale / 2, 0}); }
+void SnowBallPlayer::ShowBall(float scale) {
+  MySnowBall->SetScale(scale).SetLocalPosition({BallAhead + BallRadius * scale, 0});
+}
 
 void SnowBallPlayer::GrowBall() {
   if (BallScale() < MaxScale - kFullGrown) {

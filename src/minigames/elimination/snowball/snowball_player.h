@@ -35,6 +35,7 @@ class SnowBallPlayer : public Walker {
   float StartSnowBallScale = 0.2f;
   float MaxScale = 0.6f;
   float BallAhead{};       ///< Units from the middle to the near side of the rolled ball.
+  float BallRadius{};      ///< Units, of a ball at scale 1.
   Builder SnowBallPrefab;  ///< A thrown ball; `PushTheBall` sets its `SnowBallScript`.
   Builder RemovePlayer;    ///< The figure that goes into the water.
   Ref<Object> MySnowBall;  ///< The rolled ball, a child in front.

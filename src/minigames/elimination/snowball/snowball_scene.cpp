@@ -19,8 +19,9 @@ constexpr Vec2 kIceCentre{0, -0.4f};
 constexpr Vec2 kIceRadii{6.7f, 3.6f};                      ///< Of the rim, which the picture's edge follows.
 constexpr float kIcePictureRadius = 724 / kPixelsPerUnit;  ///< Across, at scale 1.
 constexpr float kPlayerRadius = 0.33f;
-constexpr float kBallAhead = 0.3f;   ///< From a player's middle to the near side of its rolled ball.
-constexpr float kBallRadius = 0.5f;  ///< At scale 1.
+constexpr float kBallAhead = 0.3f;    ///< From a player's middle to the near side of its rolled ball.
+constexpr float kBallRadius = 0.65f;  ///< At scale 1.
+constexpr float kBallReach = 0.55f;   ///< Of its collider: a ball that only grazes a coat misses.
 constexpr float kBotSight = 6.5f;
 constexpr Vec2 kStartOffset{3.4f, 1.5f};
 
@@ -75,14 +76,12 @@ constexpr Prop kLake[] = {
     {"snowball/floe", {11.1f, -4.8f}, Float, true},
     {"snowball/reeds", {-10.9f, 0.2f}, Sway},
     {"snowball/reeds", {11.2f, -0.4f}, Sway, true, 0.9f},
-    {"snowball/duck", {-7.6f, -3.7f}, Float},
-    {"snowball/duck", {8.4f, 2.9f}, Float, true},
 };
 
 void AddBall(SnowBallPlayer& player, Object& object) {
   Object& ball = object.AddChild("SnowBall").SetTag(SnowBallTags::kBall).SetLayer(kBallLayer).SetOrder(Order::kActors);
-  ball.CircleTrigger(kBallRadius);
-  ball.AddChild("Shadow", {0.04f, -0.32f}).SetUpright().Sprite("fx/shadow").SetScale({0.95f, 0.45f});
+  ball.CircleTrigger(kBallReach);
+  ball.AddChild("Shadow", {0.04f, -0.45f}).SetUpright().Sprite("fx/shadow").SetScale({0.95f, 0.45f});
   ball.AddChild("Picture").Sprite("snowball/ball");
   ball.Add<MyBallCollision>().Owner = player;
   ball.SetActive(false);
@@ -91,8 +90,8 @@ void AddBall(SnowBallPlayer& player, Object& object) {
 
 void BuildThrownBall(Object& ball) {
   ball.SetTag(SnowBallTags::kBall).SetLayer(kBallLayer).SetOrder(Order::kActors);
-  ball.With<Body>(BodySettings{.freezeRotation = true}).CircleTrigger(kBallRadius);
-  ball.AddChild("Shadow", {0.06f, -0.4f}).SetUpright().Sprite("fx/shadow").SetScale({0.9f, 0.4f});
+  ball.With<Body>(BodySettings{.freezeRotation = true}).CircleTrigger(kBallReach);
+  ball.AddChild("Shadow", {0.06f, -0.5f}).SetUpright().Sprite("fx/shadow").SetScale({0.9f, 0.4f});
   SnowBallScript& script = ball.Add<SnowBallScript>();
   script.Picture = ball.AddChild("Picture").Sprite("snowball/ball");
   script.ForcePower = kBallSpeed;
@@ -118,6 +117,7 @@ SnowBallPlayer& BuildSnowballer(Object& object, Seat seat) {
   player.SightRadius = kBotSight;
   player.Power = kStartPower;
   player.BallAhead = kBallAhead;
+  player.BallRadius = kBallRadius;
   player.SnowBallPrefab = BuildThrownBall;
   player.RemovePlayer = [seat](Object& figure) { BuildFallingFigure(figure, seat); };
   player.Points = PatrolPoints();
