@@ -8,6 +8,7 @@
 #include "minigames/elimination/ninja/ninja_scene.h"
 #include "minigames/elimination/snowball/snowball_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
+#include "minigames/elimination/zombie/zombie_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
@@ -30,6 +31,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       SoccerScenes(),
       RaceScenes(),
       SnowBallScenes(),
+      ZombieScenes(),
   };
   // clang-format on
 
