@@ -277,6 +277,7 @@ TEST(SnowBall, BotsWinInTurnAndAHumanWhoWatchesOutlastsThemSometimes) {
   }
   for (Seat bot : {Blue, Green, Yellow}) EXPECT_GT(wins[bot], 0) << NameOf(bot);
   EXPECT_LE(wins[Red], 2) << "an idle human";
+  std::vector<float> played;
   std::ranges::nth_element(lengths, lengths.begin() + lengths.size() / 2);
   EXPECT_THAT(lengths[lengths.size() / 2], testing::AllOf(testing::Ge(20), testing::Le(90)));
 
@@ -288,10 +289,13 @@ TEST(SnowBall, BotsWinInTurnAndAHumanWhoWatchesOutlastsThemSometimes) {
     drive.Release(Red);
     ASSERT_TRUE(drive.Until("GameOverPanel", kLongest)) << "seed " << seed;
     for (Seat winner : ShownWinners()) ++fought[winner];
+    played.push_back(Time::SinceSceneStart());
   }
   std::cout << "snowball wins, idle human: " << wins[Red] << ' ' << wins[Blue] << ' ' << wins[Green] << ' '
             << wins[Yellow] << "; watching human: " << fought[Red] << ' ' << fought[Blue] << ' ' << fought[Green] << ' '
-            << fought[Yellow] << '\n';
+            << fought[Yellow] << "; median seconds, idle " << lengths[lengths.size() / 2] << ", scripted "
+            << (std::ranges::nth_element(played, played.begin() + played.size() / 2), played[played.size() / 2])
+            << '\n';
   EXPECT_GT(fought[Red], 1);
   EXPECT_LT(fought[Red], 20);
 }

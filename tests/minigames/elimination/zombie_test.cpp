@@ -220,6 +220,7 @@ TEST(Zombie, BotsWinInTurnAndAHumanWhoRunsOutlastsThemSometimes) {
   }
   for (Seat bot : {Blue, Green, Yellow}) EXPECT_GT(wins[bot], 0) << NameOf(bot);
   EXPECT_LE(wins[Red], 2) << "an idle human";
+  std::vector<float> played;
   std::ranges::nth_element(lengths, lengths.begin() + lengths.size() / 2);
   EXPECT_THAT(lengths[lengths.size() / 2], testing::AllOf(testing::Ge(20), testing::Le(90)));
 
@@ -230,10 +231,13 @@ TEST(Zombie, BotsWinInTurnAndAHumanWhoRunsOutlastsThemSometimes) {
     drive.Release(Red);
     ASSERT_TRUE(drive.Until("GameOverPanel", kLongest)) << "seed " << seed;
     for (Seat winner : ShownWinners()) ++ran[winner];
+    played.push_back(Time::SinceSceneStart());
   }
   std::cout << "zombie wins, idle human: " << wins[Red] << ' ' << wins[Blue] << ' ' << wins[Green] << ' '
             << wins[Yellow] << "; running human: " << ran[Red] << ' ' << ran[Blue] << ' ' << ran[Green] << ' '
-            << ran[Yellow] << '\n';
+            << ran[Yellow] << "; median seconds, idle " << lengths[lengths.size() / 2] << ", scripted "
+            << (std::ranges::nth_element(played, played.begin() + played.size() / 2), played[played.size() / 2])
+            << '\n';
   EXPECT_GT(ran[Red], 1);
   EXPECT_LT(ran[Red], 20);
 }
