@@ -5,10 +5,12 @@
 #include "menus/start/start_scene.h"
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
+#include "minigames/elimination/cannon/cannon_scene.h"
 #include "minigames/elimination/ninja/ninja_scene.h"
 #include "minigames/elimination/snowball/snowball_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/elimination/zombie/zombie_scene.h"
+#include "minigames/elimination/west/west_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
@@ -32,6 +34,8 @@ std::vector<SceneEntry> MiniGameScenes() {
       RaceScenes(),
       SnowBallScenes(),
       ZombieScenes(),
+      WestScenes(),
+      CannonScenes(),
   };
   // clang-format on
 

@@ -131,6 +131,26 @@ void SdlGraphics::Draw(const DrawList& list) {
 #endif
 }
 
+std::unique_ptr<Texture> SdlGraphics::MakeTarget(int width, int height) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!texture) return nullptr;
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_Texture* window = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, texture);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderTarget(renderer_, window);
+  return std::make_unique<SdlTexture>(texture, std::size_t(width) * height * sizeof(Pixel), freed_);
+}
+
+// The window may itself be drawn on a texture, when there is no screen: it is put back as it was.
+void SdlGraphics::DrawInto(Texture& target, const DrawList& list) {
+  SDL_Texture* window = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, static_cast<SdlTexture&>(target).Handle());
+  Draw(list);
+  SDL_SetRenderTarget(renderer_, window);
+}
+
 Bitmap SdlGraphics::ReadPixels(int width, int height) {
   Bitmap bitmap(width, height);
   const SDL_Rect area{0, 0, width, height};

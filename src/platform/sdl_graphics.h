@@ -17,6 +17,8 @@ class SdlGraphics : public GraphicsDevice {
   Bitmap ReadImage(const std::filesystem::path& file) override;
   std::unique_ptr<Texture> MakeTexture(int width, int height) override;
   void Draw(const DrawList& list) override;
+  std::unique_ptr<Texture> MakeTarget(int width, int height) override;
+  void DrawInto(Texture& target, const DrawList& list) override;
   Bitmap ReadPixels(int width, int height) override;
 
  private:

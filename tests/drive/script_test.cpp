@@ -172,6 +172,12 @@ TEST_F(Script, ShotRecordAndBenchGiveAPictureASoundAndTimes) {
     EXPECT_GT(reply[times]["p50"], 0);
     EXPECT_LE(reply[times]["p50"], reply[times]["max"]);
   }
+
+  // The yardstick that the bench tells every scene's times by.
+  EXPECT_EQ(Ok("floor")["scene"], "BenchFloor");
+  const Json objects = Ok("tree")["objects"];
+  EXPECT_EQ(std::ranges::count_if(objects, [](const Json& object) { return object["path"] == "Sprite"; }), 400);
+  EXPECT_GT(Ok("bench 0.1")["draw_ms"]["p50"], 0);
 }
 
 TEST(DriveProgram, AnswersLineByLineAndSavesAtTheEndOfInput) {

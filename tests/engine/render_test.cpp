@@ -38,6 +38,14 @@ class FakeDevice : public GraphicsDevice {
   }
   void Draw(const DrawList& list) override { frame = list; }
 
+  /// Only when asked.
+  bool makesTargets = false;
+  std::vector<DrawList> drawnInto;
+  std::unique_ptr<Texture> MakeTarget(int width, int height) override {
+    return makesTargets ? MakeTexture(width, height) : nullptr;
+  }
+  void DrawInto(Texture&, const DrawList& list) override { drawnInto.push_back(list); }
+
  private:
   struct Counted : Texture {
     FakeDevice& device;
@@ -135,7 +143,7 @@ TEST_F(Rendering, AScreenAfterAnotherInOneSceneKeepsThePicturesWithinTheirBudget
   std::vector<std::string> names;
   const Json index = ReadJsonAsset("art/index.json");
   for (auto at = index.begin(); at != index.end(); ++at) names.push_back(at.key());
-  names.resize(120);
+  names.resize(121);
   Scenes::Register({"Screens", [](Scene&) {}});
   // Pictures with textures of their own, and small ones on the atlas's pages.
   for (const int side : {512, 400}) {
@@ -143,10 +151,12 @@ TEST_F(Rendering, AScreenAfterAnotherInOneSceneKeepsThePicturesWithinTheirBudget
     device.image = OpaqueSquare(side);
     Scenes::Load("Screens");
     Draw();
+    // A counter that every screen shows, which must stay.
+    Scene::Current().Add("Counter", {0, 4}).Sprite(names.back());
     std::vector<Object*> shown;
     for (int i = 0; i < 4; ++i) shown.push_back(&Scene::Current().Add("Shown", {i * 3.f - 6, 0}).Sprite(names[i]));
     std::size_t most = 0;
-    for (std::size_t first = 0; first < names.size(); first += shown.size()) {
+    for (std::size_t first = 0; first + 1 < names.size(); first += shown.size()) {
       for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->Require<SpriteRenderer>().SetPicture(names[first + i]);
       for (int frame = 0; frame <= PictureTextures::kRecentFrames; ++frame) Draw();
       most = std::max(most, device.bytes);
@@ -191,6 +201,29 @@ TEST_F(Rendering, ShapesCoverTheirAreaExactlyOnce) {
   EXPECT_NEAR(DrawnArea(), 11 + kPi / 4, 0.02);
   shapes.Clear().Stroke({{0, 0}, {2, 0}}, 1, kWhite).Fill({}, kWhite).Stroke({}, 1, kWhite);
   EXPECT_NEAR(DrawnArea(), 2 + kPi / 4, 0.02);
+}
+
+TEST_F(Rendering, StillShapesAreDrawnFromAPictureMadeAgainOnlyWhenSeenLarger) {
+  Object& object = scene.Add("Ground");
+  Shapes& shapes = object.Add<Shapes>();
+  shapes.IsStill = true;
+  shapes.Fill({{0, 0}, {3, 0}, {3, 3}, {0, 3}}, kWhite).Stroke({{0, 0}, {3, 3}}, 0.2f, kInk);
+  EXPECT_GT(Draw().vertices.size(), 6u) << "drawn directly where the device makes no pictures";
+
+  device.makesTargets = true;
+  const int before = device.textures;
+  for (float scale : {1.f, 1.f, 0.7f, 1.f, 1.6f}) {
+    object.SetScale(scale);
+    ASSERT_EQ(Draw().vertices.size(), 6u);
+    EXPECT_TRUE(device.frame.batches.at(0).texture);
+  }
+  ASSERT_EQ(device.drawnInto.size(), 2u) << "once, and again at the larger scale";
+  EXPECT_EQ(device.textures, before + 1) << "the first picture is let go";
+  EXPECT_GT(device.drawnInto[0].vertices.size(), 6u);
+
+  shapes.Fill({{4, 0}, {5, 0}, {5, 1}}, kWhite);
+  Draw();
+  EXPECT_EQ(device.drawnInto.size(), 3u) << "a change makes a new picture";
 }
 
 TEST_F(Rendering, APatternLeavesOutOnlyWhatIsAlwaysCoveredAndOpensNoCrack) {

@@ -1,5 +1,9 @@
 #!/usr/bin/env python3
-"""Measures the release build at 1280x720. A figure that misses its budget is marked with "!"."""
+"""Measures the release build at 1280x720. A figure that misses its budget is marked with "!".
+
+Before each view the same driver draws the floor, a background and 400 sprites as a game draws them, and the view's
+draw times are also given as a ratio to the floor's: its p50 to the floor's p50 and its p99 to the floor's p99. The ratios
+hold on a busy machine where the milliseconds do not; the budget is a p99 within 1.5 times the floor's."""
 
 import argparse
 import itertools
@@ -18,7 +22,9 @@ Figure = namedtuple("Figure", "title digits is_good")
 COLUMNS = [
     Figure("x real time", 0, lambda times: times >= 200),
     Figure("draw p50 ms", 1, lambda _: True),
-    Figure("draw p99 ms", 1, lambda ms: ms < 12),
+    Figure("draw p99 ms", 1, lambda _: True),
+    Figure("p50 x floor", 2, lambda _: True),
+    Figure("p99 x floor", 2, lambda ratio: ratio <= 1.5),
     Figure("load ms", 1, lambda ms: ms < 100),
     Figure("1st draw ms", 1, lambda _: True),
     Figure("peak MB", 0, lambda megabytes: megabytes < 250),
@@ -37,15 +43,18 @@ def show(figure, value):
 
 
 def measure(view, seconds):
-    """The figures of COLUMNS, from a process of its own, so that nothing is loaded already."""
+    """The figures of COLUMNS, from a process of its own, so that nothing is loaded already, and the floor's draw times."""
     with Drive() as drive:
         drive.run(*SET_UP, DRAW_ONCE)  # Starting OpenGL is no part of a scene's first picture.
+        floor = drive.run("floor", f"bench {seconds}")["draw_ms"]
         load = drive.run(f"load {view.scene}")["load_ms"]
         first_draw = drive.run(DRAW_ONCE)["draw_ms"]["max"]
         draw = drive.run(*view.steps, f"bench {seconds}")["draw_ms"]
         drive.run(f"load {view.scene}", *view.steps)
         speed = seconds / drive.seconds_for(f"wait {seconds}")
-        return speed, draw["p50"], draw["p99"], load, first_draw, drive.megabytes("VmHWM")
+        figures = (speed, draw["p50"], draw["p99"], draw["p50"] / floor["p50"], draw["p99"] / floor["p99"], load,
+                   first_draw, drive.megabytes("VmHWM"))
+        return figures, floor
 
 
 def resident_over_loads(scenes):
@@ -91,12 +100,18 @@ def print_table(views, seconds):
     width = max(len(view.name) for view in views)
     print(" " * width + "".join(f"{column.title} ".rjust(COLUMN_WIDTH) for column in COLUMNS))
     is_whole = True
+    floors = []
     for view in views:
         try:
-            row = "".join(show(*cell).rjust(COLUMN_WIDTH) for cell in zip(COLUMNS, measure(view, seconds)))
+            figures, floor = measure(view, seconds)
+            floors.append(floor)
+            row = "".join(show(*cell).rjust(COLUMN_WIDTH) for cell in zip(COLUMNS, figures))
         except BenchError as error:
             row, is_whole = f"  {error}", False
         print(view.name.ljust(width) + row, flush=True)
+    if floors:
+        p50, p99 = (statistics.median(floor[key] for floor in floors) for key in ("p50", "p99"))
+        print(f"\nThe floor, over {len(floors)} runs: draw p50 {p50:.1f} ms, p99 {p99:.1f} ms (medians)")
     return is_whole
 
 

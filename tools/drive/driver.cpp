@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "drive/finger.h"
+#include "drive/floor_scene.h"
 #include "drive/monkey.h"
 #include "drive/recorder.h"
 #include "drive/scene_search.h"
@@ -118,6 +119,11 @@ double Driver::Load(std::string_view scene) {
   const std::string name = SceneNamed(scene);
   parts_->game.SkipStartScene();
   return MillisecondsOf([&] { parts_->game.StartAt(name); });
+}
+
+double Driver::LoadFloor() {
+  if (!Scenes::Exists(kFloorScene)) Scenes::Register({std::string(kFloorScene), BuildFloor});
+  return Load(kFloorScene);
 }
 
 void Driver::Wait(float seconds) {

@@ -82,6 +82,8 @@ class Driver {
   void Boot();
   /// By name or index. Returns the milliseconds that the scene itself took.
   double Load(std::string_view scene);
+  /// The bench's yardstick, which is no scene of the game.
+  double LoadFloor();
 
   void Wait(float seconds);
   /// Runs until the scene, an active object or a component class on one has one of these names ("A|B"). Returns that

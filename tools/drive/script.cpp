@@ -145,6 +145,7 @@ constexpr Command kCommands[] = {
     {"get KEY", [](Call& c) { c.reply["value"] = DescribeValue(Prefs::Find(c.words[0])); }},
     {"boot", [](Call& c) { c.driver.Boot(); }},
     {"load SCENE...", [](Call& c) { c.reply.emplace("load_ms", Rounded(c.driver.Load(c.words[0]), 1e3)); }},
+    {"floor", [](Call& c) { c.reply.emplace("load_ms", Rounded(c.driver.LoadFloor(), 1e3)); }},
     {"scenes", ListScenes},
     {"wait SECONDS", [](Call& c) { c.driver.Wait(Seconds(c.words[0])); }},
     {"until A|B... SECONDS", Until},

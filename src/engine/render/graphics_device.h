@@ -56,6 +56,10 @@ class GraphicsDevice {
   virtual Bitmap ReadImage(const std::filesystem::path& file) = 0;
   virtual std::unique_ptr<Texture> MakeTexture(int width, int height) = 0;
   virtual void Draw(const DrawList& list) = 0;
+  /// A clear texture that `DrawInto` can draw on; null where the device cannot.
+  virtual std::unique_ptr<Texture> MakeTarget(int /*width*/, int /*height*/) { return nullptr; }
+  /// Draws on a texture of `MakeTarget`, in its pixels, as `Draw` does on the window.
+  virtual void DrawInto(Texture& /*target*/, const DrawList& /*list*/) {}
   /// What has been drawn in the top left corner, if the device can tell.
   virtual Bitmap ReadPixels(int /*width*/, int /*height*/) { return {}; }
 };

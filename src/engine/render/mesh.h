@@ -27,6 +27,8 @@ class Mesh {
   /// Adds half a disc that starts a ribbon heading along `way`, or ends it.
   void AddCap(Vec2 point, Vec2 way, float radius, Color color, bool starts);
   void Draw(Painter& painter, const Affine& placement) const;
+  /// Around its edge, fringe aside.
+  const Bounds& Extent() const { return bounds_; }
 
  private:
   struct Corner {

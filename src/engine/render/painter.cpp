@@ -24,6 +24,7 @@ void Painter::BeginFrame(Vec2 windowSize, Color background) {
   DropAllBelow();
   list_.background = background;
   std::erase_if(snapshots_, [](const auto& snapshot) { return snapshot.first.expired(); });
+  std::erase_if(cached_, [](const auto& cached) { return cached.first.expired(); });
 }
 
 void Painter::Begin(const Setting& setting) {
@@ -82,6 +83,41 @@ void Painter::DrawSnapshot(const std::shared_ptr<void>& owner, const std::functi
   if (shade.a == 255 && !setting_.clip) DropAllBelow();
   const Affine upright{{1, 0}, {0, -1}, {0, window_.max.y}};
   AddQuad({texture.get(), Vec2(0), Vec2(1)}, upright, window_, shade, shade.a < 255);
+}
+
+void Painter::DrawCached(const std::shared_ptr<void>& owner, const Bounds& area,
+                         const std::function<void(const Affine&)>& draw) {
+  // A picture is made a step larger than it is seen, so that a camera that zooms in a little makes no new one.
+  constexpr float kZoomStep = 1.25f;
+  constexpr int kLargest = 4096;  // pixels along a side
+  constexpr float kMargin = 2;    // pixels round the area, for the fringes of shapes
+  const Affine placement = setting_.placement;
+  if (!Shows(placement, area)) return;
+  const float zoom = ZoomOf(placement.x, placement.y);
+  Cached& cached = cached_[owner];
+  if (!cached.texture || zoom > cached.zoom * 1.001f) {
+    const float made = std::pow(kZoomStep, std::ceil(std::log(zoom) / std::log(kZoomStep)));
+    const glm::ivec2 size = glm::ceil(area.Size() * made + 2 * kMargin);
+    std::unique_ptr<Texture> texture =
+        size.x <= kLargest && size.y <= kLargest ? device_.MakeTarget(size.x, size.y) : nullptr;
+    if (!texture) {
+      cached_.erase(owner);
+      return draw(placement);
+    }
+    DrawList outer = std::exchange(list_, {});
+    const Setting setting = setting_;
+    const Bounds window = window_, visible = visible_;
+    window_ = visible_ = {Vec2(0), Vec2(size)};
+    setting_ = {.tint = kWhite};
+    draw({{made, 0}, {0, -made}, {kMargin - area.min.x * made, kMargin + area.max.y * made}});
+    device_.DrawInto(*texture, list_);
+    list_ = std::move(outer);
+    setting_ = setting;
+    window_ = window;
+    visible_ = visible;
+    cached = {std::move(texture), made, {area.min - kMargin / made, area.max + kMargin / made}};
+  }
+  AddQuad({cached.texture.get(), Vec2(0), Vec2(1)}, placement, cached.area, Shade(kWhite), true);
 }
 
 Pixel Painter::Shade(Color color) const {

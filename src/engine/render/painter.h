@@ -54,6 +54,12 @@ class Painter {
   /// Fills the window with a picture of what has been drawn so far. It is taken, and put through `develop`, only once,
   /// and kept for as long as `owner` lives.
   void DrawSnapshot(const std::shared_ptr<void>& owner, const std::function<Bitmap(Bitmap)>& develop);
+  /// Draws what `draw` draws, within `area` of the drawable's own space, through a picture of it: made the first time,
+  /// again only when it is seen larger than it was made, and kept for as long as `owner` lives. For large still
+  /// drawings that cost more to draw than to show. `draw` is given the placement to draw with; where the device cannot
+  /// make such pictures, or the picture would be too large, it draws directly.
+  void DrawCached(const std::shared_ptr<void>& owner, const Bounds& area,
+                  const std::function<void(const Affine&)>& draw);
   /// Whatever else this drawable draws adds light to what is under it.
   void AddLight() { setting_.additive = true; }
   /// Whatever else this drawable draws blends so, even where it is opaque.
@@ -80,6 +86,12 @@ class Painter {
   Bounds window_;
   Bounds visible_;
   std::map<std::weak_ptr<void>, std::unique_ptr<Texture>, std::owner_less<>> snapshots_;
+  struct Cached {
+    std::unique_ptr<Texture> texture;
+    float zoom = 0;  ///< Its pixels to the drawable's unit.
+    Bounds area;     ///< What it shows.
+  };
+  std::map<std::weak_ptr<void>, Cached, std::owner_less<>> cached_;
 };
 
 }  // namespace tumbrelin

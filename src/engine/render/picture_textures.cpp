@@ -143,33 +143,56 @@ void PictureTextures::KeepToBudget() {
     const Picture::Facts* own = nullptr;
     const Texture* page = nullptr;
   };
-  std::unordered_map<const Texture*, long> pageShown;
+  struct PageUse {
+    long lastShown = 0;
+    std::size_t shownBytes = 0;  ///< Of pictures still being shown.
+  };
+  const auto isShown = [this](long lastShown) { return frame_ - lastShown <= kRecentFrames; };
+  std::unordered_map<const Texture*, PageUse> pages;
   std::vector<Candidate> candidates;
+  std::size_t shownBytes = 0;
   for (const auto& [facts, entry] : entries_) {
+    const bool shown = isShown(entry.lastShown);
     if (!entry.ownTextures.empty()) {
       candidates.push_back({entry.lastShown, facts});
+      shownBytes += shown ? entry.ownBytes : 0;
       continue;
     }
     for (const TextureRegion& level : entry.picture.levels) {
-      long& shown = pageShown[level.texture];
-      shown = std::max(shown, entry.lastShown);
+      PageUse& use = pages[level.texture];
+      use.lastShown = std::max(use.lastShown, entry.lastShown);
+      const Vec2 texels = level.size * float(Atlas::kPageSide);
+      const std::size_t bytes = shown ? static_cast<std::size_t>(texels.x * texels.y) * sizeof(Pixel) : 0;
+      use.shownBytes += bytes;
+      shownBytes += bytes;
     }
   }
-  for (const Texture* page : atlas_.Pages()) candidates.push_back({pageShown[page], nullptr, page});
+  for (const Texture* page : atlas_.Pages()) candidates.push_back({pages[page].lastShown, nullptr, page});
   std::ranges::sort(candidates, std::less(), &Candidate::lastShown);
 
   for (const Candidate& candidate : candidates) {
-    if (Bytes() <= kBudget || frame_ - candidate.lastShown <= kRecentFrames) return;
+    if (Bytes() <= kBudget) return;
+    if (isShown(candidate.lastShown)) break;
     if (candidate.own) {
       Release(entries_.find(candidate.own));
-      continue;
+    } else {
+      ReleasePage(candidate.page);
     }
-    const auto onPage = [&](const TextureRegion& level) { return level.texture == candidate.page; };
-    for (auto at = entries_.begin(); at != entries_.end();) {
-      at = std::ranges::any_of(at->second.picture.levels, onPage) ? Release(at) : std::next(at);
-    }
-    atlas_.Remove(candidate.page);
   }
+  // New pictures fill gaps on old pages, so a page that holds little of what is shown can still hold it up. One such
+  // page a frame goes, and what it showed is read again as it is drawn: a few small pictures. Only while what is shown
+  // fits well within the budget, or this would go round and round.
+  if (Bytes() <= kBudget || shownBytes > kBudget / 2 || atlas_.PageCount() == 0) return;
+  const std::vector<const Texture*> all = atlas_.Pages();
+  ReleasePage(*std::ranges::min_element(all, std::less(), [&](const Texture* page) { return pages[page].shownBytes; }));
+}
+
+void PictureTextures::ReleasePage(const Texture* page) {
+  const auto onPage = [&](const TextureRegion& level) { return level.texture == page; };
+  for (auto at = entries_.begin(); at != entries_.end();) {
+    at = std::ranges::any_of(at->second.picture.levels, onPage) ? Release(at) : std::next(at);
+  }
+  atlas_.Remove(page);
 }
 
 PictureTextures::Entries::iterator PictureTextures::Release(Entries::iterator entry) {

@@ -31,7 +31,7 @@ struct LoadedPicture {
 class PictureTextures {
  public:
   /// Of texels on the device, the atlas's pages included: a few screens' worth of pictures.
-  static constexpr std::size_t kBudget = 64 << 20;  // bytes
+  static constexpr std::size_t kBudget = 40 << 20;  // bytes
   /// What was drawn this recently stays, over the budget if need be: the scene is still showing it.
   static constexpr int kRecentFrames = 60;
 
@@ -84,6 +84,8 @@ class PictureTextures {
   void KeepToBudget();
   using Entries = std::unordered_map<const Picture::Facts*, Entry>;
   Entries::iterator Release(Entries::iterator entry);
+  /// Frees a page of the atlas, with every picture on it.
+  void ReleasePage(const Texture* page);
 
   GraphicsDevice& device_;
   Atlas atlas_;

@@ -21,11 +21,13 @@ void AddArc(std::vector<Vec2>& outline, Vec2 centre, float radius, float from, f
 
 Shapes& Shapes::Fill(const std::vector<Vec2>& outline, Color color) {
   shapes_.push_back({outline, color});
+  picture_ = std::make_shared<int>();
   return *this;
 }
 
 Shapes& Shapes::Stroke(const std::vector<Vec2>& points, float width, Color color, bool closed) {
   shapes_.push_back({points, color, width, closed});
+  picture_ = std::make_shared<int>();
   return *this;
 }
 
@@ -48,6 +50,7 @@ Shapes& Shapes::Sector(Vec2 centre, float radius, float from, float to, Color co
 Shapes& Shapes::Clear() {
   shapes_.clear();
   meshes_.clear();
+  picture_ = std::make_shared<int>();
   return *this;
 }
 
@@ -56,7 +59,17 @@ void Shapes::Draw(Painter& painter) const {
     const auto& [points, color, lineWidth, closed] = shapes_[meshes_.size()];
     meshes_.push_back(lineWidth ? Mesh::Line(points, *lineWidth, color, closed) : Mesh::Polygon(points, color));
   }
-  for (const Mesh& mesh : meshes_) mesh.Draw(painter, painter.Placement());
+  const auto drawAll = [&](const Affine& placement) {
+    for (const Mesh& mesh : meshes_) mesh.Draw(painter, placement);
+  };
+  std::optional<Bounds> extent;
+  for (const Mesh& mesh : meshes_) {
+    const Bounds& own = mesh.Extent();
+    if (own.Size() == Vec2(0)) continue;
+    extent = extent ? Bounds{glm::min(extent->min, own.min), glm::max(extent->max, own.max)} : own;
+  }
+  if (!IsStill || !extent) return drawAll(painter.Placement());
+  painter.DrawCached(picture_, *extent, drawAll);
 }
 
 std::vector<Vec2> EllipseOutline(Vec2 centre, Vec2 radii, int points) {

@@ -11,6 +11,10 @@ namespace tumbrelin {
 /// such as roads, fields and ropes.
 class Shapes : public Drawable {
  public:
+  /// Drawn through a picture of them, made once: for large shapes that never change, such as the ground of a place,
+  /// which then cost no more to draw than a picture of their size.
+  bool IsStill = false;
+
   /// The outline may be concave, and wound either way.
   Shapes& Fill(const std::vector<Vec2>& outline, Color color);
   /// A line with round joins and ends.
@@ -34,6 +38,8 @@ class Shapes : public Drawable {
 
   std::vector<Shape> shapes_;
   mutable std::vector<Mesh> meshes_;  // Each is made when its shape is first drawn.
+  /// Names the picture of the shapes as they are; a change makes a new one.
+  std::shared_ptr<int> picture_ = std::make_shared<int>();
 };
 
 // Outlines, for shapes and colliders alike.

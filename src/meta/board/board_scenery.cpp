@@ -74,7 +74,10 @@ Bounds Cover(const std::string& picture, Vec2 position, float scale) {
 
 class SceneryBuilder {
  public:
-  SceneryBuilder(Object& root, const BoardLayout& layout) : root_(root), layout_(layout) {
+  SceneryBuilder(Object& root, const BoardLayout& layout)
+      : root_(root), layout_(layout), ground_(root.AddChild("Ground").SetOrder(Order::kGround).Add<Shapes>()) {
+    // All the ground is one picture, so that it is drawn as one, however many patches lie one over another.
+    ground_.IsStill = true;
     for (const ChestPlace& chest : layout.chests) {
       root_.AddChild("Plinth", chest.position).Sprite("board/plinth", Order::kDecals - 1);
       taken_.push_back(Bounds::Around(chest.position + Vec2(0, 0.5f), {2, 2}));
@@ -83,8 +86,7 @@ class SceneryBuilder {
 
   void AddTerrain(const Json& patch) {
     const std::vector<Vec2> outline = SmoothCurve(patch.at("outline"), kOutlineSpacing, true);
-    Object& object = root_.AddChild(patch.at("name")).SetOrder(Order::kGround);
-    Shapes& shapes = object.Add<Shapes>();
+    Shapes& shapes = ground_;
     // Rims lie one inside another, the widest first, and the fill goes on last: so each is drawn only as the band
     // that shows outside the next, with a sliver under it so that no seam opens.
     constexpr float kUnder = 0.05f;
@@ -252,6 +254,7 @@ class SceneryBuilder {
 
   Object& root_;
   const BoardLayout& layout_;
+  Shapes& ground_;
   std::vector<Terrain> terrain_;
   std::vector<Bounds> taken_;
   std::vector<Vec2> strewn_;

@@ -5,7 +5,7 @@
 namespace tumbrelin {
 
 Object& AddArenaWalls(Scene& scene, Bounds field, float cornerRadius) {
-  Object& walls = scene.Add("Walls").SetTag("Wall");
+  Object& walls = scene.Add("Walls").SetTag(kWallTag);
   walls.Add<Collider>(ColliderShape::Line(RoundedOutline(field, cornerRadius), true)).SetFriction(0);
   return walls;
 }

@@ -11,7 +11,9 @@ namespace tumbrelin {
 inline constexpr Bounds kWalkingField{{-7.7f, -3.9f}, {7.7f, 3.1f}};
 inline constexpr float kWalkingFieldCorner = 2.2f;
 
-/// An unseen fence, tagged "Wall". Its round corners also keep bots from sticking in them.
+inline constexpr std::string_view kWallTag = "Wall";
+
+/// An unseen fence, tagged `kWallTag`. Its round corners also keep bots from sticking in them.
 Object& AddArenaWalls(Scene& scene, Bounds field = kWalkingField, float cornerRadius = kWalkingFieldCorner);
 
 /// Rows that fill an area like a honeycomb: the first has `columns` places, the next one fewer, and so on in turn.

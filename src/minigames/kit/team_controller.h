@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/session/palette.h"
 #include "minigames/kit/round_clock.h"
 #include "minigames/kit/round_controller.h"
@@ -36,7 +38,7 @@ class TeamController : public RoundController {
   void OnFrame() override;
 
  private:
-  PerTeam<int> Score{};  ///< `RedScore` and `BlueScore`.
+  PerTeam<int> Score{};  ///< Each team's goals or captures: the rules' `RedScore` and `BlueScore`.
 };
 
 }  // namespace tumbrelin

@@ -28,13 +28,4 @@ class MazeGameController : public FinishingOrderController {
   void OnGameOver(const RoundResult& result) override;
 };
 
-/// Hands its maze's waypoints to the controller.
-class MazePointsScript : public Component {
- public:
-  std::vector<Ref<Object>> MyPoints;
-
- private:
-  void OnStart() override { RoundController::Current<MazeGameController>().Waypoints = MyPoints; }
-};
-
 }  // namespace tumbrelin

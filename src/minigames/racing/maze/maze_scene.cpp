@@ -7,6 +7,7 @@
 #include "minigames/racing/maze/maze_game_controller.h"
 #include "minigames/racing/maze/maze_landscape.h"
 #include "minigames/racing/maze/maze_player.h"
+#include "minigames/racing/maze/maze_points_script.h"
 #include "minigames/racing/maze/maze_tags.h"
 
 namespace tumbrelin {
