@@ -235,12 +235,12 @@ void FightAsRed(Driver& drive, float seconds) {
       if (Length((place + away - kIceCentre) / kIceRadii) > 0.8f) away = -away;
       dodge = away;
     }
-    const Seat* foe = nullptr;
-    for (const Seat& other : {Blue, Green, Yellow}) {
+    std::optional<Seat> foe;
+    for (Seat other : {Blue, Green, Yellow}) {
       if (!Controller().Player[other] || !Controller().Player[other]->Self().IsActive()) continue;
       if (!foe ||
           Distance(place, Snowballer(other).Self().Position()) < Distance(place, Snowballer(*foe).Self().Position())) {
-        foe = &other;
+        foe = other;
       }
     }
     if (dodge) {

@@ -126,8 +126,9 @@ Clip ZombieStand() {
       .Rotation(Rig::kBackArm, Swing(70, 84, 1.4f));
 }
 
-/// A zombie; a seat's own is dressed in the seat's colour and hat.
-Builder Zombie(std::optional<Seat> seat, bool human, std::shared_ptr<ZombieTemplates> templates) {
+/// A zombie; a seat's own is dressed in the seat's colour and hat. The templates are held by the holes' builder, and
+/// only looked up here, or they would hold themselves.
+Builder Zombie(std::optional<Seat> seat, bool human, std::weak_ptr<const ZombieTemplates> templates) {
   return [=](Object& zombie) {
     zombie.SetName(seat ? "Zombie" + NameOf(*seat) : "Zombie").SetLayer(ZombieLayers::kZombies);
     zombie.SetOrder(Order::kActors);
@@ -144,7 +145,7 @@ Builder Zombie(std::optional<Seat> seat, bool human, std::shared_ptr<ZombieTempl
     script.MoveSpeed = kHumanZombieSpeed;
     script.rb = body;
     script.Look = figure;
-    script.ZombiePrefab = templates;
+    script.ZombiePrefab = templates.lock();
     if (!human) {
       GameObjectSens& sensor = zombie.Add<GameObjectSens>();
       sensor.CheckLayers = MaskOf(ZombieLayers::kSeats);
