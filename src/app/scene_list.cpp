@@ -10,8 +10,10 @@
 #include "minigames/elimination/desert/desert_scene.h"
 #include "minigames/elimination/ninja/ninja_scene.h"
 #include "minigames/elimination/pool/pool_scene.h"
+#include "minigames/elimination/snowball/snowball_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/elimination/west/west_scene.h"
+#include "minigames/elimination/zombie/zombie_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
@@ -37,6 +39,8 @@ std::vector<SceneEntry> MiniGameScenes() {
       SnowScenes(),
       BombScenes(),
       PoolScenes(),
+      SnowBallScenes(),
+      ZombieScenes(),
       WestScenes(),
       CannonScenes(),
   };
