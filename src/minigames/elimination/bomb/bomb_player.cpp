@@ -3,7 +3,7 @@
 #include "core/minigame/game_camera.h"
 #include "minigames/elimination/bomb/bomb_game_controller.h"
 #include "minigames/elimination/bomb/bomb_tags.h"
-#include "minigames/elimination/bomb/thrown_figure.h"
+#include "minigames/kit/thrown_figure.h"
 
 namespace tumbrelin {
 
@@ -33,7 +33,7 @@ void BombPlayer::BlowUp() {
   // A blast that lingers past the end of the round harms nobody.
   if (out_ || !RoundController::Current().IsStart()) return;
   out_ = true;
-  ThrowOutFigure(Self().Position(), Owner);
+  ThrowOutFigure(Self().Position(), Owner, true, {RandomLook().Float(-0.7f, 0.7f), 1});
   ShakeCamera(0.25f);
   PlaySound("round/out", 0.6f);
   RoundController::Current<BombGameController>().AddName(Owner);

@@ -9,6 +9,7 @@
 #include "minigames/elimination/cannon/cannon_tags.h"
 #include "minigames/elimination/cannon/harbour_boat.h"
 #include "minigames/kit/effects.h"
+#include "minigames/kit/pool_burst.h"
 #include "minigames/kit/round_kit.h"
 #include "minigames/kit/scenery.h"
 #include "minigames/kit/seat_figure.h"
@@ -148,30 +149,14 @@ void AddBoats(Scene& scene) {
   }
 }
 
-/// An answer that a pool hands out: it happens where it is put, and the copy goes back.
-class PoolBurst : public Component {
- public:
-  std::function<void(Vec2)> Burst;
-
- private:
-  void OnEnabled() override {
-    Burst(Self().Position());
-    CallAfter(0.1f, [this] { Self().SetActive(false); });
-  }
-};
-
-Builder Burst(std::function<void(Vec2)> burst) {
-  return [burst = std::move(burst)](Object& copy) { copy.Add<PoolBurst>().Burst = burst; };
-}
-
 void AddPools(Scene& scene) {
   ObjectPoller& pool = scene.Add("ObjectPooler").Add<ObjectPoller>();
-  pool.pools.push_back({std::string(CannonTags::kExplosion), Burst([](Vec2 at) {
+  pool.pools.push_back({std::string(CannonTags::kExplosion), PoolBurstOf([](Vec2 at) {
                           Effects::Explosion(at, 0.8f);
                           PlaySound("cannon/boom", 0.7f);
                         }),
                         kBurstPool});
-  pool.pools.push_back({std::string(CannonTags::kSplinters), Burst([](Vec2 at) {
+  pool.pools.push_back({std::string(CannonTags::kSplinters), PoolBurstOf([](Vec2 at) {
                           Effects::Shards(at, {Color::Hex(0xc98a4b), Color::Hex(0x8a5a34), kWhite});
                           Effects::Splash(at, Color::Hex(0x9fe3ff));
                           PlaySound("cannon/splinter", 0.6f);

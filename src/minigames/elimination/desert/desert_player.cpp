@@ -2,7 +2,7 @@
 
 #include "core/minigame/game_camera.h"
 #include "core/session/achievement_gate.h"
-#include "minigames/elimination/desert/blown_figure.h"
+#include "minigames/kit/thrown_figure.h"
 #include "minigames/elimination/desert/desert_game_controller.h"
 #include "minigames/elimination/desert/desert_layers.h"
 #include "minigames/elimination/desert/desert_tags.h"

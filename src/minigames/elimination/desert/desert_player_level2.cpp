@@ -2,7 +2,7 @@
 
 #include "core/figure/figure_clips.h"
 #include "core/minigame/game_camera.h"
-#include "minigames/elimination/desert/blown_figure.h"
+#include "minigames/kit/thrown_figure.h"
 #include "minigames/elimination/desert/desert_level2_controller.h"
 #include "minigames/elimination/desert/desert_tags.h"
 #include "minigames/kit/effects.h"
