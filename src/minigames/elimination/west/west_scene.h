@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/objects/scenes.h"
+
+namespace tumbrelin {
+
+/// "WestGame", a gunfight round the middle of a dusty town square.
+std::vector<SceneEntry> WestScenes();
+
+}  // namespace tumbrelin
