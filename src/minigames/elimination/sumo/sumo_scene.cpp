@@ -22,7 +22,7 @@ constexpr float kRingPictureRadius = 450 / kPixelsPerUnit;
 constexpr float kWrestlerRadius = 0.46f;
 
 // The wrestlers'.
-constexpr float kSpinSpeed = 120;     // degrees a second
+constexpr float kSpinSpeed = 100;     // degrees a second
 constexpr float kChargeForce = 18;    // while charging
 constexpr float kShoveForce = 600;    // for one step, on a slower wrestler
 constexpr float kHazardBounce = 380;  // for one step, away from a hazard
