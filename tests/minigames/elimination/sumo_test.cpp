@@ -95,5 +95,45 @@ TEST(Sumo, BotsPushEachOtherOffAndEachWinsSometimesInAFewDozenSeconds) {
   }
 }
 
+/// Red as a player who charges only at a wrestler it faces, and never while it faces the water from near the rim.
+void PushAtTheOthers(Driver& drive) {
+  constexpr float kAim = 0.985f, kRim = 2.6f;  // cosine, units from the middle
+  bool holding = false;
+  while (!RoundController::Current().IsGameOver() && Time::SinceSceneStart() < 150) {
+    drive.Wait(0.04f);
+    const auto& players = RoundController::Current().Player;
+    if (!players[Red]) continue;
+    const Vec2 at = Wrestler(Red).Position(), heading = PlayerOf(Red).Heading();
+    bool aims = false;
+    for (Seat bot : {Blue, Green, Yellow}) {
+      if (!players[bot]) continue;
+      aims |= Dot(Normalized(players[bot]->Self().Position() - at), heading) > (holding ? kAim - 0.05f : kAim);
+    }
+    if (Length(at) > kRim && Dot(at, heading) > 0) aims = false;
+    if (aims != holding) aims ? drive.Hold(Red) : drive.Release(Red);
+    holding = aims;
+  }
+}
+
+TEST(Sumo, AStillHumanRarelyOutlastsTheBotsAndOneWhoPushesSometimesDoes) {
+  for (const char* scene : {"Sumo", "Sumo2"}) {
+    int idleWins = 0, pusherWins = 0;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+      {
+        Driver drive({.seed = seed});
+        LoadRound(drive, scene);
+        ASSERT_TRUE(drive.Until("GameOverPanel", 150)) << scene << " with seed " << seed;
+        idleWins += std::ranges::count(ShownWinners(), Red);
+      }
+      Driver drive({.seed = seed});
+      StartRound(drive, scene);
+      PushAtTheOthers(drive);
+      pusherWins += std::ranges::count(ShownWinners(), Red);
+    }
+    EXPECT_LE(idleWins, 3) << scene;
+    EXPECT_GT(pusherWins, 0) << scene;
+  }
+}
+
 }  // namespace
 }  // namespace tumbrelin

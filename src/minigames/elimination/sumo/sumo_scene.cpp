@@ -22,10 +22,10 @@ constexpr float kRingPictureRadius = 450 / kPixelsPerUnit;
 constexpr float kWrestlerRadius = 0.46f;
 
 // The wrestlers'.
-constexpr float kSpinSpeed = 170;     // degrees a second
-constexpr float kChargeForce = 9;     // while charging
-constexpr float kShoveForce = 50;     // for one step, on a slower wrestler
-constexpr float kHazardBounce = 190;  // for one step, away from a hazard
+constexpr float kSpinSpeed = 100;     // degrees a second
+constexpr float kChargeForce = 18;    // while charging
+constexpr float kShoveForce = 600;    // for one step, on a slower wrestler
+constexpr float kHazardBounce = 380;  // for one step, away from a hazard
 constexpr float kHubSpeed = 30;       // degrees a second, of the turning centre piece
 
 using enum Motion;
@@ -93,7 +93,9 @@ void WearBelt(Figure& figure, Seat seat) {
 }
 
 SumoPlayer& BuildWrestler(Object& wrestler, Seat seat) {
-  wrestler.With<Body>(BodySettings{.drag = 3, .freezeRotation = true});
+  // Heavy drag: a charger that misses stops before the water, so standing still is no shelter; a shove still throws
+  // far.
+  wrestler.With<Body>(BodySettings{.drag = 6, .freezeRotation = true});
   wrestler.Add<Collider>(ColliderShape::Circle(kWrestlerRadius)).SetFriction(0).SetBounciness(0.6f);
   SumoPlayer& player = wrestler.Add<SumoPlayer>();
   player.Speed = kSpinSpeed;
