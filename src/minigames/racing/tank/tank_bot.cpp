@@ -1,6 +1,8 @@
 #include "minigames/racing/tank/tank_bot.h"
 
+#include "engine/nav/nav_grid.h"
 #include "minigames/racing/tank/tank_layers.h"
+#include "minigames/racing/tank/tank_tags.h"
 
 namespace tumbrelin {
 namespace {
@@ -30,6 +32,8 @@ void TankBot::OnFrame() {
     IsShoot = false;
     return;
   }
+  if (tank_->IsFlagGame && !std::exchange(has_learnt_field_, true)) LearnField();
+  if (tank_->IsFlagGame && SteerToGoal()) return;
   Sensors();
   WatchHeadway();
 
@@ -44,6 +48,111 @@ void TankBot::OnFrame() {
   } else if (!IsButtonUp) {
     Release();
   }
+}
+
+// The way is planned again now and then, as tanks and props move, and the bot lines up with its next corner and
+// drives at it. When something it cannot see on the plan holds it up, it wanders on its timers for a moment.
+bool TankBot::SteerToGoal() {
+  constexpr float kReplan = 0.5f;                        // seconds
+  constexpr float kCornerReached = 0.35f;                // units
+  constexpr float kLinedUp = 9, kAstray = 35;            // degrees
+  constexpr float kLeastEscape = 1, kMostEscape = 2.2f;  // seconds
+  // Early in a round a bot mostly roams and fights; the longer the round runs, the more of its time it spends on
+  // purpose, so that a round neither ends in a dash nor drags on.
+  constexpr float kLeastMood = 2, kMostMood = 5;                // seconds
+  constexpr float kFirstKeenness = 0.03f, kKeenerBy = 1.f / 180;  // share of the time; share a second
+  in_play_ += Time::Delta();
+  if ((mood_for_ -= Time::Delta()) <= 0) {
+    mood_for_ = Random().Float(kLeastMood, kMostMood);
+    is_keen_ = Random().Chance(std::min(1.f, kFirstKeenness + kKeenerBy * in_play_));
+  }
+  if (!is_keen_) return false;
+  if (escape_for_ > 0) {
+    escape_for_ -= Time::Delta();
+    return false;
+  }
+  const std::optional<Vec2> goal = FlagGoal();
+  if (!goal) return false;
+  const Vec2 position = Self().Position();
+  if ((replan_in_ -= Time::Delta()) <= 0 || way_.empty()) {
+    way_ = NavGrid::OfScene().FindPath(position, *goal);
+    replan_in_ = kReplan;
+  }
+  while (way_.size() > 1 && Distance(position, way_.front()) < kCornerReached) way_.erase(way_.begin());
+  const Vec2 aim = way_.empty() ? *goal : way_.front();
+  const float off = DeltaAngle(AngleOf(tank_->Heading()), AngleOf(aim - position));
+
+  fire_in_ -= Time::Delta();
+  if (fire_in_ <= 0 && tank_->BulletCount() > 0 && IsTank(Look(tank_->Heading()))) {
+    tank_->Fire();
+    fire_in_ = Random().Float(0.4f, 0.9f);
+  }
+
+  if (IsButtonUp) {
+    if (off * tank_->TurnRate() < 0 && std::abs(off) > kLinedUp) tank_->Reverse();
+    if (std::abs(off) <= kLinedUp) {
+      tank_->Drive();
+      IsButtonUp = false;
+      last_headway_ = position;
+      blocked_for_ = 0;
+    }
+    return true;
+  }
+  constexpr float kLeastHeadway = 0.15f, kPatience = 0.5f;
+  if (Distance(position, last_headway_) > kLeastHeadway) {
+    last_headway_ = position;
+    blocked_for_ = 0;
+  } else {
+    blocked_for_ += Time::Delta();
+  }
+  if (blocked_for_ > kPatience) {
+    blocked_for_ = 0;
+    replan_in_ = 0;
+    escape_for_ = Random().Float(kLeastEscape, kMostEscape);
+    Release();
+  } else if (std::abs(off) > kAstray) {
+    tank_->ButtonUp();
+    IsButtonUp = true;
+  }
+  return true;
+}
+
+// Read when play starts, while both flags still stand.
+void TankBot::LearnField() {
+  const auto ofTeam = [&](std::string_view tag, bool own) -> Ref<Object> {
+    for (const Ref<Object>& object : Scene::Current().FindAllWithTag(tag)) {
+      const FlagIdScript* id = object->Get<FlagIdScript>();
+      if (id && (id->MyID == tank_->TeamID()) == own) return object;
+    }
+    return {};
+  };
+  home_ = ofTeam(TankTags::kCar, true);
+  prize_ = ofTeam(TankTags::kMoney, false);
+  for (const Ref<Object>& object : Scene::Current().FindAllWithTag(kPlayerTag)) {
+    TankPlayer* other = object->Get<TankPlayer>();
+    if (other && TeamOf(other->Owner) != TeamOf(tank_->Owner)) rivals_.push_back(*other);
+  }
+}
+
+std::optional<Vec2> TankBot::FlagGoal() {
+  if (!home_ || !prize_) return std::nullopt;
+  if (tank_->IsHaveFlag()) return home_->Position();
+  const Vec2 position = Self().Position();
+  std::optional<Vec2> nearest;
+  bool nearestCarries = false;
+  for (const Ref<TankPlayer>& rival : rivals_) {
+    if (!rival || !rival->Self().IsActive() || rival->IsDeath()) continue;
+    const Vec2 at = rival->Self().Position();
+    const bool carries = rival->IsHaveFlag();
+    if (!nearest || (carries && !nearestCarries) ||
+        (carries == nearestCarries && Distance(position, at) < Distance(position, *nearest))) {
+      nearest = at;
+      nearestCarries = carries;
+    }
+  }
+  if (nearestCarries) return nearest;
+  if (prize_->IsActiveSelf()) return prize_->Position();
+  return nearest;
 }
 
 std::optional<RayHit> TankBot::Look(Vec2 direction) const {

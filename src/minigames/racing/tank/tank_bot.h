@@ -17,6 +17,11 @@ class TankBot : public Component {
   void Release();
   void AiButtonClick();
   void WatchHeadway();
+  // In the flag game it heads for what matters: home with the flag, else the tank that has its own flag, else the
+  // other team's flag, along a way round the walls.
+  void LearnField();
+  std::optional<Vec2> FlagGoal();
+  bool SteerToGoal();
 
   Ref<TankPlayer> tank_;
   LayerMask layerMask = kAllLayers;
@@ -29,6 +34,17 @@ class TankBot : public Component {
   Vec2 last_headway_{0};
   float blocked_for_ = 0;   // seconds
   float turning_away_ = 0;  // seconds left
+
+  std::vector<Ref<TankPlayer>> rivals_;
+  Ref<Object> home_, prize_;  // its own base; the flag it is after
+  std::vector<Vec2> way_;
+  float replan_in_ = 0;   // seconds
+  float escape_for_ = 0;  // seconds of wandering left
+  float fire_in_ = 0;     // seconds
+  float in_play_ = 0;     // seconds
+  float mood_for_ = 0;    // seconds
+  bool has_learnt_field_ = false;
+  bool is_keen_ = false;  ///< It is on its way to its goal, not roaming.
 };
 
 }  // namespace tumbrelin

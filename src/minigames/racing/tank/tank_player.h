@@ -42,6 +42,8 @@ class TankPlayer : public SeatPlayer {
   // What the button does, for a bot to do too.
   void Drive() { is_rotation_ = false; }
   void Reverse() { curSpeed = -curSpeed; }
+  /// Degrees a second while it turns, counter-clockwise.
+  float TurnRate() const { return curSpeed; }
   void Fire();
 
   /// A shell of its own team does no harm.

@@ -10,7 +10,7 @@
 namespace tumbrelin {
 namespace {
 
-constexpr float kRadius = 0.44f;  // units
+constexpr float kRadius = kTankRadius;
 constexpr float kLookScale = 1.1f;
 constexpr float kDriveSpeed = 3;     // units a second
 constexpr float kBonusSizeRate = 2;  ///< Half the part of the difference in size that a bonus closes in a second.

@@ -1,5 +1,6 @@
 #include "minigames/racing/tank/tank_scene.h"
 
+#include "engine/nav/nav_grid.h"
 #include "minigames/kit/round_kit.h"
 #include "minigames/racing/tank/flag_game_controller.h"
 #include "minigames/racing/tank/plane_script.h"
@@ -128,6 +129,8 @@ Object& AddCamp(Scene& scene, const TankMap& map, Team team) {
 void BuildFlagGame(Scene& scene, const TankMap& map) {
   Battle<FlagGameController> battle(scene, map, "tank.goal-flag");
   battle.controller.Flag = {AddCamp(scene, map, Team::Red), AddCamp(scene, map, Team::Blue)};
+  // The bots find their way to the flags and home; the ways keep clear of walls by a tank's width.
+  scene.Add("NavGrid").Add<NavGrid>(NavSettings{.clearance = kTankRadius + 0.06f});
   for (Seat seat : kSeats) {
     battle.tanks[seat]->Captured.Subscribe(battle.controller, &FlagGameController::FlagCaptured);
     FlagGameHitController& respawner = battle.pads[seat]->Add<FlagGameHitController>();
