@@ -11,7 +11,7 @@ namespace tumbrelin {
 namespace {
 
 constexpr int kSeeds = 10;
-constexpr float kFlagLimit = 600;  // seconds of play
+constexpr float kFlagLimit = 300;  // seconds of play: capture the flag has no clock, and must not drag on
 
 bool IsInsideField(Vec2 place, float margin) {
   const Vec2 away = glm::abs(place), cut = TankMap::kHalfSize - float(TankMap::kCornerCells) * TankMap::kCell;

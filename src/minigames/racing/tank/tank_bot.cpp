@@ -57,14 +57,18 @@ bool TankBot::SteerToGoal() {
   constexpr float kCornerReached = 0.35f;                // units
   constexpr float kLinedUp = 9, kAstray = 35;            // degrees
   constexpr float kLeastEscape = 1, kMostEscape = 2.2f;  // seconds
-  // Early in a round a bot mostly roams and fights; the longer the round runs, the more of its time it spends on
-  // purpose, so that a round neither ends in a dash nor drags on.
-  constexpr float kLeastMood = 2, kMostMood = 5;                // seconds
-  constexpr float kFirstKeenness = 0.03f, kKeenerBy = 1.f / 180;  // share of the time; share a second
+  // For the first half minute a bot roams and fights; after that it spends more and more of its time on purpose,
+  // so that a round neither ends in a dash nor drags on. A carrier makes for home more readily.
+  constexpr float kLeastMood = 2, kMostMood = 5;             // seconds
+  constexpr float kRoamingTime = 30, kKeenerBy = 1.f / 150;  // seconds; share of the time a second
+  constexpr float kCarrierKeenness = 0.1f;
   in_play_ += Time::Delta();
-  if ((mood_for_ -= Time::Delta()) <= 0) {
+  const bool carries = tank_->IsHaveFlag();
+  if ((mood_for_ -= Time::Delta()) <= 0 || carries != was_carrying_) {
+    was_carrying_ = carries;
     mood_for_ = Random().Float(kLeastMood, kMostMood);
-    is_keen_ = Random().Chance(std::min(1.f, kFirstKeenness + kKeenerBy * in_play_));
+    const float keenness = (carries ? kCarrierKeenness : 0) + kKeenerBy * std::max(0.f, in_play_ - kRoamingTime);
+    is_keen_ = Random().Chance(std::min(1.f, keenness));
   }
   if (!is_keen_) return false;
   if (escape_for_ > 0) {

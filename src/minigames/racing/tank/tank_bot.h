@@ -44,6 +44,7 @@ class TankBot : public Component {
   float in_play_ = 0;     // seconds
   float mood_for_ = 0;    // seconds
   bool has_learnt_field_ = false;
+  bool was_carrying_ = false;
   bool is_keen_ = false;  ///< It is on its way to its goal, not roaming.
 };
 
