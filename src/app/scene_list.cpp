@@ -5,6 +5,7 @@
 #include "menus/start/start_scene.h"
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
+#include "minigames/elimination/block/block_scene.h"
 #include "minigames/elimination/cannon/cannon_scene.h"
 #include "minigames/elimination/ninja/ninja_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
@@ -32,6 +33,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       RaceScenes(),
       WestScenes(),
       CannonScenes(),
+      BlockScenes(),
   };
   // clang-format on
 
