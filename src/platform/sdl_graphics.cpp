@@ -12,8 +12,10 @@
 namespace tumbrelin {
 namespace {
 
-/// Once this much has been freed, the heap's free pages go back to the system.
+/// Once this much has been freed, the heap's free pages go back to the system,
 constexpr std::size_t kReturnAfter = 16 << 20;  // bytes
+/// and in any case this often, for what pictures read ahead and type leave behind.
+constexpr int kReturnEvery = 600;  // frames
 
 class SdlTexture : public Texture {
  public:
@@ -71,6 +73,8 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer) {
   // Pixels by the megabyte come from the system and go back to it when freed, rather than staying in the heap, where
   // the pictures of one screen after another would leave it ever larger.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // The threads that read pictures and write files would otherwise each keep a heap of their own, which grows apart.
+  mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
@@ -124,8 +128,9 @@ void SdlGraphics::Draw(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
 #ifdef __GLIBC__
   // What smaller textures leave free in the middle of the heap stays there until asked for.
-  if (*freed_ > kReturnAfter) {
+  if (*freed_ > kReturnAfter || ++frames_since_return_ >= kReturnEvery) {
     *freed_ = 0;
+    frames_since_return_ = 0;
     malloc_trim(0);
   }
 #endif

@@ -25,6 +25,7 @@ class SdlGraphics : public GraphicsDevice {
   SDL_Renderer* renderer_;
   /// Bytes of the textures destroyed since free memory was last handed back to the system.
   std::shared_ptr<std::atomic<std::size_t>> freed_ = std::make_shared<std::atomic<std::size_t>>(0);
+  int frames_since_return_ = 0;
 };
 
 }  // namespace tumbrelin

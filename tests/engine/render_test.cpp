@@ -158,7 +158,7 @@ TEST_F(Rendering, AScreenAfterAnotherInOneSceneKeepsThePicturesWithinTheirBudget
     std::size_t most = 0;
     for (std::size_t first = 0; first + 1 < names.size(); first += shown.size()) {
       for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->Require<SpriteRenderer>().SetPicture(names[first + i]);
-      for (int frame = 0; frame <= PictureTextures::kRecentFrames; ++frame) Draw();
+      for (double shown = 0; shown <= PictureTextures::kRecentSeconds; shown += Time::kFrame) Draw();
       most = std::max(most, device.bytes);
     }
     EXPECT_LE(most, PictureTextures::kBudget);

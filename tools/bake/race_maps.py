@@ -24,7 +24,7 @@ def plan(sources):
     themes, tracks = (json.loads(sources.read(f"{DATA}/{name}.json")) for name in ("themes", "tracks"))
     art = {name.removeprefix("art/").removesuffix(".svg"): sources.read(name)
            for name in sources.find("art", ".svg")
-           if name.startswith(("art/race/", "art/tankfield/", "art/sumo/", "art/cars/"))}
+           if name.startswith(("art/race/", "art/tankfield/", "art/sumo/", "art/cars/", "art/maze/"))}
     art = {name: _inlined(svg, art, name.rsplit("/", 1)[0]) for name, svg in art.items()}
     shared = digest(code_version("race_maps", "tank_maps"), json.dumps(themes).encode(), *art.values()).encode()
     for scene, track in tracks.items():

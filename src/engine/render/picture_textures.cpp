@@ -1,6 +1,7 @@
 #include "engine/render/picture_textures.h"
 
 #include "engine/base/assets.h"
+#include "engine/time/time.h"
 
 namespace tumbrelin {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 constexpr int kLargestInAtlas = 400;  // pixels, on either side
 constexpr int kSmallestLevel = 8;     // pixels, on the longer side
 /// Read ahead for a screen that has not drawn it since: it will not.
-constexpr int kUnclaimedFrames = 600;
+constexpr double kUnclaimedSeconds = 10;
 /// Linear filtering reads two texels each way: at more than about this many to a pixel, edges begin to crawl.
 constexpr float kMostTexelsPerPixel = 1.8f;
 
@@ -79,7 +80,7 @@ const LoadedPicture& PictureTextures::Get(Picture picture) {
     own_bytes_ += found->second.ownBytes;
   }
   found->second.scenesUnused = 0;
-  found->second.lastShown = frame_;
+  found->second.lastShown = now_;
   return found->second.picture;
 }
 
@@ -88,7 +89,7 @@ void PictureTextures::Prefetch(Picture picture) {
   auto reading = std::make_shared<Reading>();
   reading->file = Assets::Path("art/" + picture.Name() + ".png");
   reading->box = picture.Box();
-  reading->asked = frame_;
+  reading->asked = now_;
   readings_.emplace(picture.facts_, reading);
   {
     const std::lock_guard lock(mutex_);
@@ -113,9 +114,9 @@ void PictureTextures::ReadAhead() {
 }
 
 void PictureTextures::BeginFrame() {
-  ++frame_;
+  now_ = Time::UnscaledNow();
   std::erase_if(readings_, [this](auto& entry) {
-    const bool unclaimed = frame_ - entry.second->asked > kUnclaimedFrames;
+    const bool unclaimed = now_ - entry.second->asked > kUnclaimedSeconds;
     if (unclaimed) entry.second->taken = true;
     return unclaimed;
   });
@@ -139,15 +140,15 @@ std::size_t PictureTextures::AtlasBytes() const {
 void PictureTextures::KeepToBudget() {
   // The candidates are pictures with textures of their own, and whole pages of the atlas, whose pictures go with them.
   struct Candidate {
-    long lastShown = 0;
+    double lastShown = 0;
     const Picture::Facts* own = nullptr;
     const Texture* page = nullptr;
   };
   struct PageUse {
-    long lastShown = 0;
+    double lastShown = 0;
     std::size_t shownBytes = 0;  ///< Of pictures still being shown.
   };
-  const auto isShown = [this](long lastShown) { return frame_ - lastShown <= kRecentFrames; };
+  const auto isShown = [this](double lastShown) { return now_ - lastShown <= kRecentSeconds; };
   std::unordered_map<const Texture*, PageUse> pages;
   std::vector<Candidate> candidates;
   std::size_t shownBytes = 0;

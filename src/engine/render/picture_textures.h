@@ -33,7 +33,7 @@ class PictureTextures {
   /// Of texels on the device, the atlas's pages included: a few screens' worth of pictures.
   static constexpr std::size_t kBudget = 40 << 20;  // bytes
   /// What was drawn this recently stays, over the budget if need be: the scene is still showing it.
-  static constexpr int kRecentFrames = 60;
+  static constexpr double kRecentSeconds = 1;
 
   explicit PictureTextures(GraphicsDevice& device) : device_(device), atlas_(device) {}
   ~PictureTextures();
@@ -54,7 +54,7 @@ class PictureTextures {
     std::vector<std::unique_ptr<Texture>> ownTextures;  ///< None for a picture in the atlas.
     std::size_t ownBytes = 0;
     int scenesUnused = 0;
-    long lastShown = 0;  ///< The frame.
+    double lastShown = 0;  ///< Unscaled seconds.
   };
 
   /// A picture read from its file, with its smaller levels, that the device has not seen yet.
@@ -71,7 +71,7 @@ class PictureTextures {
   struct Reading {
     std::string file;
     Bounds box;
-    long asked = 0;                   ///< The frame.
+    double asked = 0;                 ///< Unscaled seconds.
     std::atomic<bool> taken = false;  ///< By the reader or by the main thread, whichever comes first.
     std::promise<Prepared> result;
   };
@@ -91,7 +91,7 @@ class PictureTextures {
   Atlas atlas_;
   Entries entries_;
   std::size_t own_bytes_ = 0;
-  long frame_ = 0;
+  double now_ = 0;  ///< Unscaled seconds, as this frame began.
 
   // Main thread only.
   std::unordered_map<const Picture::Facts*, std::shared_ptr<Reading>> readings_;

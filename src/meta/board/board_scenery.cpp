@@ -109,7 +109,9 @@ class SceneryBuilder {
   /// Each road of the data is one line from end to end, broken only by its bridges: a line of many short pieces
   /// would round both ends of every piece.
   void AddRoad(const Json& roads, Color kerb, Color surface) {
-    Shapes& shapes = root_.AddChild("Road").SetOrder(Order::kGround + 2).Add<Shapes>();
+    // The roads join the picture of the ground. What is strewn flat over the ground keeps off them, so it may as well
+    // lie under them.
+    Shapes& shapes = ground_;
     std::vector<std::vector<Vec2>> runs;
     for (const Json& road : roads) {
       runs.emplace_back();

@@ -11,6 +11,7 @@ void ReadMapTheme(MapTheme& theme, std::string name, const Json& json) {
   theme.patch = json.at("patch");
   theme.sceneryGap = json.value("sceneryGap", theme.sceneryGap);
   theme.isAfloat = json.value("afloat", false);
+  theme.isWintry = json.value("wintry", false);
   theme.music = json.value("music", "");
   theme.ambience = json.value("ambience", "");
   if (!json.contains("weather")) return;

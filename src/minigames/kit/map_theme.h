@@ -22,14 +22,15 @@ struct MapTheme {
   Color outside, ground, patch;
   float sceneryGap = 1;   // units between props
   bool isAfloat = false;  ///< Its scenery bobs, as on water, where it would sway.
+  bool isWintry = false;  ///< A frozen place: playing a map that lies in it counts towards the achievement for nine.
   std::string music;
   std::string ambience;  ///< A looped sound of the place, which goes on under the end panel.
   Weather weather;
 };
 
 /// Fills the part that all families share from an entry of a family's themes.json: the colours "outside", "ground"
-/// and "patch", "sceneryGap", "afloat", "music", "ambience", and "weather" as {"picture", "color", "drift", "size"}.
-/// Only "ground" and "patch" must be there.
+/// and "patch", "sceneryGap", "afloat", "wintry", "music", "ambience", and "weather" as {"picture", "color", "drift",
+/// "size"}. Only "ground" and "patch" must be there.
 void ReadMapTheme(MapTheme& theme, std::string name, const nlohmann::json& json);
 
 /// How far the world reaches from its middle in the widest window (21:9) and in the tallest (4:3), for a camera of

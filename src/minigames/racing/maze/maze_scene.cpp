@@ -79,7 +79,8 @@ void BuildMaze(Scene& scene) {
                        .goal = "maze.goal",
                        .music = "treasure",
                        .ambience = map.theme.ambience,
-                       .halfHeight = MazeMap::kViewHalfHeight});
+                       .halfHeight = MazeMap::kViewHalfHeight,
+                       .wintry = map.theme.isWintry});
   MazeGameController& controller = kit.AddController<MazeGameController>();
   kit.CameraObject().Require<Camera>().Background = map.theme.outside;
   Physics::SetLayersCollide(kFiguresLayer, kFiguresLayer, false);

@@ -284,8 +284,8 @@ struct CircuitBuilder {
           .Ellipse(Vec2(0), radii + kOutline * 2.f, kInk)
           .Ellipse(Vec2(0), radii, Mix(*theme.pond, kInk, 0.25f))
           .Ellipse({0, 0.05f}, radii - 0.1f, *theme.pond);
-      Animate(pond.AddChild("Koi", {-radii.x / 3, 0}).SetScale(0.7f).Sprite("sumo/koi"), Motion::Swim);
-      Animate(pond.AddChild("Lily", {radii.x / 2, radii.y / 4}).Sprite("sumo/lily1"), Motion::Float);
+      Animate(pond.AddChild("Swimmer", {-radii.x / 3, 0}).SetScale(0.7f).Sprite(theme.pondSwimmer), Motion::Swim);
+      Animate(pond.AddChild("Floater", {radii.x / 2, radii.y / 4}).Sprite(theme.pondFloater), Motion::Float);
     } else if (!theme.landmark.empty() && room > 0.6f) {
       Object& landmark = scene.Add("Landmark", place).SetOrder(Order::kDecals - 1);
       landmark.SetScale(std::min(1.f, room / 0.9f)).Sprite(theme.landmark);

@@ -14,7 +14,8 @@ void BuildRace(Scene& scene, const RaceTrack& track) {
                        .goal = isKnockOut ? "race.goal-knock-out" : "race.goal",
                        .music = track.theme.music,
                        .ambience = track.theme.ambience,
-                       .halfHeight = RaceTrack::kViewHalfHeight});
+                       .halfHeight = RaceTrack::kViewHalfHeight,
+                       .wintry = track.theme.isWintry});
   RaceGameController& controller = kit.AddController<RaceGameController>();
   kit.CameraObject().Require<Camera>().Background = track.theme.ground;
 

@@ -19,6 +19,8 @@ RaceTheme ReadTheme(const std::string& name, const Json& json) {
   theme.details = json.at("details").get<std::vector<std::string>>();
   theme.landmark = json.value("landmark", "");
   if (json.contains("pond")) theme.pond = json.at("pond").get<Color>();
+  theme.pondSwimmer = json.value("pondSwimmer", theme.pondSwimmer);
+  theme.pondFloater = json.value("pondFloater", theme.pondFloater);
   return theme;
 }
 

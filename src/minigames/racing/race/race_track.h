@@ -19,6 +19,8 @@ struct RaceTheme : MapTheme {
   /// What stands in the middle of the circuit; or, with a colour, a pond lies there.
   std::string landmark;
   std::optional<Color> pond;
+  /// What lives on the pond: one thing that swims about and one that floats.
+  std::string pondSwimmer = "sumo/koi", pondFloater = "sumo/lily1";
 };
 
 /// A closed way along a circuit's centre line, sampled finely, measured from its first point.

@@ -45,7 +45,8 @@ struct Battle {
                     .goal = std::move(goal),
                     .music = map.theme.music,
                     .ambience = map.theme.ambience,
-                    .halfHeight = TankMap::kViewHalfHeight}),
+                    .halfHeight = TankMap::kViewHalfHeight,
+                    .wintry = map.theme.isWintry}),
         controller(kit.AddController<Controller>()) {
     TankLayers::SetUp();
     kit.CameraObject().template Require<Camera>().Background = map.theme.outside;
