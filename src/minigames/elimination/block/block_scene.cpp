@@ -22,6 +22,9 @@ constexpr float kMouth = 0.45f;
 /// along between two is no step on either.
 constexpr float kTread = 0.32f;
 constexpr float kFigureRadius = 0.3f;
+/// The warnings on cracked tiles touch nothing: only the bots' ways heed them.
+constexpr int kWarningLayer = 30;
+
 /// How far the bots keep from tiles that are about to break, and from holes, in units.
 constexpr float kWariness = 0.3f;
 
@@ -57,7 +60,7 @@ FloorBlocksScript& AddTile(Scene& scene, int column, int row, int index) {
   tile.AddChild("Cracks").SetOpacity(0).Sprite("block/cracks", Order::kGround + 4);
   Object& mouth =
       tile.AddChild("Mouth").SetActive(false).SetTag(std::string(BlockTags::kHole)).BoxTrigger(Vec2(kMouth));
-  Object& warning = tile.AddChild("Warning").SetActive(false).BoxTrigger(Vec2(kMouth));
+  Object& warning = tile.AddChild("Warning").SetActive(false).SetLayer(kWarningLayer).BoxTrigger(Vec2(kMouth));
   warning.Add<NavObstacle>();
 
   FloorBlocksScript& script = tile.Add<FloorBlocksScript>();
@@ -135,6 +138,7 @@ constexpr Prop kPlayroom[] = {
 void BuildPlayroom(Scene& scene) {
   RoundKit kit(scene, {.game = "block", .goal = "block.goal", .music = "candy", .ambience = "ambient/playroom"});
   BlockGameController& controller = kit.AddController<BlockGameController>();
+  for (int layer = 0; layer < 32; ++layer) Physics::SetLayersCollide(kWarningLayer, layer, false);
 
   std::vector<Ref<Object>> points;
   for (int row = 0; row < kRows; ++row) {
