@@ -6,10 +6,15 @@
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
 #include "minigames/elimination/block/block_scene.h"
+#include "minigames/elimination/bomb/bomb_scene.h"
 #include "minigames/elimination/cannon/cannon_scene.h"
+#include "minigames/elimination/desert/desert_scene.h"
 #include "minigames/elimination/ninja/ninja_scene.h"
+#include "minigames/elimination/pool/pool_scene.h"
+#include "minigames/elimination/snowball/snowball_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/elimination/west/west_scene.h"
+#include "minigames/elimination/zombie/zombie_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
@@ -31,6 +36,12 @@ std::vector<SceneEntry> MiniGameScenes() {
       MazeScenes(),
       SoccerScenes(),
       RaceScenes(),
+      DesertScenes(),
+      SnowScenes(),
+      BombScenes(),
+      PoolScenes(),
+      SnowBallScenes(),
+      ZombieScenes(),
       WestScenes(),
       CannonScenes(),
       BlockScenes(),

@@ -37,16 +37,18 @@ Points PlayAndGoOn(Driver& drive) {
   SkipTutorial(drive);
   // A flag round has no clock, and a random player can keep one going for a long while.
   EXPECT_TRUE(PlayToGameOver(drive, 1200)) << game;
-  EXPECT_TRUE(drive.Until("NoThanks", 5)) << game;
+  const Points points = RoundPoints();
+  // A round that leads on by itself shows no panel.
+  const std::optional<std::string> next = drive.Until("NoThanks|TournamentScene|BoardGame|BoardGame2", 5);
+  EXPECT_TRUE(next) << game;
   drive.Monkey(MonkeyMode::Off);
   drive.Wait(0.5f);
-  const Points points = RoundPoints();
   // Every second round brings an advert.
   if (IsShown("CloseAd")) {
     drive.Tap("CloseAd");
     drive.Wait(0.5f);
   }
-  drive.Tap("NoThanks");
+  if (next == "NoThanks") drive.Tap("NoThanks");
   return points;
 }
 

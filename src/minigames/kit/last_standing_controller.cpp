@@ -18,7 +18,7 @@ std::vector<Seat> LastStandingController::Players() const {
 bool LastStandingController::AddName(Seat seat) {
   if (IsGameOver() || IsOut(seat)) return false;
   names_.push_back(seat);
-  if (Seating().IsHuman(seat) && AreWatchedHumansOut()) {
+  if (OffersEndRound && Seating().IsHuman(seat) && AreWatchedHumansOut()) {
     CallAfter(kOfferDelay, [this] { EndGameCanvas->SetActive(IsStart()); });
   }
   OnEliminated(seat);

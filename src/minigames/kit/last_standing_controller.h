@@ -8,6 +8,8 @@ namespace tumbrelin {
 /// survivor when its object is destroyed. When only bots are left, the humans are offered to end the round.
 class LastStandingController : public RoundController {
  public:
+  /// Whether the humans are offered to end the round once they are out; some games never offer it.
+  bool OffersEndRound = true;
   Ref<Object> EndGameCanvas;
 
   /// Records that a seat is out. False, and nothing happens, if it already is or the round is over.

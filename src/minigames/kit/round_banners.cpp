@@ -36,7 +36,8 @@ Object& AddGoalLine(Object& hud, std::string term) {
   Object& line =
       AddImage(hud, "GoalLine", {{0, -62}, {910, 96}, Anchor::kTop}, "ui/pill", Theme::kNight).Self().SetActive(false);
   line.Add<MakesWay>();
-  AddLabel(line, "Text", {{0, 2}, {850, 76}}, std::move(term), {.size = 50});
+  // Too low for two lines of a readable size, so that a long goal shrinks on one line rather than breaking badly.
+  AddLabel(line, "Text", {{0, 2}, {850, 66}}, std::move(term), {.size = 50});
   return line.With<DestroyByTime>(kShown, true)
       .With<Animator>(Clip("Show", kShown)
                           .Scale("", {{0, 0}, {0.3f, 1, Ease::OutBack}})

@@ -6,10 +6,6 @@
 namespace tumbrelin {
 namespace {
 
-// Seconds.
-constexpr float kQuickPanelDelay = 2;
-constexpr float kSeriesPanelDelay = 3;
-
 constexpr float kVolume = 0.8f;
 constexpr float kWinPitch = 0.9f;
 
@@ -76,11 +72,15 @@ void RoundController::Finish(const RoundResult& result) {
   }
   OnGameOver(result);
 
+  LeadOn(mode);
+  SA->ShowInter();
+}
+
+void RoundController::LeadOn(MatchMode mode) {
   const bool quick = mode == MatchMode::Quick;
   Object& panel = *EndGame[quick ? 0 : 1];
   panel.Require<GameEndButtons>().PayRound();
   CallAfter(quick ? kQuickPanelDelay : kSeriesPanelDelay, [this, quick] { EndGame[quick ? 0 : 1]->SetActive(true); });
-  SA->ShowInter();
 }
 
 void RoundController::ShowResult(const RoundResult& result) {
@@ -92,7 +92,9 @@ void RoundController::ShowResult(const RoundResult& result) {
   }
   GameOverTie->SetActive(result.IsTie());
   GameOverPanel->SetActive(true);
-  PlaySound(result.IsTie() ? "round/tie" : "round/win", kVolume, result.IsTie() ? 1 : kWinPitch);
+  if (result.IsTie() || PlaysWinSound) {
+    PlaySound(result.IsTie() ? "round/tie" : "round/win", kVolume, result.IsTie() ? 1 : kWinPitch);
+  }
 }
 
 }  // namespace tumbrelin

@@ -16,8 +16,11 @@ namespace tumbrelin {
 class RoundController : public Component {
  public:
   static constexpr float kCountdownDelay = 0.5f;  // seconds from seating
-  float StartDelay = 1.2f;                        // seconds from seating to play; set it in a constructor
+  // Seconds from game over to the end panel of a quick game and of a series.
+  static constexpr float kQuickPanelDelay = 2, kSeriesPanelDelay = 3;
+  float StartDelay = 1.2f;  // seconds from seating to play; set it in a constructor
   bool KeepsControlsAtGameOver = false;
+  bool PlaysWinSound = true;
 
   PerSeat<Ref<SeatPlayer>> Player;
   PerSeat<Ref<Object>> Buttons;                  ///< Each seat's stick or button; shown for humans.
@@ -56,6 +59,8 @@ class RoundController : public Component {
   virtual void OnGameOver(const RoundResult&) {}
   /// Whether the result's points are written in this mode. A tie's zeros always are.
   virtual bool WritesPoints(MatchMode mode) const { return mode != MatchMode::Quick; }
+  /// Leads on from game over: by default it opens the end panel of the mode, a little later.
+  virtual void LeadOn(MatchMode mode);
 
   void OnStart() final;
 

@@ -80,12 +80,13 @@ class Adventure {
   void Play(int mostRounds) {
     while (rounds++ < mostRounds && !testing::Test::HasFailure()) {
       PlayTurns();
-      if (Board().GameOverPanel->IsActive()) return;
+      if ((over = Board().GameOverPanel->IsActive())) return;
       PlayMiniGame();
     }
   }
 
   int rounds = 0, moves = 0;
+  bool over = false;  ///< A seat bought the cup before the last round.
   BonusStock used{};
 
  private:
@@ -166,7 +167,8 @@ TEST(BoardSoak, MovesAreExactAndHoldingsSurviveTheMiniGames) {
   for (int board : {1, 2}) {
     Adventure adventure(board, board, false);
     adventure.Play(4);
-    EXPECT_GE(adventure.moves, 12);
+    // Three rounds of four seats, less the odd turn lost to a trap; fewer if the cup is bought on the way.
+    EXPECT_GE(adventure.moves, adventure.over ? 3 * (adventure.rounds - 1) : 12) << "board " << board;
   }
 }
 
