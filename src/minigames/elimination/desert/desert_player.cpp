@@ -2,12 +2,12 @@
 
 #include "core/minigame/game_camera.h"
 #include "core/session/achievement_gate.h"
-#include "minigames/kit/thrown_figure.h"
 #include "minigames/elimination/desert/desert_game_controller.h"
 #include "minigames/elimination/desert/desert_layers.h"
 #include "minigames/elimination/desert/desert_tags.h"
 #include "minigames/elimination/desert/rolling.h"
 #include "minigames/kit/effects.h"
+#include "minigames/kit/thrown_figure.h"
 
 namespace tumbrelin {
 namespace {

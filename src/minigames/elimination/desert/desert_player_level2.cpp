@@ -2,10 +2,10 @@
 
 #include "core/figure/figure_clips.h"
 #include "core/minigame/game_camera.h"
-#include "minigames/kit/thrown_figure.h"
 #include "minigames/elimination/desert/desert_level2_controller.h"
 #include "minigames/elimination/desert/desert_tags.h"
 #include "minigames/kit/effects.h"
+#include "minigames/kit/thrown_figure.h"
 
 namespace tumbrelin {
 namespace {
