@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <ranges>
 #include <set>
 
 #include "core/session/palette.h"
@@ -178,12 +180,14 @@ TEST(RaceGrid, TheBotsDrawTheirPlacesAndEveryCarItsLaneAfreshWhileAHumanKeepsIts
     for (Seat seat : kSeats) {
       const Vec2 start = Car(seat).Self().Position();
       starts[seat].emplace(std::round(start.x * 10), std::round(start.y * 10));
-      float left = 0;
+      // A lane changes sides halfway round, so it is read where most of its nodes are.
+      std::map<int, int> counts;
       for (Vec2 node : Car(seat).nodes) {
         const float along = track.route.Nearest(node);
-        left += Cross(track.route.DirectionAt(along), node - track.route.At(along));
+        const float left = Cross(track.route.DirectionAt(along), node - track.route.At(along));
+        ++counts[static_cast<int>(std::round(left / (0.1f * track.width) + 1.5f))];
       }
-      lanes[seat].insert(static_cast<int>(std::round(left / Car(seat).nodes.size() / (0.1f * track.width) + 1.5f)));
+      lanes[seat].insert(std::ranges::max_element(counts, {}, [](const auto& count) { return count.second; })->first);
     }
   }
   EXPECT_EQ(starts[Red].size(), 1u);
@@ -351,6 +355,33 @@ TEST_P(EveryCircuit, AHumanOnTheRacingLineBeatsTheBots) {
     wins += ShownWinners() == std::vector{Red};
   }
   EXPECT_GE(wins, kSeeds - 1);
+}
+
+TEST_P(EveryCircuit, EveryLaneIsAboutAsLongAsTheOthersAndPassesTheGridClearOfAHumansCar) {
+  Driver drive;
+  LoadRound(drive, GetParam());
+  const Vec2 human = Car(Red).Self().Position();
+  std::vector<float> lengths;
+  for (Seat bot : {Blue, Green, Yellow}) {
+    const std::vector<Vec2>& nodes = Car(bot).nodes;
+    // Measured between the middles of runs of nodes, which smooths away how each node strays from its lane.
+    constexpr std::size_t kRun = 8;
+    std::vector<Vec2> middles;
+    for (std::size_t i = 0; i + kRun <= nodes.size(); i += kRun) {
+      Vec2 sum{0};
+      for (std::size_t j = i; j < i + kRun; ++j) sum += nodes[j];
+      middles.push_back(sum / static_cast<float>(kRun));
+    }
+    float length = 0;
+    for (std::size_t i = 1; i < middles.size(); ++i) length += Distance(middles[i - 1], middles[i]);
+    lengths.push_back(length);
+    const float nearest =
+        std::ranges::min(nodes | std::views::transform([&](Vec2 node) { return Distance(node, human); }));
+    // A car's width apart, so that a bot on its lane drives past.
+    EXPECT_GT(nearest, 0.5f) << NameOf(bot);
+  }
+  // A lap on the inside of every turn would be two car lengths shorter than one on the outside.
+  EXPECT_LT(std::ranges::max(lengths) - std::ranges::min(lengths), 1.3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryCircuit, testing::ValuesIn(RaceNames()), [](const auto& info) { return info.param; });

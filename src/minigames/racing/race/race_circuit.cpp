@@ -18,6 +18,9 @@ constexpr float kWallInset = 0.02f;  ///< Of the walls inside the kerbs' outer e
 constexpr float kNodeSpacing = 1;
 constexpr float kLaneOffset = 0.1f;   ///< Between the bots' lanes, as a share of the road's width,
 constexpr float kLaneWobble = 0.06f;  ///< and how far each node strays from its lane.
+/// Between a lane past the grid and a car standing on it, or the road's edge, which is a car's half width and a little.
+constexpr float kGridClearance = 0.3f;
+constexpr float kGridApproach = 2;  ///< Over which the lanes close up before the grid, and open out after it.
 constexpr float kTriggerDepth = 0.4f;
 constexpr float kRamp = 1.4f;  ///< Along which both the road's walls and the bridge's hold, where a car changes level.
 constexpr float kRail = 0.14f;
@@ -51,6 +54,40 @@ std::vector<Vec2> Band(const TrackRoute& route, float from, float to, float inne
   outline.insert(outline.end(), far.rbegin(), far.rend());
   return outline;
 }
+
+/// Which side of the middle a lane keeps to, from +1 to -1. A lane on the inside of the circuit's turns is shorter
+/// than one on the outside, by more than a car's length a lap, so every lane changes sides where the road has made
+/// half of its turning: each then has as much inside as outside, and all are about as long.
+class LaneSides {
+ public:
+  explicit LaneSides(const TrackRoute& route) : route_(route) {
+    const auto bearing = [&](float along) { return AngleOf(route.DirectionAt(along)); };
+    std::vector<float> turned{0};
+    const int steps = std::max(1, static_cast<int>(route.Length() / TrackRoute::kSpacing));
+    for (int i = 1; i <= steps; ++i) {
+      const float along = route.Length() * i / steps;
+      turned.push_back(turned.back() + DeltaAngle(bearing(route.Length() * (i - 1) / steps), bearing(along)));
+    }
+    const float half = turned.back() / 2;
+    int i = 0;
+    while (i + 1 < steps && (turned[i + 1] - half) * half < 0) ++i;
+    middle_ = route.Length() * (i + 1) / steps;
+  }
+
+  float At(float along) const {
+    constexpr float kCrossing = 2;  // units over which a lane moves to the other side
+    const float length = route_.Length();
+    const float toMiddle = along - middle_;
+    const float toEnd = std::min(along, length - along);
+    if (std::abs(toMiddle) < kCrossing / 2) return -2 * toMiddle / kCrossing;
+    if (toEnd < kCrossing / 2) return (along < middle_ ? 1.f : -1.f) * 2 * toEnd / kCrossing;
+    return along < middle_ ? 1 : -1;
+  }
+
+ private:
+  const TrackRoute& route_;
+  float middle_;
+};
 
 struct CircuitBuilder {
   Scene& scene;
@@ -328,14 +365,37 @@ struct CircuitBuilder {
     Random().Shuffle(drawn);
     for (std::size_t i = 0; i < botSlots.size(); ++i) slots[botSlots[i]] = drawn[i];
     Random().Shuffle(lanes);
+    const float grid = kGrid.y * track.width / 1.9f;  // of a grid place from the middle
     for (Seat seat : kSeats) {
       const int row = slots[Index(seat)] / 2;
       const float side = slots[Index(seat)] % 2 ? -1.f : 1.f;
       const float along = track.finish - kGrid.x * (row + 0.9f);
       const Vec2 direction = route.DirectionAt(along);
-      circuit.starts[seat] = route.At(along) + LeftOf(direction) * side * kGrid.y * track.width / 1.9f;
+      circuit.starts[seat] = route.At(along) + LeftOf(direction) * side * grid;
       circuit.headings[seat] = AngleOf(direction);
+    }
 
+    // A human who has not set off stands on the grid, and the lanes on that side would run into its car every lap:
+    // past the grid, every lane is squeezed, in the same order, onto the side that no human's place is on.
+    bool leftHeld = false, rightHeld = false;
+    for (Seat seat : kSeats) {
+      if (Lineup::Current().IsBot(seat)) continue;
+      (slots[Index(seat)] % 2 ? rightHeld : leftHeld) = true;
+    }
+    const float outer = halfWidth + kKerb - kWallInset - kGridClearance, inner = kGridClearance * 2 - grid;
+    // The side left open, if only one is and it has room.
+    const float free = leftHeld == rightHeld || outer <= inner ? 0 : leftHeld ? -1 : 1;
+    const float squeezed = (outer - inner) / 2 / (1.5f * kLaneOffset * track.width + kLaneWobble * track.width);
+    const float back = kGrid.x * 1.9f + kGridApproach / 2, front = 0.3f;  // units behind and beyond the line
+    const auto pastGrid = [&](float at) {
+      const float fromLine = route.Wrapped(at - track.finish + route.Length() / 2) - route.Length() / 2;
+      if (fromLine < -back) return Clamp01(1 - (-back - fromLine) / kGridApproach);
+      if (fromLine > front) return Clamp01(1 - (fromLine - front) / kGridApproach);
+      return 1.f;
+    };
+
+    const LaneSides sides(route);
+    for (Seat seat : kSeats) {
       const float lane = (lanes[Index(seat)] - 1.5f) * kLaneOffset * track.width;
       const int count = static_cast<int>(route.Length() / kNodeSpacing);
       float before = track.finish;
@@ -345,7 +405,9 @@ struct CircuitBuilder {
         if (!route.IsClosed() && at < before) circuit.nodes[seat].push_back(route.At(route.Length()));
         before = at;
         const float wobble = Random().Float(-kLaneWobble, kLaneWobble) * track.width;
-        circuit.nodes[seat].push_back(route.At(at) + LeftOf(route.DirectionAt(at)) * (lane + wobble));
+        float offset = lane * sides.At(at) + wobble;
+        if (free != 0) offset = std::lerp(offset, free * ((outer + inner) / 2 + offset * squeezed), pastGrid(at));
+        circuit.nodes[seat].push_back(route.At(at) + LeftOf(route.DirectionAt(at)) * offset);
       }
     }
   }
