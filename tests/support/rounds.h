@@ -1,6 +1,10 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <array>
+#include <functional>
 
 #include "core/session/keys.h"
 #include "core/session/match.h"
@@ -70,5 +74,36 @@ inline std::vector<Seat> ShownWinners() {
 }
 
 inline bool IsShown(std::string_view object) { return Scene::Current().Find(object) != nullptr; }
+
+/// Holds what a round with bots owes its players over seeds 1 to 20: with Red idle, every bot seat wins some rounds,
+/// Red hardly any, and the median round lasts 20 to 90 s; with `playAsRed` steering Red from the start of play until
+/// `longest` seconds have passed, Red wins some rounds, but not all.
+inline void ExpectFairRounds(std::string_view scene, float longest,
+                             const std::function<void(Driver&, std::uint64_t seed)>& playAsRed) {
+  constexpr int kSeeds = 20;
+  PerSeat<int> wins{};
+  std::vector<float> lengths;
+  for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    Driver drive({.seed = seed});
+    LoadRound(drive, scene);
+    ASSERT_TRUE(drive.Until("GameOverPanel", longest)) << "seed " << seed;
+    for (Seat winner : ShownWinners()) ++wins[winner];
+    lengths.push_back(Time::SinceSceneStart());
+  }
+  for (Seat bot : {Seat::Blue, Seat::Green, Seat::Yellow}) EXPECT_GT(wins[bot], 0) << NameOf(bot);
+  EXPECT_LE(wins[Seat::Red], 2) << "an idle human";
+  std::ranges::nth_element(lengths, lengths.begin() + lengths.size() / 2);
+  EXPECT_THAT(lengths[lengths.size() / 2], testing::AllOf(testing::Ge(20), testing::Le(90)));
+
+  int humanWins = 0;
+  for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    Driver drive({.seed = seed});
+    StartRound(drive, scene);
+    playAsRed(drive, seed);
+    humanWins += drive.Until("GameOverPanel", longest) && ShownWinners() == std::vector{Seat::Red};
+  }
+  EXPECT_GT(humanWins, 1);
+  EXPECT_LT(humanWins, kSeeds);
+}
 
 }  // namespace tumbrelin

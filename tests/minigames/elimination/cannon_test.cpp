@@ -189,29 +189,7 @@ void AimAsRed(Driver& drive, float seconds, std::uint64_t seed) {
 
 TEST(Cannon, BotsWinInTurnAndAHumanWithAnEyeForItOutlastsThemSometimes) {
   constexpr float kLongest = 240;  // seconds
-  PerSeat<int> wins{};
-  std::vector<float> lengths;
-  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-    Driver drive({.seed = seed});
-    LoadRound(drive, "CannonGame");
-    ASSERT_TRUE(drive.Until("GameOverPanel", kLongest)) << "seed " << seed;
-    for (Seat winner : ShownWinners()) ++wins[winner];
-    lengths.push_back(Time::SinceSceneStart());
-  }
-  for (Seat bot : {Blue, Green, Yellow}) EXPECT_GT(wins[bot], 0) << NameOf(bot);
-  EXPECT_LE(wins[Red], 2) << "an idle human";
-  std::ranges::nth_element(lengths, lengths.begin() + lengths.size() / 2);
-  EXPECT_THAT(lengths[lengths.size() / 2], testing::AllOf(testing::Ge(20), testing::Le(90)));
-
-  int humanWins = 0;
-  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-    Driver drive({.seed = seed});
-    StartRound(drive, "CannonGame");
-    AimAsRed(drive, kLongest, seed);
-    humanWins += drive.Until("GameOverPanel", kLongest) && ShownWinners() == std::vector{Red};
-  }
-  EXPECT_GT(humanWins, 1);
-  EXPECT_LT(humanWins, 20);
+  ExpectFairRounds("CannonGame", kLongest, [&](Driver& drive, std::uint64_t seed) { AimAsRed(drive, kLongest, seed); });
 }
 
 }  // namespace
