@@ -9,6 +9,12 @@
 #include "minigames/elimination/arena/wanter_frames_script.h"
 
 namespace tumbrelin {
+namespace {
+
+/// Seconds for which a police car without a seat to chase waits for the board to give it one.
+constexpr float kPatience = 0.2f;
+
+}  // namespace
 
 void ArenaGamePolice::OnStart() {
   if (!Controller) Controller = RoundController::Current<ArenaGameController>();
@@ -29,18 +35,24 @@ void ArenaGamePolice::OnFrame() {
   chasing_for_ += Time::Delta();
   Agent->MaxSpeed = std::min(TopSpeed, StartSpeed + SpeedRise * chasing_for_);
   // It goes after whoever is nearest: the wanted seat from afar, but any car that comes nearer within `GrabReach`.
-  // One whose wanted seat has been caught, with no other wanted seat to go after, takes the nearest car in play.
+  // One that has lost its seat and is given none by the board takes the nearest car in play.
+  lost_for_ = Target ? 0 : lost_for_ + Time::Delta();
+  Ref<Object> nearest = NearestCar();
+  if (!nearest) return;
+  const bool grabs = Distance(Self().Position(), nearest->Position()) < GrabReach;
+  if ((Target && grabs && Target != nearest) || lost_for_ > kPatience) {
+    Target = nearest;
+    SetTarget();
+  }
+}
+
+Ref<Object> ArenaGamePolice::NearestCar() const {
   const Vec2 here = Self().Position();
   Ref<Object> nearest;
   for (const Ref<Object>& car : WantedScript->ActivePlayers) {
     if (car && (!nearest || Distance(here, car->Position()) < Distance(here, nearest->Position()))) nearest = car;
   }
-  if (!nearest) return;
-  const bool grabs = Distance(here, nearest->Position()) < GrabReach;
-  if (!Target || (grabs && Target != nearest)) {
-    Target = nearest;
-    SetTarget();
-  }
+  return nearest;
 }
 
 void ArenaGamePolice::OnContactEnter(const Contact& contact) {

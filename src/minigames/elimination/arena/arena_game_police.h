@@ -37,8 +37,10 @@ class ArenaGamePolice : public Component {
   void Catch(Object& car);
   void BlowUp();
   void Bang(Vec2 at);
+  Ref<Object> NearestCar() const;
 
   float chasing_for_ = 0;  // seconds of play
+  float lost_for_ = 0;     // seconds without a target
 };
 
 }  // namespace tumbrelin

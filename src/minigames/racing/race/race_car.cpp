@@ -36,6 +36,7 @@ constexpr float kLowGearSpeed = 2;  // units a second
 constexpr float kPitchFall = 2.5f;  // a second, when stopped
 constexpr float kIdleVolume = 0.05f, kDrivingVolume = 0.2f, kArenaVolume = 0.1f;
 constexpr float kArenaMaxPitch = 7;
+constexpr float kArenaBrake = 12;  // units a second, each second
 /// An arena bot that is this close to its target picks another.
 constexpr float kTargetReach = 1;  // units
 // An arena bot's way: how often it is found again, and how near a corner counts as passed.
@@ -85,6 +86,8 @@ void RaceCar::OnStep() {
     CheckWaypointDistance();
   }
   HoldTheRoad();
+  // In the arena a car that may not drive brakes, so that nobody slides on into the police once the round is over.
+  if (IsArenaGame && !MayDrive()) rb_->SetVelocity(MoveTowards(rb_->Velocity(), Vec2(0), kArenaBrake * Time::Delta()));
   move_speed_ = Length(rb_->Velocity());
   if (is_bonus_) {
     if (bonus_timer_ <= kBoostTime) {
