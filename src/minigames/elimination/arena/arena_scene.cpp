@@ -64,9 +64,11 @@ constexpr int kExplosionPool = 4;
 constexpr float kBlastRadius = 1.1f;  // units
 
 // The wanted board, in design pixels.
-constexpr float kPosterGap = 200;
-constexpr Vec2 kPosterSize{176, 168};
-constexpr Vec2 kPortraitSize{96, 96};
+constexpr float kPosterGap = 176;
+constexpr Vec2 kPosterSize{150, 144};
+constexpr Vec2 kPortraitSize{82, 82};
+/// Below the top of the screen, and clear of the banner of the result, which it stays above.
+constexpr float kBoardDrop = 78;
 
 using enum Motion;
 
@@ -83,9 +85,9 @@ constexpr Prop kRim[] = {
     {"arena/garage", {-8.55f, -0.4f}},     {"arena/garage", {8.55f, -0.4f}, Still, true},
     {"arena/tyre", {-10.2f, -4.3f}},       {"arena/tyre", {10.3f, -3.9f}, Still, true},
     {"arena/flag", {-10.8f, -5.6f}, Sway}, {"arena/flag", {10.8f, -5.5f}, Sway, true},
-    {"arena/billboard", {-6.2f, -5.8f}},   {"arena/billboard", {6.2f, -5.8f}, Still, true},
-    {"arena/cones", {-2.6f, -5.3f}},       {"arena/cones", {2.6f, -5.3f}, Still, true},
-    {"arena/light", {-12.2f, -2.2f}},      {"arena/light", {12.2f, -1.4f}, Still, true},
+    {"arena/billboard", {-4.5f, -5.8f}},   {"arena/billboard", {4.5f, -5.8f}, Still, true},
+    {"arena/cones", {-1.9f, -5.3f}},       {"arena/cones", {1.9f, -5.3f}, Still, true},
+    {"arena/light", {-10.9f, -2.9f}},      {"arena/light", {10.9f, -2.5f}, Still, true},
 };
 
 /// The tyre wall round the field, a stack every so often along it.
@@ -203,20 +205,20 @@ Object& AddMarker(Scene& scene, int index) {
 WanterFramesScript& AddBoard(RoundKit& kit, Object& holder) {
   WanterFramesScript& board = holder.Add<WanterFramesScript>();
   const Vec2 rowSize{2 * kPosterGap + kPosterSize.x, kPosterSize.y};
-  Object& row = AddRect(kit.Hud(), "WantedBoard", {{0, -96}, rowSize, Anchor::kTop});
+  Object& row = AddRect(kit.Hud(), "WantedBoard", {{0, -kBoardDrop}, rowSize, Anchor::kTop});
   for (int side = 0; side < 2; ++side) {
     Object& poster = AddImage(row, side == 0 ? "LeftFrame" : "RightFrame",
                               {{(side == 0 ? -1.f : 1.f) * kPosterGap / 2, 0}, kPosterSize}, "arena/poster")
                          .Self();
-    AddLabel(poster, "Wanted", {{0, 56}, {150, 38}}, "arena.wanted", {.size = 34, .color = Color::Hex(0xffe3a3)});
+    AddLabel(poster, "Wanted", {{0, 48}, {128, 32}}, "arena.wanted", {.size = 30, .color = Color::Hex(0xffe3a3)});
     board.StickmanShadow.emplace_back(
-        AddImage(poster, "Shadow", {{0, -14}, kPortraitSize}, "arena/portrait_shadow").Self().SetActive(false));
-    board.Questions.emplace_back(AddImage(poster, "Question", {{0, -12}, {70, 90}}, "arena/question").Self());
+        AddImage(poster, "Shadow", {{0, -12}, kPortraitSize}, "arena/portrait_shadow").Self().SetActive(false));
+    board.Questions.emplace_back(AddImage(poster, "Question", {{0, -10}, {60, 78}}, "arena/question").Self());
     std::vector<Ref<Object>>& group = side == 0 ? board.LeftStickmanGroup : board.RightStickmanGroup;
     for (Seat seat : kSeats) {
-      Image& head = AddImage(poster, ObjectNameOf(seat), {{0, -14}, kPortraitSize}, "figure/head");
+      Image& head = AddImage(poster, ObjectNameOf(seat), {{0, -12}, kPortraitSize}, "figure/head");
       head.Paint = ColorOf(seat);
-      AddImage(head.Self(), "Face", {{5, -3}, Vec2(62)}, "figure/face_shock");
+      AddImage(head.Self(), "Face", {{4, -3}, Vec2(54)}, "figure/face_shock");
       group.emplace_back(head.Self().SetActive(false));
     }
   }
