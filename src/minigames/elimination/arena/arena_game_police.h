@@ -17,8 +17,8 @@ class ArenaGamePolice : public Component {
   Ref<Object> Target;
   Ref<PathAgent> Agent;
   float ShakeTime{};  // seconds
-  /// The police grow keener as a round wears on, so that no round drags on: they drive at `StartSpeed` when play
-  /// begins, and `SpeedRise` faster each second of play after, up to `TopSpeed`.
+  /// The police grow keener as a round wears on, so that no round drags on: a car drives at `StartSpeed` on its first
+  /// chase, and `SpeedRise` faster for each second that it has spent chasing, up to `TopSpeed`.
   float StartSpeed{}, TopSpeed{};  // units a second
   float SpeedRise{};               // units a second, each second
   /// Within this distance a car nearer than its wanted seat is the one it goes for.
@@ -39,7 +39,7 @@ class ArenaGamePolice : public Component {
   void Bang(Vec2 at);
   Ref<Object> NearestCar() const;
 
-  float chasing_for_ = 0;  // seconds of play
+  float chasing_for_ = 0;  // seconds
   float lost_for_ = 0;     // seconds without a target
 };
 

@@ -48,10 +48,11 @@ constexpr float kCarDrag = 1.3f;
 constexpr float kWarySight = 4.2f;
 constexpr float kCarRoom = 1.3f;
 
-// The police.
-// Units a second, and units a second more each second of play.
-constexpr float kPoliceStartSpeed = 1.5f, kPoliceTopSpeed = 3.6f;
-constexpr float kPoliceSpeedRise = 0.02f;
+// The police: slow at the start of play, and keener each second of it, so that a round neither ends in a dash nor
+// drags on.
+constexpr float kPoliceStartSpeed = 1.5f, kPoliceTopSpeed = 3.6f;  // units a second
+constexpr float kPoliceSpeedRise = 0.02f;                          // units a second, each second
+/// Within this a car nearer than its wanted seat is the one that a police car goes for.
 constexpr float kGrabReach = 2.2f;        // units
 constexpr float kPoliceAcceleration = 6;  // units a second, each second
 constexpr float kPoliceTurn = 220;        // degrees a second
@@ -137,12 +138,11 @@ std::vector<Vec2> RoamingPoints() {
   const Bounds inner{kWalkingField.min + 1.1f, kWalkingField.max - 1.1f};
   std::vector<Vec2> points;
   for (Vec2 at : StaggeredPlaces(inner, 7, 4)) {
-    const auto near = [&](Vec2 thing) { return Distance(at, thing) < kPointRoom + kBlockSize.y / 2; };
     const bool byBlock = std::ranges::any_of(kBlocks, [&](Vec2 block) {
       return std::abs(at.x - block.x) < kPointRoom && std::abs(at.y - block.y) < kBlockSize.y / 2 + kPointRoom / 2;
     });
     const bool byDrums = std::ranges::any_of(kDrums, [&](Vec2 drums) { return Distance(at, drums) < kPointRoom; });
-    if (!byBlock && !byDrums && !near(Vec2(1e3f))) points.push_back(at);
+    if (!byBlock && !byDrums) points.push_back(at);
   }
   return points;
 }
