@@ -13,6 +13,8 @@ namespace {
 
 /// Seconds for which a police car without a seat to chase waits for the board to give it one.
 constexpr float kPatience = 0.2f;
+/// The stands cheer a catch.
+constexpr float kCheerVolume = 0.35f;
 
 }  // namespace
 
@@ -74,6 +76,7 @@ void ArenaGamePolice::Catch(Object& car) {
   }
   Bang(Self().Position());
   Bang(car.Position());
+  PlaySound("fx/crowd", kCheerVolume);
   WantedScript->PlayerName = car.Name();
   WantedScript->RemoveStickmanFromList();
   WantedScript->RemovePoliceCar();
