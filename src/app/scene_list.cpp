@@ -5,6 +5,7 @@
 #include "menus/start/start_scene.h"
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
+#include "minigames/elimination/arena/arena_scene.h"
 #include "minigames/elimination/block/block_scene.h"
 #include "minigames/elimination/bomb/bomb_scene.h"
 #include "minigames/elimination/cannon/cannon_scene.h"
@@ -48,6 +49,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       WestScenes(),
       CannonScenes(),
       BlockScenes(),
+      ArenaScenes(),
       BoxScenes(),
       ChickenScenes(),
       BankScenes(),
