@@ -25,6 +25,7 @@
 #include "minigames/timed/candy/candy_scene.h"
 #include "minigames/timed/chicken/chicken_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
+#include "minigames/timed/kitchen/kitchen_scene.h"
 
 namespace tumbrelin {
 
@@ -53,6 +54,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       BoxScenes(),
       ChickenScenes(),
       BankScenes(),
+      KitchenScenes(),
   };
   // clang-format on
 
