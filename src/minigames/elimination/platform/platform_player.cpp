@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/minigame/game_camera.h"
+#include "engine/nav/nav_grid.h"
 #include "minigames/elimination/platform/platform_achieve_counter.h"
 #include "minigames/elimination/platform/platform_tags.h"
 #include "minigames/kit/effects.h"
@@ -28,6 +29,8 @@ void PlatformPlayer::OnStep() {
 }
 
 void PlatformPlayer::Think() {
+  // A bot that stands where its ways may not go, on a block about to open, does not wait there.
+  if (!NavGrid::OfScene().IsOpen(Self().Position())) WaitTimer = 0;
   if (!Target) {
     if (WaitTimer > 0) {
       WaitTimer -= Time::Delta();

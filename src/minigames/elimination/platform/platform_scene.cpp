@@ -18,16 +18,19 @@ namespace {
 constexpr int kColumns = 11, kRows = 5;
 constexpr float kBlock = 1.25f;
 constexpr Vec2 kFloorCentre{0, -0.4f};
-/// The mouth of an open block, smaller than the block, so that a seat falls once it is well over it.
-constexpr float kMouth = 0.6f;
+/// The mouth of an open block, a little smaller than the block: a seat whose middle is on the block falls, even at its
+/// very edge, and one on a neighbour's middle does not.
+constexpr float kMouth = 0.75f;
 /// The warnings on blocks about to open touch nothing: only the bots' ways heed them.
 constexpr int kWarningLayer = 30;
 constexpr float kWariness = 0.3f;  ///< Units that the bots' ways keep from warnings and walls.
 
 constexpr float kFigureRadius = 0.3f;
 // Units a second.
-constexpr float kHumanSpeed = 3.6f;
-constexpr float kBotSpeed = 2.6f;
+constexpr float kHumanSpeed = 3.0f;
+constexpr float kBotSpeed = 3.0f;
+/// Seconds for which a bot keeps to its way before it heeds a block that has begun to warn.
+constexpr float kRepathInterval = 0.1f;
 constexpr float kShrinkRate = 8;  ///< Of the way to nothing, each second, for a seat that falls.
 constexpr float kDriftSpeed = 3.5f;
 
@@ -35,7 +38,7 @@ constexpr float kDriftSpeed = 3.5f;
 constexpr float kReach = 0.85f;  // from the middle to where the head lands
 constexpr float kHeadRadius = 0.42f;
 constexpr float kPointReach = 0.5f;
-constexpr float kStrikeRange = 1.1f;
+constexpr float kStrikeRange = 1.3f;
 
 // The digits of the last two counts before a block opens.
 constexpr Color kLastCount = Color::Hex(0xff5a4a);
@@ -88,6 +91,7 @@ PlatformGameBlockScript& AddBlock(Scene& scene, PlatformGroupScript& floor, int 
 PlatformPlayer& BuildPlatformPlayer(Object& object, Seat seat, const std::vector<Ref<Object>>& points,
                                     PlatformAchieveCounter& counter) {
   PlatformPlayer& player = AddPitWalker<PlatformPlayer>(object, seat, kFigureRadius, kBotSpeed);
+  player.PathScript->RepathInterval = kRepathInterval;
   player.MoveSpeed = kHumanSpeed;
   player.WayPoints = points;
   player.PitTag = PlatformTags::kBall;
