@@ -63,8 +63,9 @@ Animator& AddBlockClips(Object& block) {
 }
 
 PlatformGameBlockScript& AddBlock(Scene& scene, PlatformGroupScript& floor, int column, int row) {
-  Object& block = scene.Add("Block" + std::to_string(row * kColumns + column), BlockAt(column, row));
-  block.AddChild("Hole").Sprite("platform/pit", Order::kGround + 2);
+  // The pit is always there, under the lid.
+  Object& block = scene.Add("Block" + std::to_string(row * kColumns + column), BlockAt(column, row))
+                      .Sprite("platform/pit", Order::kGround + 2);
   Object& lid =
       block.AddChild("Lid").Sprite((column + row) % 2 ? "platform/block1" : "platform/block2", Order::kGround + 3);
   Object& digits = lid.AddChild("Digits", {0, 0.03f}).Sprite("platform/num1", Order::kGround + 4);
@@ -131,6 +132,8 @@ constexpr Prop kSky[] = {
     {"platform/balloon", {10.1f, 1.3f}, Float, true, 0.85f},
     {"platform/balloon", {-3.8f, 5.9f}, Float, false, 0.7f},
     {"platform/balloon", {4.6f, -6.2f}, Float, true, 0.75f},
+    {"platform/island", {6.6f, 6.3f}, Float, true, 0.6f},
+    {"platform/island", {-6.8f, -6.5f}, Float, false, 0.6f},
 };
 
 constexpr Prop kFlags[] = {
@@ -158,8 +161,10 @@ void BuildSkyFloor(Scene& scene) {
   std::vector<Ref<Object>> points;
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
-      floor.BlockScripts.emplace_back(AddBlock(scene, floor, column, row));
-      points.emplace_back(scene.Add("WayPoint", BlockAt(column, row)));
+      // The bots' walking points are the middles of the blocks.
+      PlatformGameBlockScript& block = AddBlock(scene, floor, column, row);
+      floor.BlockScripts.emplace_back(block);
+      points.emplace_back(block.Self());
     }
   }
   const Bounds field = Bounds::Around(kFloorCentre, FloorSize());
