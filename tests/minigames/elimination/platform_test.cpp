@@ -193,6 +193,32 @@ TEST(Platform, TwoBlowsInOneStepDazeABotOnceAndItWakesAfterItsTime) {
   EXPECT_FALSE(blue.IsStunned());
 }
 
+TEST(Platform, TheSeventhBotLeftDizzyInASoloRoundUnlocksTheAchievement) {
+  Driver drive;
+  StartRound(drive, "PlatformGame");
+  PlatformPlayer& red = Seated(Red);
+  // Red's hammer lands on one bot after another, and the bots strike each other too: every daze counts.
+  int dazed = 0;
+  PerSeat<bool> wasDizzy{};
+  while (dazed < 8 && Time::SinceSceneStart() < 40 && !Controller().IsGameOver()) {
+    red.HammerHead->SetActive(false);
+    for (Seat bot : {Blue, Green, Yellow}) {
+      if (!Controller().Player[bot]) continue;
+      const bool dizzy = Seated(bot).IsStunned();
+      dazed += dizzy && !wasDizzy[bot];
+      wasDizzy[bot] = dizzy;
+      if (!dizzy && !red.HammerHead->IsActive()) {
+        Teleport(bot, PlaceOf(SafeBlock(PlaceOf(Red))));
+        red.HammerHead->SetPosition(PlaceOf(SafeBlock(PlaceOf(Red))));
+        red.HammerHead->SetActive(true);
+      }
+    }
+    ASSERT_EQ(Achievements::IsLocked(PlatformAchieveCounter::kAchievement), dazed < 7) << dazed << " dazed";
+    drive.Wait(Time::kFrame);
+  }
+  EXPECT_GE(dazed, 7);
+}
+
 TEST(Platform, EveryKeySteersAndLettingGoOfItSwings) {
   Driver drive;
   StartRound(drive, "PlatformGame", {.humans = 2, .bots = false});
