@@ -19,6 +19,7 @@ void PlatformGameBlockScript::NextNum() {
     return;
   }
   ChildObject->SetActive(true);
+  Cracks->SetActive(true);
   DigitsObject->SetActive(false);
   MyNum = Random().Int(kNextLeast, kNextMost);
   CallAfter(kOpenAt, &PlatformGameBlockScript::OpenTheDoor);
@@ -41,6 +42,7 @@ void PlatformGameBlockScript::OpenTheDoor() {
 void PlatformGameBlockScript::ResetState() {
   StepCol->SetActive(false);
   ChildObject->SetActive(false);
+  Cracks->SetActive(false);
   ZeroAnim->Play("ZeroBlockClosingAnimation");
 }
 

@@ -24,6 +24,7 @@ class PlatformGameBlockScript : public Component {
   Ref<SpriteRenderer> MySprite;         ///< The digit.
   Ref<Object> DigitsObject;
   Ref<Object> ChildObject;  ///< The warning that it is about to open, which the bots' ways keep off.
+  Ref<Object> Cracks;       ///< Shown on the lid while it warns, so that they go with it.
   Ref<Animator> ZeroAnim;
   Ref<Object> StepCol;  ///< The mouth, on only while it is open.
   /// The digits of the last count before it opens and of the one before.

@@ -69,6 +69,7 @@ PlatformGameBlockScript& AddBlock(Scene& scene, PlatformGroupScript& floor, int 
   Object& lid =
       block.AddChild("Lid").Sprite((column + row) % 2 ? "platform/block1" : "platform/block2", Order::kGround + 3);
   Object& digits = lid.AddChild("Digits", {0, 0.03f}).Sprite("platform/num1", Order::kGround + 4);
+  Object& cracks = lid.AddChild("Cracks").SetActive(false).Sprite("platform/cracks", Order::kGround + 4);
   Object& warning = block.AddChild("Warning").SetActive(false).SetLayer(kWarningLayer).BoxTrigger(Vec2(kBlock));
   warning.Sprite("platform/warning", Order::kGround + 5);
   warning.Add<Animator>(Clip("Pulse", 0.4f).Looping().Opacity("", Swing(1, 0.45f, 0.4f)));
@@ -82,6 +83,7 @@ PlatformGameBlockScript& AddBlock(Scene& scene, PlatformGroupScript& floor, int 
   script.MySprite = digits.Require<SpriteRenderer>();
   script.DigitsObject = digits;
   script.ChildObject = warning;
+  script.Cracks = cracks;
   script.ZeroAnim = AddBlockClips(block);
   script.StepCol = mouth;
   script.Tint1 = kLastCount;
