@@ -43,7 +43,6 @@ class PlatformPlayer : public PitWalker {
   int NextTarget = 0;                     ///< A bot's last roll.
   float MovingTime = 0, WaitTimer = 0, NextHitTimer = 0;  // seconds: a chase's left, idling left, until the next blow
 
-  bool IsCanMove() const { return !IsStunned(); }
   /// A bot takes every other seat that began the round for a rival.
   void AddEnemiesToLis();
   Vec2 HitPoint() const { return Self().Position() + Heading() * Reach; }
