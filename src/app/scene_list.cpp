@@ -22,6 +22,7 @@
 #include "minigames/racing/tank/tank_scene.h"
 #include "minigames/timed/box/box_scene.h"
 #include "minigames/timed/candy/candy_scene.h"
+#include "minigames/timed/chicken/chicken_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
 
 namespace tumbrelin {
@@ -49,6 +50,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       BlockScenes(),
       PlatformScenes(),
       BoxScenes(),
+      ChickenScenes(),
   };
   // clang-format on
 
