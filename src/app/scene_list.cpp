@@ -17,6 +17,7 @@
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/elimination/west/west_scene.h"
 #include "minigames/elimination/zombie/zombie_scene.h"
+#include "minigames/racing/boat/boat_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
@@ -57,6 +58,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       ChickenScenes(),
       BankScenes(),
       KitchenScenes(),
+      BoatScenes(),
   };
   // clang-format on
 
