@@ -19,7 +19,9 @@
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
+#include "minigames/timed/box/box_scene.h"
 #include "minigames/timed/candy/candy_scene.h"
+#include "minigames/timed/chicken/chicken_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
 #include "minigames/timed/knights/knights_scene.h"
 #include "minigames/timed/magnet/magnet_scene.h"
@@ -49,6 +51,8 @@ std::vector<SceneEntry> MiniGameScenes() {
       BlockScenes(),
       KnightsScenes(),
       MagnetScenes(),
+      BoxScenes(),
+      ChickenScenes(),
   };
   // clang-format on
 
