@@ -141,7 +141,7 @@ Clip ThrustClip() {
 }
 
 void AddShield(Figure& figure, Seat seat) {
-  Object& shield = figure.Joint(kBackForearm).AddChild("Shield", {0, -0.1f}).Sprite("knights/shield");
+  Object& shield = figure.Joint(kBackForearm).AddChild("Shield", {0.02f, -0.12f}).Sprite("knights/shield");
   PaintDrawable(shield.Require<SpriteRenderer>(), ColorOf(seat));
 }
 
