@@ -235,7 +235,7 @@ void SetLayerMatrix() {
 void BuildWorkshop(Scene& scene) {
   RoundKit kit(scene, {.game = "magnet",
                        .goal = "magnet.goal",
-                       .music = "candy",
+                       .music = "workshop",
                        .ambience = "ambient/station",
                        .costume = HoldMagnet});
   MagnetGameController& controller = kit.AddController<MagnetGameController>();
