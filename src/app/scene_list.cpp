@@ -25,9 +25,9 @@
 #include "minigames/timed/candy/candy_scene.h"
 #include "minigames/timed/chicken/chicken_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
+#include "minigames/timed/kitchen/kitchen_scene.h"
 #include "minigames/timed/knights/knights_scene.h"
 #include "minigames/timed/magnet/magnet_scene.h"
-#include "minigames/timed/kitchen/kitchen_scene.h"
 
 namespace tumbrelin {
 
