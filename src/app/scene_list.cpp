@@ -28,6 +28,8 @@
 #include "minigames/timed/chicken/chicken_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
 #include "minigames/timed/kitchen/kitchen_scene.h"
+#include "minigames/timed/knights/knights_scene.h"
+#include "minigames/timed/magnet/magnet_scene.h"
 
 namespace tumbrelin {
 
@@ -52,6 +54,8 @@ std::vector<SceneEntry> MiniGameScenes() {
       WestScenes(),
       CannonScenes(),
       BlockScenes(),
+      KnightsScenes(),
+      MagnetScenes(),
       PlatformScenes(),
       ArenaScenes(),
       BoxScenes(),
