@@ -21,6 +21,7 @@
 #include "minigames/racing/tank/tank_scene.h"
 #include "minigames/timed/candy/candy_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
+#include "minigames/timed/prison/prison_scene.h"
 
 namespace tumbrelin {
 
@@ -45,6 +46,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       WestScenes(),
       CannonScenes(),
       BlockScenes(),
+      PrisonScenes(),
   };
   // clang-format on
 
