@@ -21,6 +21,7 @@
 #include "minigames/racing/tank/tank_scene.h"
 #include "minigames/timed/candy/candy_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
+#include "minigames/timed/market/market_scene.h"
 #include "minigames/timed/prison/prison_scene.h"
 
 namespace tumbrelin {
@@ -47,6 +48,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       CannonScenes(),
       BlockScenes(),
       PrisonScenes(),
+      MarketScenes(),
   };
   // clang-format on
 
