@@ -19,7 +19,9 @@
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
+#include "minigames/timed/box/box_scene.h"
 #include "minigames/timed/candy/candy_scene.h"
+#include "minigames/timed/chicken/chicken_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
 #include "minigames/timed/market/market_scene.h"
 #include "minigames/timed/prison/prison_scene.h"
@@ -49,6 +51,8 @@ std::vector<SceneEntry> MiniGameScenes() {
       BlockScenes(),
       PrisonScenes(),
       MarketScenes(),
+      BoxScenes(),
+      ChickenScenes(),
   };
   // clang-format on
 
