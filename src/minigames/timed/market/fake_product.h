@@ -19,7 +19,7 @@ class FakeProduct : public Component {
   float Timer = kFlight;
   Ref<Object> TargetTransform;
   Vec2 StartPos{0};  ///< Its place in the basket.
-  float RestScale = 1;
+  float RestScale{};
 
   /// Shows a product in the slot.
   void SetImg(int id);

@@ -37,7 +37,7 @@ class MarketPlayer : public Walker {
   int TeamId = 1;        ///< Of the cashier being paid: 1 red, 2 blue.
   Ref<Object> CasierTransform;
   std::array<Ref<Animator>, 2> CashierAnim;
-  Color RedColor = kWhite, BlueColor = kWhite;
+  Color RedColor, BlueColor;
   Ref<Object> Cart;      ///< The cart's picture, upright, which bounces when something lands in it.
   Ref<Object> CartFlip;  ///< Inside it, turned to face the way the cart goes.
   std::string PickUpSound, DropSound, CashSound;

@@ -26,12 +26,12 @@ class PoliceRobotScript : public Component {
   bool IsAlarm = false;
   float AngryTimer = 0;
 
-  float SensorLenght = 0.2f;             // units along each ray
+  float SensorLenght{};                  // units along each ray; set by the scene
   float FrontSideSensorPosition = 0.1f;  ///< Units to the side from which the side rays start.
   LayerMask layerMask = kAllLayers;
 
   Ref<SpriteRenderer> TorchSprite;
-  Color GoodLight = kWhite, AngryColor = kWhite;
+  Color GoodLight, AngryColor;
   Ref<Object> AngryEyes;
   Ref<Object> Picture;  ///< Upright, and turned to look the way the robot rolls.
   Ref<PathAgent> PathScript;

@@ -11,7 +11,7 @@ class PrisonGateScript : public Component {
 
   Ref<Collider> GameCollider;
   Ref<SpriteRenderer> GameSprite;
-  Color WhiteColor = kWhite, DarkColor = kWhite;
+  Color WhiteColor = kWhite, DarkColor;  ///< Closed, and open.
 
   void OpenGate();
   void CloseGate();

@@ -11,7 +11,7 @@ class PrisonHazardScript : public Component {
   static constexpr float kObstacleOff = 0.1f;  // seconds after the scene starts
 
   Ref<Object> LavaObj;          ///< The lava: a trigger tagged "Finish".
-  Ref<Object> DynamicObstacle;  ///< A little wider than the lava, with a `NavObstacle`; it touches nothing.
+  Ref<Object> DynamicObstacle;  ///< As wide as the lava, with a `NavObstacle`; it touches nothing.
 
   void ActivateHazard();
   void DeactivateHazard();
