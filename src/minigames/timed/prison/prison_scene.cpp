@@ -95,10 +95,14 @@ Seat PartnerOf(Seat seat) {
   return PlayerSwitcher::UseSwitch() ? kPartners[seat] : seat;
 }
 
-/// A piece of wall, drawn in bricks.
+/// A piece of wall, drawn in bricks over an ink outline. Every outline lies under every wall's bricks, so that walls
+/// that meet look like one.
 void AddWall(Scene& scene, Vec2 from, Vec2 to) {
+  constexpr float kOutline = 0.055f;  // units
   const Vec2 size = glm::abs(to - from);
-  scene.Add("Wall", (from + to) / 2.f).SetOrder(Order::kGround + 3).Box(size).With<TiledSprite>("prison/bricks", size);
+  Object& wall = scene.Add("Wall", (from + to) / 2.f).SetOrder(Order::kGround + 3).Box(size);
+  wall.With<TiledSprite>("prison/bricks", size);
+  wall.AddChild("Outline").SetOrder(Order::kGround + 2).With<TiledSprite>("prison/ink", size + 2 * kOutline);
 }
 
 void AddYardWalls(Scene& scene) {
