@@ -5,6 +5,22 @@
 
 namespace tumbrelin {
 
+Builder StreetCar(StreetCarLook look) {
+  return [look = std::move(look)](Object& car) {
+    car.SetTag(std::string(kCarTag)).SetOrder(Order::kActors + 1);
+    car.With<Body>(BodySettings{.type = BodyType::Kinematic}).CircleTrigger(look.horn);
+    car.AddChild("Hull").SetTag(std::string(kCarTag)).Box(look.hull);
+    car.AddChild("Picture").SetLocalRotation(90).Sprite(look.picture);
+    StreetCarScript& drive = car.Add<StreetCarScript>();
+    drive.Speed = look.speed;
+    drive.Range = look.range;
+    CarHorn& horn = car.Add<CarHorn>();
+    horn.HornSound = look.horns[0];
+    horn.HornSound2 = look.horns[1];
+    horn.HornSound3 = look.horns[2];
+  };
+}
+
 void CarSpawner::OnStart() {
   position_ = Self().Position();
   rotation_ = Self().Rotation();

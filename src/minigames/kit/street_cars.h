@@ -1,8 +1,26 @@
 #pragma once
 
+#include <array>
+
 #include "engine/engine.h"
 
 namespace tumbrelin {
+
+/// The tag of a street car and of its hull.
+inline constexpr std::string_view kCarTag = "car";
+
+/// How a street car looks and drives.
+struct StreetCarLook {
+  std::string picture;  ///< Seen from above, facing +x.
+  Vec2 hull{0};         ///< Units across and along.
+  float horn = 0;       ///< Units round it within which it may honk at a player.
+  float speed = 0;      // units a second
+  float range = 0;      ///< Units it drives before it switches off.
+  std::array<std::string, 3> horns;
+};
+
+/// A car for a pool: a kinematic body tagged `kCarTag` whose hull knocks players down.
+Builder StreetCar(StreetCarLook look);
 
 /// Sends cars from the pool down a road: the first at once, then one every so often. Each comes at the spawner's own
 /// place and heading, of one of the kinds "Car1", "Car2" and "Car3", drawn at random.

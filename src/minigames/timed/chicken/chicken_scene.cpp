@@ -149,24 +149,20 @@ Object& AddPen(Scene& scene, Seat seat, Vec2 at, ChickenGameController& controll
   return pen;
 }
 
-Builder StreetCar(std::string_view picture) {
-  return [picture](Object& car) {
-    car.SetTag(std::string(ChickenTags::kCar)).SetOrder(Order::kActors + 1);
-    car.With<Body>(BodySettings{.type = BodyType::Kinematic}).BoxTrigger({1.3f, 2.3f});
-    car.AddChild("Hull").SetTag(std::string(ChickenTags::kCar)).Box({0.72f, 1.55f});
-    car.AddChild("Picture").SetLocalRotation(90).Sprite(picture);
-    StreetCarScript& drive = car.Add<StreetCarScript>();
-    drive.Speed = kCarSpeed;
-    drive.Range = 2 * kCarsFrom;
-    CarHorn& horn = car.Add<CarHorn>();
-    horn.HornSound = "chicken/horn1";
-    horn.HornSound2 = "chicken/horn2";
-    horn.HornSound3 = "chicken/horn3";
-  };
+
+StreetCarLook CarLook(std::string picture) {
+  return {.picture = std::move(picture),
+          .hull = {0.72f, 1.55f},
+          .horn = 1.2f,
+          .speed = kCarSpeed,
+          .range = 2 * kCarsFrom,
+          .horns = {"chicken/horn1", "chicken/horn2", "chicken/horn3"}};
 }
 
 void AddRoad(Scene& scene) {
-  scene.Add("Road").SetOrder(Order::kGround + 1).With<TiledSprite>("chicken/road", Vec2(2 * kCarsFrom, kRoadHeight));
+  TiledSprite& road =
+      scene.Add("Road").SetOrder(Order::kGround + 1).Add<TiledSprite>("chicken/road", Vec2(2 * kCarsFrom, kRoadHeight));
+  road.Offset = {0, 0.5f};  // a whole tile from kerb to kerb
   for (float lane : {kLane, -kLane}) {
     // The upper lane drives to the left, the lower one to the right.
     const float towards = lane > 0 ? -1.f : 1.f;
@@ -197,9 +193,9 @@ void BuildYard(Scene& scene) {
 
   ObjectPoller& pool = scene.Add("ObjectPooler").Add<ObjectPoller>();
   pool.pools = {
-      {"Car1", StreetCar("chicken/car_hatch"), kCarsOfAKind},
-      {"Car2", StreetCar("chicken/car_pickup"), kCarsOfAKind},
-      {"Car3", StreetCar("chicken/car_tractor"), kCarsOfAKind},
+      {"Car1", StreetCar(CarLook("chicken/car_hatch")), kCarsOfAKind},
+      {"Car2", StreetCar(CarLook("chicken/car_pickup")), kCarsOfAKind},
+      {"Car3", StreetCar(CarLook("chicken/car_tractor")), kCarsOfAKind},
       {std::string(ChickenTags::kSpark),
        PoolBurstOf([](Vec2 at) { Effects::Sparkle(at + Vec2(0, 0.3f), Theme::kGold); }), 6},
   };

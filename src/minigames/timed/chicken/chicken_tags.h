@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "minigames/kit/street_cars.h"
+
 /// The tags and pools of the yard games (the chicken yard and the bank's street), besides `kPlayerTag`.
 namespace tumbrelin::ChickenTags {
 
@@ -9,7 +11,7 @@ namespace tumbrelin::ChickenTags {
 inline constexpr std::string_view kChikken = "Chikken";
 /// A home, whose trigger takes in what is carried.
 inline constexpr std::string_view kFinish = "Finish";
-inline constexpr std::string_view kCar = "car";
+inline constexpr std::string_view kCar = kCarTag;
 inline constexpr std::string_view kSpark = "Spark";
 
 }  // namespace tumbrelin::ChickenTags

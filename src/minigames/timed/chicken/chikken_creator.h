@@ -23,7 +23,7 @@ class ChikkenCreator : public Component {
 
 /// On what a player carries: taken in by the first home that it enters.
 class MyChikkenScript : public Component {
- private:
+ protected:
   void OnTriggerEnter(const Contact& contact) override;
 };
 

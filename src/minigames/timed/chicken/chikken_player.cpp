@@ -57,7 +57,7 @@ void ChikkenPlayer::Think() {
     if (CanMove || !HomeTransform) return;
     return WalkTo(HomeTransform->Position(), Pace(Bot.homeLeast, Bot.homeMost));
   }
-  const Object* thing = Target();
+  const Object* thing = Sense ? Sense() : Target();
   if (!thing) return;
   lookTimer += Time::Delta();
   if (lookTimer < Bot.lookTime || (CanMove && Bot.waitsWhenBlocked)) return;

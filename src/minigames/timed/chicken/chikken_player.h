@@ -30,6 +30,8 @@ class ChikkenPlayer : public Walker {
   Ref<Object> ChikkenTransform;  ///< Where the load is held.
   Builder ChikkenObject;         ///< The load it carries.
   Ref<tumbrelin::HitController> HitController;
+  /// What a bot makes for, in place of the nearest thing it sees: the bank's bots have an eye of their own.
+  std::function<Object*()> Sense;
   /// Told of each thing it picks up, before the thing goes: the bank's money places refill.
   std::function<void(Object&)> PickedUp;
 
