@@ -27,6 +27,7 @@
 #include "minigames/timed/hammer/hammer_scene.h"
 #include "minigames/timed/market/market_scene.h"
 #include "minigames/timed/prison/prison_scene.h"
+#include "minigames/timed/kitchen/kitchen_scene.h"
 
 namespace tumbrelin {
 
@@ -57,6 +58,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       BoxScenes(),
       ChickenScenes(),
       BankScenes(),
+      KitchenScenes(),
   };
   // clang-format on
 
