@@ -25,9 +25,9 @@
 #include "minigames/timed/candy/candy_scene.h"
 #include "minigames/timed/chicken/chicken_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
+#include "minigames/timed/kitchen/kitchen_scene.h"
 #include "minigames/timed/market/market_scene.h"
 #include "minigames/timed/prison/prison_scene.h"
-#include "minigames/timed/kitchen/kitchen_scene.h"
 
 namespace tumbrelin {
 
