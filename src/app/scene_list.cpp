@@ -30,6 +30,8 @@
 #include "minigames/timed/kitchen/kitchen_scene.h"
 #include "minigames/timed/knights/knights_scene.h"
 #include "minigames/timed/magnet/magnet_scene.h"
+#include "minigames/timed/market/market_scene.h"
+#include "minigames/timed/prison/prison_scene.h"
 
 namespace tumbrelin {
 
@@ -57,6 +59,8 @@ std::vector<SceneEntry> MiniGameScenes() {
       KnightsScenes(),
       MagnetScenes(),
       PlatformScenes(),
+      PrisonScenes(),
+      MarketScenes(),
       ArenaScenes(),
       BoxScenes(),
       ChickenScenes(),
