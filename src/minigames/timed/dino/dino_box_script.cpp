@@ -1,19 +1,19 @@
 #include "minigames/timed/dino/dino_box_script.h"
 
 #include "core/minigame/object_poller.h"
-#include "minigames/kit/round_controller.h"
 #include "minigames/timed/dino/dino_tags.h"
 
 namespace tumbrelin {
 
 void DinoBoxScript::OnEnabled() {
   rb = Self().Require<Body>();
+  controller_ = RoundController::Current();
   rb->SetFreezePosition(false);
   Self().SetRotation(Random().Chance(0.5f) ? 0 : 90);
 }
 
 void DinoBoxScript::OnStep() {
-  if (RoundController::Current().IsGameOver()) {
+  if (controller_->IsGameOver()) {
     rb->Halt();
     rb->SetFreezePosition(true);
     return;

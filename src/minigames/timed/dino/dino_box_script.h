@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "minigames/kit/round_controller.h"
 
 namespace tumbrelin {
 
@@ -16,6 +16,7 @@ class DinoBoxScript : public Component {
   void OnTriggerEnter(const Contact& contact) override;
 
   Ref<Body> rb;
+  Ref<RoundController> controller_;
 };
 
 }  // namespace tumbrelin

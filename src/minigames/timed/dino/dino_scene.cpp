@@ -67,6 +67,7 @@ struct Row {
   float spacing;  // units between pieces
   int order;
   float scaleLeast, scaleMost;
+  bool sways;  ///< Only the nearest rows, for fewer moving parts.
 };
 
 // From the back of the top rim to the front of the bottom one.
@@ -78,9 +79,9 @@ const Row kRows[] = {
      Order::kGround + 3,
      1.1f,
      1.35f},
-    {"JungleTop", {"dino/fern", "dino/bush", "dino/fern"}, 3.35f, 1.55f, Order::kGround + 4, 0.8f, 1.05f},
-    {"JungleFront", {"dino/fern", "dino/bush", "dino/rock_moss"}, -4.85f, 1.7f, Order::kCanopy, 0.9f, 1.15f},
-    {"JungleLow", {"dino/palm", "dino/bush", "dino/palm_bent"}, -6.9f, 2.3f, Order::kCanopy + 1, 1.0f, 1.2f},
+    {"JungleTop", {"dino/fern", "dino/bush", "dino/fern"}, 3.35f, 1.55f, Order::kGround + 4, 0.8f, 1.05f, true},
+    {"JungleFront", {"dino/fern", "dino/bush", "dino/rock_moss"}, -4.85f, 1.7f, Order::kCanopy, 0.9f, 1.15f, true},
+    {"JungleLow", {"dino/palm", "dino/bush", "dino/palm_bent"}, -6.9f, 2.3f, Order::kCanopy + 1, 1.0f, 1.2f, false},
 };
 
 DinoPlayer& BuildRunner(Object& object, Seat seat) {
@@ -121,18 +122,8 @@ Builder Piece(const Row& row) {
     Object& look = piece.AddChild("Look").Sprite(RandomLook().Pick(row.pictures));
     const float scale = RandomLook().Float(row.scaleLeast, row.scaleMost);
     look.SetScale({RandomLook().Chance(0.5f) ? -scale : scale, scale});
-    Animate(look, Motion::Sway);
+    if (row.sways) Animate(look, Motion::Sway);
     JungleMover& mover = piece.Add<JungleMover>();
-    mover.Speed = kScrollSpeed;
-    mover.LifeTime = kPieceLife;
-  };
-}
-
-Builder Decal() {
-  return [](Object& decal) {
-    decal.SetOrder(Order::kDecals);
-    decal.AddChild("Look").Sprite(RandomLook().Pick({"dino/pebbles", "dino/leaves", "dino/track"}));
-    JungleMover& mover = decal.Add<JungleMover>();
     mover.Speed = kScrollSpeed;
     mover.LifeTime = kPieceLife;
   };
@@ -152,18 +143,6 @@ void AddJungle(Scene& scene, ObjectPoller& pool) {
     spawner.IsJungle = true;
     spawner.startWait = spawner.spawnWait = row.spacing / kScrollSpeed;
   }
-
-  constexpr float kDecalBand = 3.2f, kDecalSpacing = 1.2f;  // units
-  pool.pools.push_back({"Trail", Decal(), 30});
-  for (float x = kSceneryEndX; x < kSceneryStartX; x += kDecalSpacing) {
-    scene.Spawn(Decal(), {x, RandomLook().Float(-kDecalBand, kDecalBand)});
-  }
-  JungleSpawner& decals = scene.Add("JungleSpawner", {kSceneryStartX, 0}).Add<JungleSpawner>();
-  decals.Tag = "Trail";
-  decals.hazardCount = 3;
-  decals.spawnValues = {0, kDecalBand};
-  decals.startWait = decals.spawnWait = kDecalSpacing / kScrollSpeed / 2;
-  decals.waveWait = kDecalSpacing / kScrollSpeed;
 }
 
 void AddWalls(Scene& scene) {

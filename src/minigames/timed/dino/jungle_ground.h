@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "minigames/kit/round_controller.h"
 
 namespace tumbrelin {
 
@@ -11,7 +11,10 @@ class JungleGround : public Component {
   float TileWidth = 0;  // units
 
  private:
+  void OnStart() override { controller_ = RoundController::Current(); }
   void OnFrame() override;
+
+  Ref<RoundController> controller_;
 };
 
 }  // namespace tumbrelin

@@ -1,15 +1,14 @@
 #include "minigames/timed/dino/jungle_mover.h"
 
-#include "minigames/kit/round_controller.h"
-
 namespace tumbrelin {
 
 void JungleMover::OnStart() {
+  controller_ = RoundController::Current();
   if (!IsLava) CallAfter(LifeTime, [this] { Self().SetActive(false); });
 }
 
 void JungleMover::OnFrame() {
-  if (RoundController::Current().IsGameOver()) return;
+  if (controller_->IsGameOver()) return;
   Self().Move(-Self().Right() * Speed * Time::Delta());
 }
 

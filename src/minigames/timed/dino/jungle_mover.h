@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "minigames/kit/round_controller.h"
 
 namespace tumbrelin {
 
@@ -15,6 +15,8 @@ class JungleMover : public Component {
  private:
   void OnStart() override;
   void OnFrame() override;
+
+  Ref<RoundController> controller_;
 };
 
 }  // namespace tumbrelin
