@@ -22,6 +22,7 @@
 #include "minigames/timed/candy/candy_scene.h"
 #include "minigames/timed/dino/dino_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
+#include "minigames/timed/village/village_scene.h"
 
 namespace tumbrelin {
 
@@ -47,6 +48,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       CannonScenes(),
       BlockScenes(),
       DinoScenes(),
+      VillageScenes(),
   };
   // clang-format on
 
