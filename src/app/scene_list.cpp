@@ -19,6 +19,7 @@
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
+#include "minigames/timed/box/box_scene.h"
 #include "minigames/timed/candy/candy_scene.h"
 #include "minigames/timed/dino/dino_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
@@ -49,6 +50,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       BlockScenes(),
       DinoScenes(),
       VillageScenes(),
+      BoxScenes(),
   };
   // clang-format on
 
