@@ -23,29 +23,34 @@ void StopTheBoxes() {
 
 std::vector<Ref<Object>> Boxes() { return Scene::Current().FindAllWithTag("Ball"); }
 
-/// Red keeps to the front of the trail and steps up or down out of the way of the nearest box coming at it.
+/// Red holds a place a little ahead of the middle and steps up or down to the nearest lane that no box is about to
+/// sweep.
 void DodgeAsRed(Driver& drive) {
-  constexpr float kLookAhead = 3.2f, kLane = 1.25f;  // units
+  constexpr float kHold = 1.5f;                  // units of x that it keeps to
+  constexpr float kReach = 1.3f, kAhead = 4.5f;  // units: how near a box comes in y and in x before it is in the way
+  const auto isClear = [](Vec2 at) {
+    return std::ranges::none_of(Boxes(), [at](const Ref<Object>& box) {
+      const Vec2 way = box->Position() - at;
+      return way.x > -0.9f && way.x < kAhead && std::abs(way.y) < kReach;
+    });
+  };
   while (!Game().IsGameOver() && IsRunning(Red)) {
     const Vec2 at = Runner(Red).Position();
-    const Object* threat = nullptr;
-    for (const Ref<Object>& box : Boxes()) {
-      const Vec2 way = box->Position() - at;
-      if (way.x > -0.4f && way.x < kLookAhead && std::abs(way.y) < kLane &&
-          (!threat || box->Position().x < threat->Position().x)) {
-        threat = &*box;
+    float lane = at.y;
+    for (float step = 0; step < 7; step += 0.25f) {
+      if (isClear({at.x, at.y + step}) && at.y + step < 2.9f) {
+        lane = at.y + step;
+        break;
+      }
+      if (isClear({at.x, at.y - step}) && at.y - step > -3.7f) {
+        lane = at.y - step;
+        break;
       }
     }
-    Vec2 tilt{0.9f, -0.2f * at.y};
-    if (threat) {
-      // Away from the box, unless the wall is too near on that side.
-      float away = at.y >= threat->Position().y ? 1.f : -1.f;
-      if (at.y > 2.2f) away = -1;
-      if (at.y < -3.0f) away = 1;
-      tilt = {0.3f, away * 0.9f};
-    }
+    Vec2 tilt{std::clamp(kHold - at.x, -1.f, 1.f), std::clamp(lane - at.y, -1.f, 1.f)};
+    if (tilt.x == 0) tilt.x = 0.01f;
     if (tilt.y == 0) tilt.y = 0.01f;
-    drive.Stick(Red, Normalized(tilt));
+    drive.Stick(Red, tilt);
     drive.Wait(0.05f);
   }
 }

@@ -184,6 +184,7 @@ void AddDinosaur(Scene& scene) {
   DinoScript& voice = dino.Add<DinoScript>();
   voice.DinoRunSound = "dino/stomp";
   voice.DinoSound = {"dino/roar1", "dino/roar2"};
+  voice.Head = head;
 
   // Dust kicked up where it runs.
   // clang-format off

@@ -1,5 +1,6 @@
 #include "minigames/timed/dino/dino_script.h"
 
+#include "core/minigame/game_camera.h"
 #include "minigames/kit/round_controller.h"
 
 namespace tumbrelin {
@@ -23,6 +24,8 @@ void DinoScript::PlayRunSound() {
 void DinoScript::PlayDinoSound() {
   if (RoundController::Current().IsGameOver()) return;
   PlaySound(RandomLook().Pick(DinoSound), kRoarVolume);
+  Tween::Punch(*Head, {0.12f, 0.18f}, 0.7f);
+  ShakeCamera(0.2f);
   CallAfter(RandomLook().Float(kRoarLeast, kRoarMost), &DinoScript::PlayDinoSound);
 }
 

@@ -14,6 +14,7 @@ class DinoScript : public Component {
 
   std::string DinoRunSound;
   std::vector<std::string> DinoSound;  ///< The roars, one drawn each time.
+  Ref<Object> Head;                    ///< Thrown back with each roar.
 
  private:
   void OnStart() override;
