@@ -14,7 +14,7 @@ bool VillageGrassScript::RemoveGrass() {
   MyCollider->SetEnabled(false);
   const Vec2 at = Self().LocalPosition();
   ObjectPoller::Instance().SpawnFromPool(VillageTags::kToon, at, Self().LocalRotation());
-  BigGrass->SetActive(false);
+  BigGrass->SetEnabled(false);
   if (IsHaveSun) {
     GetSun = true;
     const Seat seat = kSeats[MyID];

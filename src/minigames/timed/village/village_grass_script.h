@@ -12,7 +12,7 @@ class VillageGrassScript : public Component {
  public:
   static constexpr float kSunDelay = 0.5f;  // seconds from the cut
 
-  Ref<Object> BigGrass;  ///< The tall grass, shown until the tile is cut.
+  Ref<SpriteRenderer> BigGrass;  ///< The tall grass, shown until the tile is cut.
   Ref<Collider> MyCollider;
   Builder SunPrefab;  ///< Makes a sun.
   Ref<VillageGameController> Controller;

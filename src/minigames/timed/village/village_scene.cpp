@@ -39,7 +39,7 @@ constexpr float kMowerDrag = 8;  // a shove dies away within a moment
 constexpr float kBladeRadius = 0.2f;
 constexpr float kSunRadius = 0.35f;
 constexpr float kBotSight = 30;   ///< The whole field.
-constexpr int kBotLookEvery = 4;  // frames
+constexpr int kBotLookEvery = 8;  // frames
 constexpr float kStartTurn = 35;  ///< Degrees at most that a mower starts turned from facing the middle.
 
 // Layers: the tiles are seen only by the blades and the bots' eyes.
@@ -177,13 +177,16 @@ void AddField(Scene& scene, VillageGameController& controller) {
   int index = 0;
   for (int row = kRows - 1; row >= 0; --row) {
     for (int column = 0; column < kColumns; ++column) {
+      // The tile wears its grass itself: a field of them is many objects already.
+      const float scale = kTile / kTuftWidth;
       Object& tile = group.AddChild(std::to_string(index++), TileAt(column, row))
                          .SetTag(VillageTags::kBox)
                          .SetLayer(kGrassLayer)
-                         .BoxTrigger(Vec2(kTileHeart));
-      Object& grass = tile.AddChild("BigGrass").SetOrder(Order::kGround + 3).Sprite("village/tall_grass");
-      const float size = kTile / kTuftWidth;
-      grass.SetScale({(RandomLook().Chance(0.5f) ? -1.f : 1.f) * size, RandomLook().Float(0.92f, 1.08f) * size});
+                         .SetScale(scale)
+                         .BoxTrigger(Vec2(kTileHeart / scale))
+                         .SetOrder(Order::kGround + 3);
+      SpriteRenderer& grass = tile.Add<SpriteRenderer>("village/tall_grass");
+      grass.FlipX = RandomLook().Chance(0.5f);
       VillageGrassScript& script = tile.Add<VillageGrassScript>();
       script.BigGrass = grass;
       script.MyCollider = tile.Require<Collider>();
