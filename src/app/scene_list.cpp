@@ -23,8 +23,8 @@
 #include "minigames/timed/bank/bank_scene.h"
 #include "minigames/timed/box/box_scene.h"
 #include "minigames/timed/candy/candy_scene.h"
-#include "minigames/timed/dino/dino_scene.h"
 #include "minigames/timed/chicken/chicken_scene.h"
+#include "minigames/timed/dino/dino_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
 #include "minigames/timed/village/village_scene.h"
 
