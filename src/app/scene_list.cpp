@@ -11,11 +11,13 @@
 #include "minigames/elimination/cannon/cannon_scene.h"
 #include "minigames/elimination/desert/desert_scene.h"
 #include "minigames/elimination/ninja/ninja_scene.h"
+#include "minigames/elimination/platform/platform_scene.h"
 #include "minigames/elimination/pool/pool_scene.h"
 #include "minigames/elimination/snowball/snowball_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/elimination/west/west_scene.h"
 #include "minigames/elimination/zombie/zombie_scene.h"
+#include "minigames/racing/boat/boat_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
@@ -27,6 +29,7 @@
 #include "minigames/timed/dino/dino_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
 #include "minigames/timed/village/village_scene.h"
+#include "minigames/timed/kitchen/kitchen_scene.h"
 
 namespace tumbrelin {
 
@@ -53,10 +56,13 @@ std::vector<SceneEntry> MiniGameScenes() {
       BlockScenes(),
       DinoScenes(),
       VillageScenes(),
+      PlatformScenes(),
       ArenaScenes(),
       BoxScenes(),
       ChickenScenes(),
       BankScenes(),
+      KitchenScenes(),
+      BoatScenes(),
   };
   // clang-format on
 
