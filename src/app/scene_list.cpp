@@ -28,8 +28,8 @@
 #include "minigames/timed/chicken/chicken_scene.h"
 #include "minigames/timed/dino/dino_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
-#include "minigames/timed/village/village_scene.h"
 #include "minigames/timed/kitchen/kitchen_scene.h"
+#include "minigames/timed/village/village_scene.h"
 
 namespace tumbrelin {
 
