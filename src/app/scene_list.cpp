@@ -26,12 +26,14 @@
 #include "minigames/timed/box/box_scene.h"
 #include "minigames/timed/candy/candy_scene.h"
 #include "minigames/timed/chicken/chicken_scene.h"
+#include "minigames/timed/dino/dino_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
 #include "minigames/timed/kitchen/kitchen_scene.h"
 #include "minigames/timed/knights/knights_scene.h"
 #include "minigames/timed/magnet/magnet_scene.h"
 #include "minigames/timed/market/market_scene.h"
 #include "minigames/timed/prison/prison_scene.h"
+#include "minigames/timed/village/village_scene.h"
 
 namespace tumbrelin {
 
@@ -58,6 +60,8 @@ std::vector<SceneEntry> MiniGameScenes() {
       BlockScenes(),
       KnightsScenes(),
       MagnetScenes(),
+      DinoScenes(),
+      VillageScenes(),
       PlatformScenes(),
       PrisonScenes(),
       MarketScenes(),
