@@ -79,8 +79,8 @@ void PlayerScript::BotFlip() {
 
 void PlayerScript::Sensors() {
   const Vec2 P = Self().Position(), R = Self().Right(), U = Self().Up();
-  const QueryFilter ahead{.layers = kAllLayers & ~MaskOf(kTank), .triggers = true, .ignore = rb.Get()};
-  const QueryFilter around{.layers = kAllLayers, .triggers = true, .ignore = rb.Get()};
+  const QueryFilter ahead{.layers = kAllLayers & ~MaskOf(kTank, kUnseen), .triggers = true, .ignore = rb.Get()};
+  const QueryFilter around{.layers = kAllLayers & ~MaskOf(kUnseen), .triggers = true, .ignore = rb.Get()};
   const auto cast = [](Vec2 from, Vec2 way, float length, const QueryFilter& filter) {
     return Physics::Raycast(from, way, length, filter);
   };

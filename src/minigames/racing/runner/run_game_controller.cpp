@@ -28,6 +28,8 @@ void RunGameController::StopLayers() {
 }
 
 void RunGameController::OnFrame() {
+  // Those who went out in the same step are all counted before the end is decided.
+  CheckTheEnd();
   if (!scrolling_) return;
   Object& camera = *Rig;
   if (camera.Position().x < EndPos) {
@@ -42,17 +44,21 @@ void RunGameController::OnFrame() {
 void RunGameController::AddNameWinner(Seat seat) {
   if (IsGameOver() || std::ranges::count(NamesWinner_, seat) > 0) return;
   NamesWinner_.push_back(seat);
-  AddName(seat);
+  // The first finisher ends a quick game at once; a series waits for the frame's count of who is out.
+  if (CurrentMode() == MatchMode::Quick) AddName(seat);
 }
 
 void RunGameController::AddNameLuser(Seat seat) {
   if (IsGameOver() || std::ranges::count(NamesLuser_, seat) > 0) return;
   NamesLuser_.push_back(seat);
   Drop(seat);
+}
+
+void RunGameController::CheckTheEnd() {
+  if (!IsStart()) return;
   const int running = static_cast<int>(Racing().size() - NamesWinner_.size());
   const int out = static_cast<int>(NamesWinner_.size() + NamesLuser_.size());
-  const bool quick = CurrentMode() == MatchMode::Quick;
-  if ((quick && running <= 1) || (!quick && out + 1 >= SeatCount())) EndRound();
+  if (CurrentMode() == MatchMode::Quick ? running <= 1 : out + 1 >= SeatCount()) EndRound();
 }
 
 RoundResult RunGameController::Result(const std::vector<Seat>& placed, int) const {

@@ -32,6 +32,7 @@ class RunGameController : public FinishingOrderController {
   void OnGameOver(const RoundResult&) override;
   RoundResult Result(const std::vector<Seat>& finishers, int seatCount) const override;
   void StopLayers();
+  void CheckTheEnd();
 
   std::vector<Seat> NamesWinner_, NamesLuser_;
   bool scrolling_ = false;

@@ -21,7 +21,7 @@ using namespace RunnerTags;
 constexpr float kColumn = 2;
 constexpr float kFirstColumn = -8;
 constexpr float kSurface = 2.9f;  // from the middle to the floor's top and the ceiling's underside
-constexpr float kThickness = 4;  // out past the edge of the tallest window
+constexpr float kThickness = 4;   // out past the edge of the tallest window
 constexpr float kWallHeight = 1.35f;
 constexpr float kSpikeHeight = 0.55f;
 constexpr float kSawRadius = 0.75f;
@@ -41,14 +41,14 @@ struct Course {
 };
 
 constexpr Course kCourses[] = {
-    {"SampleScene", "meadow", "=======W====b===W===^====W==b===^==========W============",
-     "===================================W====W=====^==b======", "race", "ambient/meadow"},
-    {"RunMap2", "desert", "=======__=======__==========__======__======W======b========",
-     "===========__=======b===s=======^=======s=======^===========", "race", "ambient/desert"},
-    {"RunMap3", "ice", "=======s=======^^======^========================================",
-     "===========^=======^^=======^^=s==s====^^==s====b===b===__======", "race", "ambient/snow"},
-    {"RunMap4", "night", "==========b===b===s========^^======^^==^^===========__===W========",
-     "=======__=============__=======W===========s===__=================", "race", "ambient/night"},
+    {"SampleScene", "meadow", "==============s=====^==s======b===^==W=====b===^========",
+     "=======b===W=====W========W=============^=========^=====", "race", "ambient/meadow"},
+    {"RunMap2", "desert", "=======^=====W=^==s=====^==^^========W=====b===s============",
+     "==========^==========W========b===s=====^^========b===^=====", "race", "ambient/desert"},
+    {"RunMap3", "ice", "=======b===s========b===W============b===^^=s=====^^=====^======",
+     "==============s===^========b===s==^^===========s======W=========", "race", "ambient/snow"},
+    {"RunMap4", "night", "=======^^===============b===s=======^^=^========s=======b===^^====",
+     "=========b===b===b===s=========s=s=======b===s=====^^^^===========", "race", "ambient/night"},
 };
 
 std::string Art(std::string_view theme, std::string_view name) {
@@ -61,9 +61,8 @@ void AddSide(Scene& scene, const Course& course, std::string_view row, float dow
   const float inward = -down;  // from the surface into the corridor
   std::size_t start = 0;
   for (std::size_t i = 0; i <= row.size(); ++i) {
-    const bool ground = i < row.size() && row[i] != '_';
-    if (ground) continue;
-    if (i > start) {
+    if (i < row.size() && row[i] != '_') continue;
+    if (i > start && row[start] != '_') {
       const float from = kFirstColumn + kColumn * static_cast<float>(start);
       const float width = kColumn * static_cast<float>(i - start);
       Object& block = scene.Add("Ground", {from + width / 2, surface - inward * kThickness / 2});
@@ -96,7 +95,7 @@ void AddSide(Scene& scene, const Course& course, std::string_view row, float dow
         break;
       }
       case 'b': {
-        Object& pad = scene.Add("Boost", at + Vec2(0, inward * 0.12f)).SetTag(std::string(kSpeedUp));
+        Object& pad = scene.Add("Boost", at + Vec2(0, inward * 0.12f)).SetTag(std::string(kSpeedUp)).SetLayer(kUnseen);
         pad.SetOrder(Order::kGround + 3).BoxTrigger({1.6f, 0.6f});
         pad.AddChild("Look").SetScale(turned).Sprite("runner/boost");
         Animate(pad.At("Look"), Motion::Float);
@@ -176,9 +175,16 @@ void BuildCourse(Scene& scene, const Course& course) {
   finish.AddChild("Look").SetOrder(Order::kGround + 3).Sprite("runner/finish");
   // Falling out of the course, or being left behind by the camera, is deadly.
   for (float side : {1.f, -1.f}) {
-    scene.Add("Beyond", {length / 2, side * kDeadlyBeyond}).SetTag(std::string(kFinish)).BoxTrigger({length + 40, 1});
+    scene.Add("Beyond", {length / 2, side * kDeadlyBeyond})
+        .SetTag(std::string(kFinish))
+        .SetLayer(kUnseen)
+        .BoxTrigger({length + 40, 1});
   }
-  kit.CameraObject().AddChild("LeftBehind", {-10.2f, 0}).SetTag(std::string(kFinish)).BoxTrigger({1, 20});
+  kit.CameraObject()
+      .AddChild("LeftBehind", {-10.2f, 0})
+      .SetTag(std::string(kFinish))
+      .SetLayer(kUnseen)
+      .BoxTrigger({1, 20});
 
   scene.Add("Sky").SetOrder(Order::kBackdrop).With<TiledSprite>(Art(course.theme, "sky"));
   constexpr struct {

@@ -18,5 +18,7 @@ inline constexpr std::string_view kGround = "Ground", kGround2 = "Ground2", kGro
 
 /// The figures' layer, which the bots' forward looks pass through.
 inline constexpr int kTank = 20;
+/// What no bot's look meets: the edges beyond which a figure is lost, and the boost pads.
+inline constexpr int kUnseen = 2;
 
 }  // namespace tumbrelin::RunnerTags
