@@ -20,6 +20,7 @@
 #include "minigames/racing/boat/boat_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
+#include "minigames/racing/runner/runner_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
 #include "minigames/timed/bank/bank_scene.h"
@@ -71,6 +72,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       BankScenes(),
       KitchenScenes(),
       BoatScenes(),
+      RunnerScenes(),
   };
   // clang-format on
 
