@@ -7,8 +7,9 @@
 namespace tumbrelin {
 
 void RocketGameController::OnPlayStarted() {
-  AmmoSpawner->SetActive(true);
-  BoxSpawner->SetActive(true);
+  for (const Ref<Object>& spawner : {AmmoSpawner, BoxSpawner}) {
+    if (spawner) spawner->SetActive(true);
+  }
 }
 
 void RocketGameController::OnGameOver(const RoundResult& result) {

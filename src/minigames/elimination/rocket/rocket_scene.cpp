@@ -48,7 +48,7 @@ constexpr float kRocketRadius = 0.16f;
 constexpr float kRocketLife = 2.5f;  // seconds
 
 // Blasts: their reach in units, and the seconds for which they burn.
-constexpr float kStrikeReach = 0.45f, kFlightEndReach = 0.6f, kTntReach = 1.9f, kNitroReach = 1.4f;
+constexpr float kStrikeReach = 0.45f, kFlightEndReach = 0.6f, kTntReach = 1.45f, kNitroReach = 1.15f;
 constexpr float kBlastBurns = 0.2f;
 constexpr float kHoleReach = 0.3f, kHoleLasts = 0.3f, kScorchLasts = 6;
 
@@ -472,11 +472,13 @@ void BuildTemple(Scene& scene) {
     obelisk.Circle(0.36f);
     obelisk.AddChild("Look").SetOrder(Order::kActors).Sprite("rocket/temple_obelisk");
   }
+  // Each mummy sweeps a corner on its round: nowhere is safe for long once one is awake.
+  AddMummy(scene, kCentre + Vec2(-3.6f, 2.3f),
+           {kCentre + Vec2(-5.6f, 0.7f), kCentre + Vec2(-5.7f, -2.2f), kCentre + Vec2(-3, -2.3f),
+            kCentre + Vec2(-1.2f, 1.2f)});
   AddMummy(
-      scene, kCentre + Vec2(-3.6f, 2.3f),
-      {kCentre + Vec2(-5.4f, -0.2f), kCentre + Vec2(-3, -2.4f), kCentre + Vec2(0, -1.4f), kCentre + Vec2(-1.2f, 1.3f)});
-  AddMummy(scene, kCentre + Vec2(3.6f, -2.3f),
-           {kCentre + Vec2(5.4f, 0.2f), kCentre + Vec2(3, 2.4f), kCentre + Vec2(0, 1.4f), kCentre + Vec2(1.2f, -1.3f)});
+      scene, kCentre + Vec2(3.6f, -2.3f),
+      {kCentre + Vec2(5.6f, -0.7f), kCentre + Vec2(5.7f, 2.2f), kCentre + Vec2(3, 2.3f), kCentre + Vec2(1.2f, -1.2f)});
 
   for (const float side : {-1.f, 1.f}) {
     Object& torch = scene.Add("Torch", {side * 8.4f, 2.8f}).Sprite("rocket/temple_torch", Order::kGround + 6);
