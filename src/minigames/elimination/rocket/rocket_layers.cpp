@@ -17,7 +17,7 @@ void SetUp() {
       {kFigures, 0},       {kFigures, kFigures}, {kFigures, kRockets}, {kFigures, kPickUps}, {kFigures, kBoxes},
       {kFigures, kBlasts}, {kFigures, kMummies}, {kFigures, kGates},   {kFigures, kWater},   {kRockets, 0},
       {kRockets, kBoxes},  {kRockets, kMummies}, {kBoxes, kBlasts},    {kBoxes, kMummies},   {kBlasts, kMummies},
-      {kHoles, kIce},      {kWhirls, kFigures},  {kWhirls, kBoxes},
+      {kHoles, kIce},      {kWhirls, kFigures},  {kWhirls, kBoxes},    {kHealth, kFigures},
   };
   for (const auto& [a, b] : kMeet) Physics::SetLayersCollide(a, b, true);
 }

@@ -5,7 +5,7 @@ namespace tumbrelin::RocketLayers {
 
 inline constexpr int kFigures = 13;
 inline constexpr int kRockets = 14;  ///< Rockets in flight.
-inline constexpr int kPickUps = 15;
+inline constexpr int kPickUps = 15;  ///< Rocket pick-ups, which the bots look for.
 inline constexpr int kBoxes = 16;
 /// The blasts that reach all around: a rocket's at the end of its flight, and a TNT's. They burn figures, break boxes
 /// and wake mummies.
@@ -23,6 +23,7 @@ inline constexpr int kIce = 23;
 inline constexpr int kWhirls = 24;
 /// What only the bots' ways heed: open water ahead.
 inline constexpr int kNavOnly = 25;
+inline constexpr int kHealth = 26;  ///< Health pick-ups.
 
 /// Sets the matrix for a scene's load.
 void SetUp();

@@ -23,8 +23,11 @@ constexpr float kChaseTurn = 0.5f;  ///< Of the angle to its target that a chasi
 constexpr float kStandOff = 2;
 /// A bot keeps this far from a lit TNT, in units, and does not walk into boxes nearer than the other.
 constexpr float kTntFear = 2.8f, kBoxShy = 1.1f;
-/// A bot holds its fire while a box that bursts is nearer than this ahead, in units.
-constexpr float kClearShot = 2.2f;
+/// A bot holds its fire while a box that bursts is nearer than this ahead, in units, or a wall that would send the
+/// rocket straight back is nearer than the other.
+constexpr float kClearShot = 2.2f, kWallTooNear = 1.3f;
+constexpr float kAimTurn = 12;  ///< Of the angle to its target that an ice bot turns through in a second, aiming.
+constexpr float kOnTarget = 8;  ///< Degrees off its target within which a bot lets fly.
 
 /// A box that goes off with a blast when it is struck, at once or after its fuse.
 bool IsBursting(const Object& object) {
@@ -97,7 +100,7 @@ void RocketPlayer::BotShooting() {
     return;
   }
   ShootTimer += Time::Delta();
-  if (ShootTimer < NeedTimer || !IsClearAhead()) return;
+  if (ShootTimer < NeedTimer || !IsClearAhead() || !IsOnTarget()) return;
   Fire();
   Player = nullptr;
   Rocket = nullptr;
@@ -109,9 +112,17 @@ void RocketPlayer::BotShooting() {
 }
 
 bool RocketPlayer::IsClearAhead() const {
-  const std::optional<RayHit> hit =
+  const std::optional<RayHit> box =
       Physics::Raycast(Self().Position(), Heading(), kClearShot, {.layers = MaskOf(RocketLayers::kBoxes)});
-  return !hit || !IsBursting(*hit->object);
+  const std::optional<RayHit> wall =
+      Physics::Raycast(Self().Position(), Heading(), kWallTooNear, {.layers = MaskOf(0), .triggers = false});
+  return !(box && IsBursting(*box->object)) && !(wall && wall->object->HasTag(RocketTags::kGround));
+}
+
+bool RocketPlayer::IsOnTarget() const {
+  if (!Player || !Player->IsActive()) return true;
+  const Vec2 way = Player->Position() - Self().Position();
+  return std::abs(DeltaAngle(Self().Rotation(), AngleOf(way))) < kOnTarget;
 }
 
 void RocketPlayer::Think() {
@@ -186,7 +197,14 @@ void RocketPlayer::SmartSensor() {
       FindPlayerTimer += Time::Delta();
       if (FindPlayerTimer >= kSeeFigure) {
         isShoot = true;
-        GoFor(Player);
+        const Vec2 way = Player->Position() - Self().Position();
+        // Up to a few steps off, and then it stands and aims.
+        if (Length(way) > kStandOff) {
+          GoFor(Player);
+        } else {
+          PathScript->Stop();
+        }
+        TurnTowards(way, kAimTurn);
       } else {
         ResetTarget ? GoWalk() : PickWaypoint();
       }
@@ -204,7 +222,9 @@ void RocketPlayer::SmartSensor() {
     }
   }
   PathScript->SetEnabled(true);
-  if (PathScript->Velocity() != Vec2(0)) Pace();
+  if (PathScript->Velocity() == Vec2(0)) return;
+  Pace();
+  if (!isShoot) TurnTowards(PathScript->Velocity(), TurnRate);
 }
 
 void RocketPlayer::GoFor(const Ref<Object>& target) {

@@ -84,6 +84,7 @@ class RocketPlayer : public Walker {
   void BotShooting();
   bool FleeLitTnt();
   bool IsClearAhead() const;
+  bool IsOnTarget() const;
   void Sensors();
   void SmartSensor();
   void Chase(const Object& target, float least, float most, float standOff);

@@ -38,8 +38,9 @@ constexpr float kFigureRadius = 0.33f;
 constexpr float kHumanSpeed = 3.6f;  // units a second
 /// A bot roams at 0.7 of this and chases at 0.5 to 0.7 of it.
 constexpr float kBotSpeed = 5;
-constexpr float kIceBotSpeed = 3.1f;                 // units a second, by path-finding
-constexpr float kRocketAhead = 0.55f;                ///< From a figure's middle to the rocket that it carries.
+constexpr float kIceBotSpeed = 3.1f;  // units a second, by path-finding
+/// From a figure's middle to the rocket that it carries: clear of a figure that walks on as it fires.
+constexpr float kRocketAhead = 0.75f;
 constexpr float kSeeFigures = 20, kSeePickUps = 30;  // units
 
 // Rockets.
@@ -135,7 +136,7 @@ void BuildRocket(Object& rocket, const Place& place) {
 
 Builder PickUp(bool isRocket) {
   return [isRocket](Object& item) {
-    item.SetName(isRocket ? "Ammo" : "HealthPack").SetLayer(kPickUps).SetOrder(Order::kItems);
+    item.SetName(isRocket ? "Ammo" : "HealthPack").SetLayer(isRocket ? kPickUps : kHealth).SetOrder(Order::kItems);
     item.SetTag(isRocket ? RocketTags::kRocket : RocketTags::kPlane);
     isRocket ? item.Circle(kPickUpRadius) : item.CircleTrigger(kPickUpRadius);
     item.AddChild("Glow").Sprite("ui/glow", isRocket ? Color::Hex(0xffd36b) : kHealthGreen).SetScale(0.7f);
@@ -311,6 +312,7 @@ RocketPlayer& BuildFigure(Object& object, Seat seat, const Place& place, const R
   if (isBot && place.isIce) {
     PathAgent& agent = object.Add<PathAgent>();
     agent.MaxSpeed = kIceBotSpeed;
+    agent.TurnSpeed = 0;  // The figure turns itself: along its way, or to aim.
     agent.SetEnabled(false);
     player.PathScript = agent;
     player.WayPoints = waypoints;
@@ -518,7 +520,8 @@ std::vector<Ref<Object>> AddThinIce(Scene& scene) {
       Object& water = plate.AddChild("Water").SetActive(false).SetTag(RocketTags::kBall).SetLayer(kWater);
       water.BoxTrigger(Vec2(kWaterSide));
       water.AddChild("Look").Sprite("rocket/lake_hole", Order::kGround + 1);
-      Object& obstacle = plate.AddChild("Obstacle").SetLayer(kNavOnly).BoxTrigger(Vec2(kWaterSide));
+      // The bots' ways keep clear of the whole plate, a little more than the water.
+      Object& obstacle = plate.AddChild("Obstacle").SetLayer(kNavOnly).BoxTrigger(Vec2(kPlate));
       obstacle.Add<NavObstacle>();
 
       RocketIcePlatformScript& script = plate.Add<RocketIcePlatformScript>();
