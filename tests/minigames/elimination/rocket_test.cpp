@@ -6,6 +6,7 @@
 #include "minigames/elimination/rocket/box_script.h"
 #include "minigames/elimination/rocket/mummy_parent_script.h"
 #include "minigames/elimination/rocket/rocket_game_controller.h"
+#include "minigames/elimination/rocket/rocket_ice_platform_script.h"
 #include "minigames/elimination/rocket/rocket_player.h"
 #include "minigames/elimination/rocket/rocket_prefab_script.h"
 #include "support/rounds.h"
@@ -38,8 +39,8 @@ float UntilPlay(Driver& drive) {
 }
 
 /// Starts a round on a bare field: no pick-ups or boxes but those that a test makes.
-void StartBare(Driver& drive, Match match = kDuel) {
-  LoadRound(drive, "RocketGame", match);
+void StartBare(Driver& drive, Match match = kDuel, std::string_view scene = "RocketGame") {
+  LoadRound(drive, scene, match);
   Controller().AmmoSpawner->Require<AmmoSpawner>().Points = SpawnPoints();
   Controller().BoxSpawner->Require<BoxSpawner>().Points = SpawnPoints();
   UntilPlay(drive);
@@ -373,6 +374,60 @@ void HuntAsRed(Driver& drive, float seconds) {
 TEST(Rocket, BotsWinInTurnAndAHumanWhoHuntsThemWinsSome) {
   constexpr float kLongest = 240;  // seconds
   ExpectFairRounds("RocketGame", kLongest, [&](Driver& drive, std::uint64_t) { HuntAsRed(drive, kLongest); });
+}
+
+RocketIcePlatformScript& PlateUnder(Vec2 place) {
+  RocketIcePlatformScript* nearest = nullptr;
+  for (Object* plate : Named("IcePlatform")) {
+    if (!nearest || Distance(plate->Position(), place) < Distance(nearest->Self().Position(), place))
+      nearest = &plate->Require<RocketIcePlatformScript>();
+  }
+  return *nearest;
+}
+
+TEST(RocketOnIce, ARocketsEndBreaksTheIceAndWhoeverWalksIntoTheWaterIsOutAtOnceAndGoneWithASplash) {
+  Driver drive;
+  StartBare(drive, {.humans = 3, .bots = false, .mode = MatchMode::Tournament}, "RocketGame2");
+  EXPECT_TRUE(IsShown("FrozenAchieve"));
+  RocketIcePlatformScript& plate = PlateUnder({0, -0.4f});
+  const Vec2 middle = plate.Self().Position();
+  Place(Red, {-6, 2.5f});
+  Place(Blue, middle + Vec2(1.6f, 0));
+  Place(Green, {6, 2.5f});
+  // A rocket with nowhere to go but down into the plate, straight up and back.
+  Object& rocket = Launch(middle, 90);
+  rocket.Require<Body>().SetVelocity(Vec2(0));
+  EXPECT_FALSE(plate.IsBroken());
+  SecondsUntil(drive, [&] { return plate.IsBroken(); });
+  EXPECT_FALSE(IsShown("Water")) << "it opens a moment later";
+  drive.Wait(RocketIcePlatformScript::kSettle + kFrame);
+  EXPECT_TRUE(IsShown("Water"));
+
+  // Blue walks in: out at once, gone 0.15 s later.
+  drive.Stick(Blue, {-0.99f, 0.02f});
+  SecondsUntil(drive, [] { return Controller().IsOut(Blue); });
+  EXPECT_TRUE(Seated(Blue).IsDead());
+  EXPECT_NEAR(SecondsUntil(drive, [] { return !Controller().Player[Blue]; }), IceGameWaterSplash::kSinking, 2 * kFrame);
+  drive.Release(Blue);
+
+  // Once the round is over the water takes nobody.
+  Place(Red, middle + Vec2(0, 1.6f));
+  Seated(Green).TakeDamage();
+  for (int hit = 0; hit < 4; ++hit) {
+    SecondsUntil(drive, [] { return !Controller().Player[Green] || Seated(Green).Self().IsActive(); });
+    if (Controller().Player[Green]) Seated(Green).TakeDamage();
+  }
+  ASSERT_TRUE(drive.Until("GameOverPanel", 1));
+  EXPECT_EQ(RoundPoints(), (Points{3, 0, 2, 0}));
+  Place(Red, middle);
+  drive.Wait(1);
+  EXPECT_FALSE(Seated(Red).IsDead());
+  EXPECT_TRUE(Controller().Player[Red]);
+}
+
+TEST(RocketOnIce, BotsWinInTurnAndAHumanWhoHuntsThemWinsSome) {
+  constexpr float kLongest = 240;  // seconds
+  ExpectFairRounds("RocketGame2", kLongest, [&](Driver& drive, std::uint64_t) { HuntAsRed(drive, kLongest); });
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ void AmmoSpawner::AddHealth() {
 }
 
 bool AmmoSpawner::Place(const Builder& item, bool isRocket) {
-  const std::optional<int> point = Points.Take();
+  std::optional<int> point = Points.Take();
+  while (point && IsOpenAt && !IsOpenAt(Points.PlaceOf(*point))) point = Points.Take();
   if (!point) return false;
   if (isRocket) ++RocketCount;
   Object& pickUp = Scene::Current().Spawn(item, Points.PlaceOf(*point));

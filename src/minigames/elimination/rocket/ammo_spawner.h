@@ -18,6 +18,8 @@ class AmmoSpawner : public Component {
 
   // Set by the scene.
   SpawnPoints Points;
+  /// Whether a point can still take an item; one that cannot, over open water, is given up for good. Empty: all can.
+  std::function<bool(Vec2)> IsOpenAt;
   Builder Rocket, Health;
   int FirstSpawnPoints = 4;
   int HealthCount = 8;

@@ -19,7 +19,8 @@ void BoxSpawner::FirstSpawn() {
 void BoxSpawner::SpawnWaves() { PlaceBox(); }
 
 bool BoxSpawner::PlaceBox() {
-  const std::optional<int> point = Points.Take();
+  std::optional<int> point = Points.Take();
+  while (point && IsOpenAt && !IsOpenAt(Points.PlaceOf(*point))) point = Points.Take();
   if (!point) return false;
   const int draw = Random().Int(1, 100);
   const Builder& kind = draw <= kPlainUpTo ? Box : draw <= kTntUpTo ? TNT : Nitro;

@@ -14,6 +14,8 @@ class BoxSpawner : public Component {
 
   // Set by the scene.
   SpawnPoints Points;
+  /// Whether a point can still take an item; one that cannot, over open water, is given up for good. Empty: all can.
+  std::function<bool(Vec2)> IsOpenAt;
   Builder Box, TNT, Nitro;
   int FirstSpawnPoints = 9;
 

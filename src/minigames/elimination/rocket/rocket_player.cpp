@@ -28,6 +28,8 @@ constexpr float kTntFear = 2.8f, kBoxShy = 1.1f;
 constexpr float kClearShot = 2.2f, kWallTooNear = 1.3f;
 constexpr float kAimTurn = 12;  ///< Of the angle to its target that an ice bot turns through in a second, aiming.
 constexpr float kOnTarget = 8;  ///< Degrees off its target within which a bot lets fly.
+/// Seconds for which a bot waits for a clear shot before it steps aside for a better one.
+constexpr float kBlockedFor = 0.8f;
 
 /// A box that goes off with a blast when it is struck, at once or after its fuse.
 bool IsBursting(const Object& object) {
@@ -97,10 +99,18 @@ void RocketPlayer::Shooting() {
 void RocketPlayer::BotShooting() {
   if (!IsMove || dead_ || !IsHaveRocket) {
     isShoot = false;
+    blocked_ = 0;
     return;
   }
   ShootTimer += Time::Delta();
-  if (ShootTimer < NeedTimer || !IsClearAhead() || !IsOnTarget()) return;
+  if (ShootTimer < NeedTimer) return;
+  if (!IsClearAhead()) {
+    if (blocked_ == 0) side_ = Random().Sign();
+    blocked_ += Time::Delta();
+    return;
+  }
+  blocked_ = 0;
+  if (!IsOnTarget()) return;
   Fire();
   Player = nullptr;
   Rocket = nullptr;
@@ -109,6 +119,7 @@ void RocketPlayer::BotShooting() {
   IsHaveRocket = false;
   NeedTimer = Random().Float(kAimLeast, kAimMost);
   isShoot = false;
+  blocked_ = 0;
 }
 
 bool RocketPlayer::IsClearAhead() const {
@@ -126,8 +137,24 @@ bool RocketPlayer::IsOnTarget() const {
 }
 
 void RocketPlayer::Think() {
-  if (dead_ || FleeLitTnt()) return;
+  if (dead_ || FleeLitTnt() || StepAside()) return;
   IsLevelice ? SmartSensor() : Sensors();
+}
+
+bool RocketPlayer::StepAside() {
+  if (!isShoot || blocked_ < kBlockedFor || !Player) return false;
+  const Vec2 way = Normalized(Player->Position() - Self().Position());
+  const Vec2 aside = Vec2(-way.y, way.x) * side_;
+  if (IsLevelice) {
+    PathScript->GoTo(Self().Position() + aside * kStandOff);
+    PathScript->SetEnabled(true);
+    ResetTarget = false;
+  } else {
+    Self().Move(aside * (kChaseFigureLeast * MoveSpeed * Time::Delta()));
+  }
+  TurnTowards(way, kAimTurn);
+  Pace();
+  return true;
 }
 
 bool RocketPlayer::FleeLitTnt() {

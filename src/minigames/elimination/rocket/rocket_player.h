@@ -83,6 +83,8 @@ class RocketPlayer : public Walker {
   void Fire();
   void BotShooting();
   bool FleeLitTnt();
+  /// A bot that has waited too long for a clear shot steps sideways round its mark.
+  bool StepAside();
   bool IsClearAhead() const;
   bool IsOnTarget() const;
   void Sensors();
@@ -95,6 +97,8 @@ class RocketPlayer : public Walker {
   void TakePickUp(Object& pickUp);
 
   bool dead_ = false;
+  float blocked_ = 0;  // seconds without a clear shot
+  float side_ = 1;
 };
 
 }  // namespace tumbrelin

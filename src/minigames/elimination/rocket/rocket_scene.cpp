@@ -206,6 +206,13 @@ void AddSpawners(Scene& scene, RocketGameController& controller, const Place& pl
   boxes.TNT = Crate(BoxKind::Tnt, place);
   boxes.Nitro = Crate(BoxKind::Nitro, place);
   controller.BoxSpawner = boxes.Self();
+
+  if (!place.isIce) return;
+  const auto isOpenAt = [](Vec2 at) {
+    return Physics::OverlapCircle(at, kPickUpRadius, {.layers = MaskOf(kNavOnly)}).empty();
+  };
+  ammo.IsOpenAt = isOpenAt;
+  boxes.IsOpenAt = isOpenAt;
 }
 
 /// The walls of the arena with their doorways, the bars across these and the tunnels behind, all tagged for rockets
