@@ -67,6 +67,7 @@ void RocketPlayer::OnStep() {
 void RocketPlayer::OnFrame() {
   Walker::OnFrame();
   Health = std::clamp(Health, 0.f, kFullHealth);
+  if (CheckRocket) CheckRocket->CheckLayers = RocketLayers | (Health <= kBadlyHurt ? HealthLayers : 0);
   if (isShoot) BotShooting();
   if (IsLevelice) std::erase_if(PlayerPoints, [](const Ref<Object>& point) { return !point; });
 }

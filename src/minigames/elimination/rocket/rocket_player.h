@@ -23,6 +23,7 @@ class RocketPlayer : public Walker {
   static constexpr float kSeeFigure = 0.55f;                 ///< Seconds that a bot with a rocket watches a figure.
   static constexpr float kSeePickUp = 0.9f;                  ///< Seconds, all told, before a bot goes for pick-ups.
   static constexpr float kWaypointReach = 1.5f;              // units
+  static constexpr float kBadlyHurt = 50;                    ///< Health at which a bot also looks for health.
 
   RocketPlayer() { ActsOnRelease = true; }
 
@@ -36,6 +37,8 @@ class RocketPlayer : public Walker {
   Builder DeathPrefab;   ///< The blast where it dies.
   Ref<HitController> HitControllerObject;
   Ref<GameObjectSens> CheckRocket, CheckPlayer;
+  /// What `CheckRocket` looks for: rocket pick-ups, and health pick-ups too once a bot is badly hurt.
+  LayerMask RocketLayers = 0, HealthLayers = 0;
   Ref<PathAgent> PathScript;
   std::vector<Ref<Object>> WayPoints;
 

@@ -63,13 +63,15 @@ constexpr float kMummyRadius = 0.42f, kWhirlRadius = 0.52f;
 constexpr float kMummyMass = 50;
 
 // The thin ice of the frozen lake: plates in a grid, and the open water where one has broken.
-constexpr int kPlateColumns = 6, kPlateRows = 3;
+constexpr int kPlateColumns = 10, kPlateRows = 5;
 constexpr float kPlate = 1.5f;
 constexpr Vec2 kPlatesCentre{0, -0.4f};
-constexpr float kWaterSide = 1.3f;  ///< Of the drowning water: a figure walks in once it is well over the hole.
-constexpr float kWariness = 0.3f;   ///< How far the bots' ways keep from open water and walls.
+constexpr float kWaterSide = 0.9f;  ///< Of the drowning water: a figure walks in once it is well over the hole.
+/// How far the bots' ways keep from open water, walls and boxes: past a figure's girth, so they do not graze a box.
+constexpr float kWariness = 0.45f;
 
 const Color kHealthGreen = Color::Hex(0x7cf08a);
+const Color kFrost = Color::Hex(0xc8ecff);  ///< The lake's mummies have lain in the ice.
 
 struct Place {
   std::string name;
@@ -313,6 +315,8 @@ RocketPlayer& BuildFigure(Object& object, Seat seat, const Place& place, const R
     player.CheckPlayer = figures;
     GameObjectSens& pickUps = object.Add<GameObjectSens>();
     pickUps.CheckLayers = MaskOf(kPickUps);
+    player.RocketLayers = MaskOf(kPickUps);
+    player.HealthLayers = MaskOf(kHealth);
     pickUps.checkRadius = kSeePickUps;
     player.CheckRocket = pickUps;
   }
@@ -404,11 +408,11 @@ const std::vector<Vec2> kTempleBoxes =
 const std::vector<Vec2> kLakeAmmo =
     Mirrored({{-2.4f, 2.5f}, {2.4f, 2.5f}, {-6.3f, 0.3f}, {-4.2f, -0.8f}, {-0.7f, 1.2f}, {-2.6f, 0.4f}, {1.4f, 0.7f}});
 const std::vector<Vec2> kLakeBoxes =
-    Mirrored({{-4.8f, 2.4f}, {-5.8f, -1.4f}, {-1.3f, 2.5f}, {-3.3f, -1.6f}, {0.6f, -1.4f}, {4.4f, 1.4f}});
+    Mirrored({{-4.8f, 2.4f}, {-6.3f, 0}, {-1.3f, 2.5f}, {-3.3f, -1.6f}, {0.6f, -1.4f}, {4.4f, 1.4f}});
 
 /// A mummy by its tomb, with its path round the courtyard; the last node is beside the tomb.
-void AddMummy(Scene& scene, Vec2 home, std::initializer_list<Vec2> path) {
-  scene.Add("Tomb", home + Vec2(0, 0.1f)).Sprite("rocket/tomb", Order::kGround + 3);
+void AddMummy(Scene& scene, const Place& place, Vec2 home, std::initializer_list<Vec2> path) {
+  scene.Add("Tomb", home + Vec2(0, 0.1f)).Sprite(Art(place, "tomb"), Order::kGround + 3);
   Object& nodes = scene.Add("MummyPath");
   for (Vec2 node : path) nodes.AddChild("Node", node);
   nodes.AddChild("Node", home);
@@ -424,7 +428,7 @@ void AddMummy(Scene& scene, Vec2 home, std::initializer_list<Vec2> path) {
   for (int i = 0; i < 4; ++i) {
     Object& state = mummy.AddChild(fmt::format("MummyState{}", i)).SetUpright();
     state.AddChild("Shadow", {0, -0.45f}).Sprite("fx/shadow").SetScale({1, 0.4f});
-    state.AddChild("Picture").Sprite(states[i]);
+    state.AddChild("Picture").Sprite(states[i], place.isIce ? kFrost : kWhite);
     script.MummyState[i] = state;
   }
   Object& whirl = *script.MummyState[MummyParentScript::kWhirling];
@@ -444,6 +448,16 @@ void AddMummy(Scene& scene, Vec2 home, std::initializer_list<Vec2> path) {
                                      .fadeOut = 0.6f});
   Object& waking = *script.MummyState[MummyParentScript::kWaking_];
   waking.At("Picture").With<Animator>(Clip("Shake", 0.2f).Looping().Rotation("", {{0, -6}, {0.1f, 6}, {0.2f, -6}}));
+}
+
+/// Two mummies, each of which sweeps a corner on its round: nowhere is safe for long once one is awake.
+void AddMummies(Scene& scene, const Place& place) {
+  AddMummy(scene, place, kCentre + Vec2(-3.6f, 2.3f),
+           {kCentre + Vec2(-5.6f, 0.7f), kCentre + Vec2(-5.7f, -2.2f), kCentre + Vec2(-3, -2.3f),
+            kCentre + Vec2(-1.2f, 1.2f)});
+  AddMummy(
+      scene, place, kCentre + Vec2(3.6f, -2.3f),
+      {kCentre + Vec2(5.6f, -0.7f), kCentre + Vec2(5.7f, 2.2f), kCentre + Vec2(3, 2.3f), kCentre + Vec2(1.2f, -1.2f)});
 }
 
 using enum Motion;
@@ -481,13 +495,7 @@ void BuildTemple(Scene& scene) {
     obelisk.Circle(0.36f);
     obelisk.AddChild("Look").SetOrder(Order::kActors).Sprite("rocket/temple_obelisk");
   }
-  // Each mummy sweeps a corner on its round: nowhere is safe for long once one is awake.
-  AddMummy(scene, kCentre + Vec2(-3.6f, 2.3f),
-           {kCentre + Vec2(-5.6f, 0.7f), kCentre + Vec2(-5.7f, -2.2f), kCentre + Vec2(-3, -2.3f),
-            kCentre + Vec2(-1.2f, 1.2f)});
-  AddMummy(
-      scene, kCentre + Vec2(3.6f, -2.3f),
-      {kCentre + Vec2(5.6f, -0.7f), kCentre + Vec2(5.7f, 2.2f), kCentre + Vec2(3, 2.3f), kCentre + Vec2(1.2f, -1.2f)});
+  AddMummies(scene, kTemple);
 
   for (const float side : {-1.f, 1.f}) {
     Object& torch = scene.Add("Torch", {side * 8.4f, 2.8f}).Sprite("rocket/temple_torch", Order::kGround + 6);
@@ -514,7 +522,8 @@ void BuildTemple(Scene& scene) {
   // clang-format on
 }
 
-/// The thin ice: plates that break where a rocket comes down, each with a bots' waypoint that goes with it.
+/// The whole lake is thin ice: plates that break where a rocket comes down, each with a bots' waypoint that goes with
+/// it.
 std::vector<Ref<Object>> AddThinIce(Scene& scene) {
   std::vector<Ref<Object>> waypoints;
   for (int row = 0; row < kPlateRows; ++row) {
@@ -527,8 +536,8 @@ std::vector<Ref<Object>> AddThinIce(Scene& scene) {
       Object& water = plate.AddChild("Water").SetActive(false).SetTag(RocketTags::kBall).SetLayer(kWater);
       water.BoxTrigger(Vec2(kWaterSide));
       water.AddChild("Look").Sprite("rocket/lake_hole", Order::kGround + 1);
-      // The bots' ways keep clear of the whole plate, a little more than the water.
-      Object& obstacle = plate.AddChild("Obstacle").SetLayer(kNavOnly).BoxTrigger(Vec2(kPlate));
+      // The bots' ways keep clear of more than the whole plate.
+      Object& obstacle = plate.AddChild("Obstacle").SetLayer(kNavOnly).BoxTrigger(Vec2(kPlate + 0.2f));
       obstacle.Add<NavObstacle>();
 
       RocketIcePlatformScript& script = plate.Add<RocketIcePlatformScript>();
@@ -545,10 +554,6 @@ std::vector<Ref<Object>> AddThinIce(Scene& scene) {
       script.WayPoint = waypoint;
       waypoints.emplace_back(waypoint);
     }
-  }
-  // The solid ice all round, where the seats start, has waypoints too.
-  for (Vec2 at : Mirrored({{-6.2f, 2.3f}, {6.2f, 2.3f}, {-6.4f, 0}, {-3.3f, 2.6f}, {3.3f, 2.6f}, {0, 2.6f}})) {
-    waypoints.emplace_back(scene.Add("WayPoint", at));
   }
   return waypoints;
 }
@@ -581,6 +586,7 @@ void BuildLake(Scene& scene) {
   RocketGameController& controller = BuildArena(scene, kit, kLake, waypoints);
   AddSpawners(scene, controller, kLake, kLakeAmmo, kLakeBoxes);
   AddScenery(scene, kShore, Order::kGround + 6);
+  AddMummies(scene, kLake);
   constexpr LayerMask kNavLayers = MaskOf(0, kBoxes, kGates, kNavOnly);
   scene.Add("NavGrid").Add<NavGrid>(
       NavSettings{.area = kArena, .clearance = kWariness, .cell = 0.15f, .layers = kNavLayers});
