@@ -5,6 +5,7 @@
 #include "menus/start/start_scene.h"
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
+#include "minigames/elimination/arena/arena_scene.h"
 #include "minigames/elimination/block/block_scene.h"
 #include "minigames/elimination/bomb/bomb_scene.h"
 #include "minigames/elimination/cannon/cannon_scene.h"
@@ -20,7 +21,10 @@
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
+#include "minigames/timed/bank/bank_scene.h"
+#include "minigames/timed/box/box_scene.h"
 #include "minigames/timed/candy/candy_scene.h"
+#include "minigames/timed/chicken/chicken_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
 
 namespace tumbrelin {
@@ -47,6 +51,10 @@ std::vector<SceneEntry> MiniGameScenes() {
       CannonScenes(),
       BlockScenes(),
       RocketScenes(),
+      ArenaScenes(),
+      BoxScenes(),
+      ChickenScenes(),
+      BankScenes(),
   };
   // clang-format on
 
