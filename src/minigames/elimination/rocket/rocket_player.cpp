@@ -19,7 +19,8 @@ namespace {
 constexpr float kChaseFigureLeast = 0.5f, kChaseFigureMost = 0.6f;
 constexpr float kChasePickUpLeast = 0.6f, kChasePickUpMost = 0.7f;
 constexpr float kChaseTurn = 0.5f;  ///< Of the angle to its target that a chasing bot turns through in a step.
-/// A bot that chases a figure comes no nearer than this, in units: its own rocket's bang would burn it too.
+/// A bot that chases a figure comes no nearer than this, in units: near enough not to miss one that stands, far
+/// enough not to be rammed.
 constexpr float kStandOff = 2;
 /// A bot keeps this far from a lit TNT, in units, and does not walk into boxes nearer than the other.
 constexpr float kTntFear = 2.8f, kBoxShy = 1.1f;
