@@ -387,7 +387,8 @@ RocketGameController& BuildArena(Scene& scene, RoundKit& kit, const Place& place
   });
   AddWalls(scene, place);
   scene.Add("Outside").SetOrder(Order::kBackdrop).With<TiledSprite>(Art(place, "outside"));
-  scene.Add("Floor", kCentre).Sprite(Art(place, "floor"), Order::kGround);
+  // On the lake the plates of thin ice are the floor.
+  if (!place.isIce) scene.Add("Floor", kCentre).Sprite(Art(place, "floor"), Order::kGround);
   return controller;
 }
 
