@@ -38,7 +38,7 @@ float UntilPlay(Driver& drive) {
   return Time::SinceSceneStart();
 }
 
-/// Starts a round on a bare field: no pick-ups or boxes but those that a test makes.
+/// Starts a round on a bare field: no pick-ups or boxes but those that a test makes, and bots that stand still.
 void StartBare(Driver& drive, Match match = kDuel, std::string_view scene = "RocketGame") {
   LoadRound(drive, scene, match);
   Controller().AmmoSpawner->Require<AmmoSpawner>().Points = SpawnPoints();
@@ -428,6 +428,29 @@ TEST(RocketOnIce, ARocketsEndBreaksTheIceAndWhoeverWalksIntoTheWaterIsOutAtOnceA
 TEST(RocketOnIce, BotsWinInTurnAndAHumanWhoHuntsThemWinsSome) {
   constexpr float kLongest = 240;  // seconds
   ExpectFairRounds("RocketGame2", kLongest, [&](Driver& drive, std::uint64_t) { HuntAsRed(drive, kLongest); });
+}
+
+TEST(RocketRounds, NoFigureLeavesTheArenaAndNoRocketGetsPastItsTunnelsInWildPlay) {
+  constexpr Bounds kArenaInside{{-7.6f, -3.95f}, {7.6f, 3.15f}};
+  constexpr Bounds kTunnelsInside{{-13.6f, -8.4f}, {13.6f, 8.4f}};
+  for (const std::string_view scene : {"RocketGame", "RocketGame2"}) {
+    Driver drive({.seed = 5});
+    StartRound(drive, scene, {.humans = 4, .bots = false});
+    drive.Monkey(MonkeyMode::Seats);
+    for (int frame = 0; frame < 60 * 60 && !Controller().IsGameOver(); ++frame) {
+      drive.Wait(kFrame);
+      for (Seat seat : kSeats) {
+        if (!Controller().Player[seat]) continue;
+        const Vec2 at = Seated(seat).Self().Position();
+        ASSERT_TRUE(kArenaInside.Contains(at)) << scene << " " << NameOf(seat) << " " << at.x << ", " << at.y;
+      }
+      for (Object* root : Scene::Current().Roots()) {
+        if (root->Get<RocketPrefabScript>()) {
+          ASSERT_TRUE(kTunnelsInside.Contains(root->Position())) << scene;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
