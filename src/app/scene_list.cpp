@@ -11,12 +11,14 @@
 #include "minigames/elimination/cannon/cannon_scene.h"
 #include "minigames/elimination/desert/desert_scene.h"
 #include "minigames/elimination/ninja/ninja_scene.h"
+#include "minigames/elimination/platform/platform_scene.h"
 #include "minigames/elimination/pool/pool_scene.h"
 #include "minigames/elimination/rocket/rocket_scene.h"
 #include "minigames/elimination/snowball/snowball_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/elimination/west/west_scene.h"
 #include "minigames/elimination/zombie/zombie_scene.h"
+#include "minigames/racing/boat/boat_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
@@ -26,6 +28,7 @@
 #include "minigames/timed/candy/candy_scene.h"
 #include "minigames/timed/chicken/chicken_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
+#include "minigames/timed/kitchen/kitchen_scene.h"
 
 namespace tumbrelin {
 
@@ -51,10 +54,13 @@ std::vector<SceneEntry> MiniGameScenes() {
       CannonScenes(),
       BlockScenes(),
       RocketScenes(),
+      PlatformScenes(),
       ArenaScenes(),
       BoxScenes(),
       ChickenScenes(),
       BankScenes(),
+      KitchenScenes(),
+      BoatScenes(),
   };
   // clang-format on
 
