@@ -13,6 +13,7 @@
 #include "minigames/elimination/ninja/ninja_scene.h"
 #include "minigames/elimination/platform/platform_scene.h"
 #include "minigames/elimination/pool/pool_scene.h"
+#include "minigames/elimination/rocket/rocket_scene.h"
 #include "minigames/elimination/snowball/snowball_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/elimination/west/west_scene.h"
@@ -63,6 +64,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       MagnetScenes(),
       DinoScenes(),
       VillageScenes(),
+      RocketScenes(),
       PlatformScenes(),
       PrisonScenes(),
       MarketScenes(),
