@@ -14,6 +14,7 @@
 #include "minigames/elimination/snowball/snowball_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/elimination/west/west_scene.h"
+#include "minigames/elimination/witch/witch_scene.h"
 #include "minigames/elimination/zombie/zombie_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
@@ -45,6 +46,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       WestScenes(),
       CannonScenes(),
       BlockScenes(),
+      WitchScenes(),
   };
   // clang-format on
 
