@@ -20,6 +20,7 @@
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
+#include "minigames/timed/box/box_scene.h"
 #include "minigames/timed/candy/candy_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
 
@@ -47,6 +48,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       CannonScenes(),
       BlockScenes(),
       WitchScenes(),
+      BoxScenes(),
   };
   // clang-format on
 
