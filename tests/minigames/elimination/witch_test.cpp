@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <map>
 #include <set>
 
 #include "core/session/achievement_gate.h"
@@ -144,27 +143,34 @@ TEST(Witch, StarsComeAtPlayAndAfterItsSecondLiveTheirTimeAndComeBackOnAFreePoint
   drive.Wait(Time::kFrame);
   EXPECT_EQ(Stars().size(), 1u);
 
-  // When each star came and went, by its object.
-  std::map<const Object*, std::pair<float, float>> seen;
+  // When each star came and went.
+  struct Seen {
+    Ref<Object> star;
+    float came, went = 0;
+  };
+  std::vector<Seen> seen;
   while (Time::SinceSceneStart() < play + 40) {
-    for (const Ref<Object>& star : Stars()) seen.emplace(star.Get(), std::pair(Time::SinceSceneStart(), 0.f));
     std::vector<std::string> points;
-    for (const Ref<Object>& star : Stars()) points.push_back(star->Require<WitchStarScript>().PointName);
+    for (const Ref<Object>& star : Stars()) {
+      if (std::ranges::none_of(seen, [&](const Seen& known) { return known.star == star; })) {
+        seen.push_back({star, Time::SinceSceneStart()});
+      }
+      points.push_back(star->Require<WitchStarScript>().PointName);
+    }
     ASSERT_EQ(std::set(points.begin(), points.end()).size(), points.size()) << "one star a point";
     ASSERT_LE(points.size(), 2u);
     drive.Wait(Time::kFrame);
-    for (auto& [star, times] : seen) {
-      const bool there = std::ranges::any_of(Stars(), [&](const Ref<Object>& s) { return s.Get() == star; });
-      if (!there && times.second == 0) times.second = Time::SinceSceneStart();
+    for (Seen& known : seen) {
+      if (!known.star && known.went == 0) known.went = Time::SinceSceneStart();
     }
   }
   ASSERT_GE(seen.size(), 6u);
   std::vector<float> births, goings;
-  for (const auto& [star, times] : seen) {
-    births.push_back(times.first);
-    if (times.second == 0) continue;
-    goings.push_back(times.second);
-    const float life = times.second - times.first;
+  for (const Seen& known : seen) {
+    births.push_back(known.came);
+    if (known.went == 0) continue;
+    goings.push_back(known.went);
+    const float life = known.went - known.came;
     EXPECT_GE(life, WitchStarScript::kShortestLife - Time::kFrame);
     EXPECT_LE(life, WitchStarScript::kLongestLife + Time::kFrame);
   }
@@ -182,6 +188,28 @@ TEST(Witch, StarsComeAtPlayAndAfterItsSecondLiveTheirTimeAndComeBackOnAFreePoint
       if (found) answered[going] = true;
     }
     EXPECT_TRUE(found) << "the star that came at " << births[birth];
+  }
+}
+
+TEST(Witch, AStarCaughtInTheFrameItRunsOutGoesOnceAndCallsOneStarBack) {
+  // Caught a few frames either side of its end, so that one catch falls in the frame in which it runs out.
+  for (int early = 0; early < 4; ++early) {
+    Driver drive;
+    LoadRound(drive, "WitchGame", {.humans = 2, .bots = false});
+    UntilPlay(drive);
+    drive.Wait(Time::kFrame);
+    ASSERT_EQ(Stars().size(), 1u);
+    Object& star = *Stars().front();
+    const float end = Time::SinceSceneStart() - Time::kFrame + star.Require<WitchStarScript>().LifeTime;
+    drive.Wait(end - Time::SinceSceneStart() - early * Time::kFrame);
+    Witch(Red).Self().Require<Body>().Teleport(star.Position());
+
+    // Its comeback and the second star of the round: two, and never more.
+    for (float time = 0; time < 2 * StarSpawner::kMostRespawn; time += Time::kFrame) {
+      drive.Wait(Time::kFrame);
+      ASSERT_LE(Stars().size(), 2u) << early << " frames early, " << time << " s after";
+    }
+    EXPECT_EQ(Stars().size(), 2u) << early;
   }
 }
 

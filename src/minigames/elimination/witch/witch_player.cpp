@@ -139,7 +139,8 @@ void WitchPlayer::Lean() {
   const Vec2 heading = Heading();
   const float climb = std::clamp(Degrees(std::atan2(heading.y, std::abs(heading.x))), -kMostLean, kMostLean);
   const float lean = heading.x < 0 ? -climb : climb;
-  Look->Self().Parent()->SetLocalRotation(lean);
+  Object& stand = *Look->Self().Parent();
+  if (stand.LocalRotation() != lean) stand.SetLocalRotation(lean);
 }
 
 void WitchPlayer::OnRoundOver(bool won) {
