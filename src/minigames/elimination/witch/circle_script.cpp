@@ -9,6 +9,16 @@ constexpr float kSettled = 1e-10f;      ///< Squared distance at which the scale
 constexpr float kShortest = 0.01f;      // units
 constexpr float kHarmlessLook = 0.45f;  ///< Opacity of a piece whose witch is gone.
 
+/// A rounded stretch from its pivot along +x as one convex piece, which the physics rebuilds faster than a capsule's
+/// three.
+ColliderShape Stadium(float length, float radius) {
+  std::vector<Vec2> corners;
+  for (const float degrees : {-67.5f, -22.5f, 22.5f, 67.5f})
+    corners.push_back(Vec2(length, 0) + Direction(degrees) * radius);
+  for (const float degrees : {112.5f, 157.5f, 202.5f, 247.5f}) corners.push_back(Direction(degrees) * radius);
+  return ColliderShape::Polygon(std::move(corners));
+}
+
 }  // namespace
 
 void CircleScript::OnStart() {
@@ -22,7 +32,7 @@ void CircleScript::Stretch(Vec2 to) {
   const float length = Length(way);
   if (length < kShortest) return;
   Self().SetRotation(AngleOf(way));
-  Self().Require<Collider>().SetShape(ColliderShape::Capsule({length + 2 * Radius, 2 * Radius}, {length / 2, 0}));
+  Self().Require<Collider>().SetShape(Stadium(length, Radius));
   if (Bar) Bar->SetScale({length, 1});
 }
 

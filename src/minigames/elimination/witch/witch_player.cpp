@@ -30,6 +30,7 @@ void WitchPlayer::OnCreated() {
   CheckTargetStar = Self().Add<GameObjectSens>();
   CheckTargetStar->CheckLayers = StarLayers;
   CheckTargetStar->checkRadius = StarSight;
+  CheckTargetStar->interval = StarLookEvery;
   steeringBasics = Self().Add<SteeringBasics>();
   steeringBasics->IsNotMyAI = true;
   steeringBasics->maxVelocity = RoamingSpeed;

@@ -27,6 +27,7 @@ class WitchPlayer : public SeatPlayer {
   float DangerSight{};
   LayerMask StarLayers = 0;
   float StarSight{};
+  int StarLookEvery{};  ///< Frames between two looks for stars, which keep still.
   /// A bot's wandering, with the layers that it keeps clear of.
   Wander Roaming;
   float RoamingSpeed{};  // units a second

@@ -43,6 +43,7 @@ constexpr float kTrailRadius = 0.14f;  ///< Half the trail's width, in units.
 // A bot's eyes, in units: it turns from danger that comes this near, and goes for a star this near.
 constexpr float kDangerSight = 1.3f;
 constexpr float kStarSight = 8;
+constexpr int kStarLookEvery = 6;         // frames
 constexpr float kWanderLookAhead = 1.3f;  // units
 
 // The stars.
@@ -126,6 +127,7 @@ WitchPlayer& BuildWitch(Object& witch, Seat seat) {
   player.DangerSight = kDangerSight;
   player.StarLayers = MaskOf(kStarLayer);
   player.StarSight = kStarSight;
+  player.StarLookEvery = kStarLookEvery;
   player.Roaming.Walls = player.DangerLayers;
   player.Roaming.LookAhead = kWanderLookAhead;
   player.Roaming.Area = Bounds{kSky.min + Vec2(1), kSky.max - Vec2(1)};
@@ -186,12 +188,14 @@ void AddStars(Scene& scene, WitchGameController& controller) {
 using enum Motion;
 
 constexpr Prop kVillage[] = {
-    {"witch/moon", {-9.6f, 5.2f}},
-    {"witch/cloud", {6.4f, 5.6f}, Float},
-    {"witch/cloud", {-3.2f, 6.1f}, Float, true, 0.8f},
+    {"witch/moon", {-8.2f, 4.4f}, Still, false, 0.85f},
+    {"witch/cloud", {-4.6f, 4.55f}, Float, false, 0.7f},
+    {"witch/cloud", {4.9f, 4.6f}, Float, true, 0.8f},
+    {"witch/cloud", {0.6f, 6.1f}, Float, false, 0.9f},
     {"witch/tower", {-10.4f, 0.6f}},
-    {"witch/tree", {-9.1f, -2.6f}, Sway},
-    {"witch/tree", {9.4f, 2.9f}, Sway, true},
+    {"witch/tree", {-8.9f, -2.1f}, Sway, false, 0.8f},
+    {"witch/tree", {9.0f, 1.6f}, Sway, true, 0.8f},
+    {"witch/owl", {8.55f, 2.55f}, Sway},
     {"witch/house", {10.2f, -0.9f}, Still, true},
     {"witch/house", {-5.6f, -5.9f}},
     {"witch/house", {1.6f, -6.1f}, Still, true, 0.9f},
@@ -200,11 +204,12 @@ constexpr Prop kVillage[] = {
     {"witch/cauldron", {-8.6f, -5.2f}, Float},
     {"witch/pumpkin", {-3.9f, -5.3f}},
     {"witch/pumpkin", {4.6f, -5.5f}, Still, true},
-    {"witch/pumpkin", {10.8f, -3.6f}},
-    {"witch/owl", {9.9f, 4.7f}, Sway},
-    {"witch/cloud", {10.9f, 1.1f}, Float, false, 0.7f},
+    {"witch/pumpkin", {8.7f, -3.9f}, Still, false, 0.8f},
+    {"witch/pumpkin", {-8.55f, 1.9f}, Still, true, 0.7f},
+    {"witch/cloud", {10.9f, 4.1f}, Float, false, 0.7f},
     {"witch/cloud", {-11.2f, 3.4f}, Float, true, 0.7f},
     {"witch/tower", {11.4f, -5.6f}, Still, true, 0.8f},
+    {"witch/tower", {-11.6f, -4.6f}, Still, false, 0.7f},
 };
 
 void BuildSky(Scene& scene) {
