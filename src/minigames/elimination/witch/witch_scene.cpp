@@ -77,6 +77,9 @@ Clip Ride(std::string name, float bob) {
       .Rotation(kBackForearm, Hold(30));
 }
 
+/// A witch's cape, over the figure's trunk.
+void WearCape(Figure& figure, Seat) { figure.Joint(Rig::kCostume).AddChild("Cape").Sprite("witch/cape"); }
+
 Builder TrailPiece(Seat seat) {
   return [seat](Object& piece) {
     piece.SetName("Echo").SetTag(kTeam[seat]).SetLayer(kTrailLayer[seat]).SetOrder(Order::kDecals);
@@ -135,6 +138,7 @@ WitchPlayer& BuildWitch(Object& witch, Seat seat) {
 
   player.Look = AddSeatFigure(witch, seat, kFeet, kFigureScale);
   Figure& figure = *player.Look;
+  WearCape(figure, seat);
   figure.Anim().Add(Ride(std::string(kWitchPlayerMove), 0.07f));
   figure.Anim().Add(Ride(std::string(FigureClips::kIdle), 0.03f));
   figure.Anim().Play(FigureClips::kIdle);
@@ -213,7 +217,9 @@ constexpr Prop kVillage[] = {
 };
 
 void BuildSky(Scene& scene) {
-  RoundKit kit(scene, {.game = "witch", .goal = "witch.goal", .music = "mystery", .ambience = "witch/wind"});
+  RoundKit kit(
+      scene,
+      {.game = "witch", .goal = "witch.goal", .music = "mystery", .ambience = "witch/wind", .costume = WearCape});
   WitchGameController& controller = kit.AddController<WitchGameController>();
   // A witch flies through its own trail, and past the other witches at another height: only trails and thorns stop it.
   for (Seat seat : kSeats) {
