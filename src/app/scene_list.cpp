@@ -20,8 +20,10 @@
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
+#include "minigames/timed/bank/bank_scene.h"
 #include "minigames/timed/box/box_scene.h"
 #include "minigames/timed/candy/candy_scene.h"
+#include "minigames/timed/chicken/chicken_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
 
 namespace tumbrelin {
@@ -49,6 +51,8 @@ std::vector<SceneEntry> MiniGameScenes() {
       BlockScenes(),
       WitchScenes(),
       BoxScenes(),
+      ChickenScenes(),
+      BankScenes(),
   };
   // clang-format on
 
