@@ -234,6 +234,25 @@ TEST(Witch, TheFifthSoloWinInTheWitchHatUnlocksItsAchievement) {
   EXPECT_FALSE(Achievements::IsLocked(WitchGameController::kAchievement));
 }
 
+TEST(Witch, NoWitchLeavesTheSkyInsideTheThorns) {
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    Driver drive({.seed = seed});
+    StartRound(drive, "WitchGame");
+    Bounds sky{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Ref<Object>& thorn : Scene::Current().FindAllWithTag(WitchTags::kGround)) {
+      sky = {glm::min(sky.min, thorn->Position()), glm::max(sky.max, thorn->Position())};
+    }
+    while (!Controller().IsGameOver() && Time::SinceSceneStart() < 120) {
+      drive.Wait(5 * Time::kFrame);
+      for (Seat seat : kSeats) {
+        if (Controller().Player[seat] && Controller().Player[seat]->Self().IsActive()) {
+          ASSERT_TRUE(sky.Contains(PlaceOf(seat))) << NameOf(seat) << " seed " << seed;
+        }
+      }
+    }
+  }
+}
+
 /// Flies as a careful player would: away from the nearest foreign trail or thorn that comes near ahead, else for the
 /// nearest star, else on.
 void DodgeAsRed(Driver& drive, float seconds) {
