@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/session/achievement_gate.h"
 #include "minigames/timed/bank/bankgame_controller.h"
 #include "minigames/timed/bank/street_money.h"
+#include "minigames/timed/bank/vault.h"
 #include "minigames/timed/chicken/chicken_tags.h"
 #include "minigames/timed/chicken/chikken_player.h"
 #include "support/rounds.h"
@@ -163,6 +166,148 @@ TEST(BankRounds, EveryBotScoresEachWinsSometimesAndAHumanWhoMindsTheCarsWins) {
         if (car->IsActive() && std::abs(to.y - next.y) < 0.8f && std::abs(to.x - next.x) < 2.6f) tilt = Vec2(0);
       }
       drive.Stick(Red, red.Self().IsActive() ? tilt : Vec2(0));
+      drive.Wait(0.05f);
+    }
+    humanWins += ShownWinners() == std::vector{Red};
+  }
+  EXPECT_GT(humanWins, 0);
+}
+
+}  // namespace
+}  // namespace tumbrelin
+
+namespace tumbrelin {
+namespace {
+
+BankPlayerLevel2& Vaulter(Seat seat) { return PlayerOf<BankPlayerLevel2>(seat); }
+RingLevel2Script& RingOf(Seat seat) {
+  return Scene::Current().Find("Ring" + NameOf(seat))->Require<RingLevel2Script>();
+}
+
+std::vector<Ref<Object>> Bags(Seat seat) {
+  std::vector<Ref<Object>> bags;
+  for (const Ref<Object>& thing : Scene::Current().FindAllWithTag(ChickenTags::kChikken)) {
+    auto* bag = thing->Get<PlayerBagScript>();
+    if (thing->IsActive() && bag && bag->Spawner.Get() == &RingOf(seat)) bags.push_back(thing);
+  }
+  return bags;
+}
+
+std::vector<Ref<Object>> LooseGold() {
+  std::vector<Ref<Object>> gold;
+  for (const Ref<Object>& thing : Scene::Current().FindAllWithTag(ChickenTags::kChikken)) {
+    if (thing->IsActive() && !thing->Get<PlayerBagScript>()) gold.push_back(thing);
+  }
+  return gold;
+}
+
+void Walk(Driver& drive, Seat seat, Vec2 to) {
+  Vaulter(seat).Self().Require<Body>().Teleport(to);
+  drive.Wait(0.1f);
+}
+
+void TakeLooseGold(Driver& drive, Seat seat) {
+  Walk(drive, seat, LooseGold().front()->Position());
+  ASSERT_TRUE(Vaulter(seat).IsHaveGold);
+}
+
+void StartVault(Driver& drive) { StartRound(drive, "BankGame2", {.humans = 4, .bots = false}); }
+
+TEST(BankVault, GoldCountsOnlyInTheCarriersOwnRingAndASnatchedBagCostsItsRingAPoint) {
+  Driver drive;
+  StartVault(drive);
+  TakeLooseGold(drive, Blue);
+  Walk(drive, Blue, RingOf(Green).Self().Position());
+  EXPECT_TRUE(Vaulter(Blue).IsHaveGold) << "another's ring takes nothing";
+  Walk(drive, Blue, RingOf(Blue).Self().Position());
+  EXPECT_FALSE(Vaulter(Blue).IsHaveGold);
+  EXPECT_EQ(Game().ScoreOf(Blue), 1);
+  ASSERT_EQ(Bags(Blue).size(), 1u);
+  const int freeSlots = RingOf(Blue).FreeSlots();
+
+  // Its own bag it leaves alone; another takes it, and the slot is free again.
+  Walk(drive, Blue, Bags(Blue).front()->Position() + Vec2(0.02f, 0));
+  EXPECT_FALSE(Vaulter(Blue).IsHaveGold);
+  Walk(drive, Red, Bags(Blue).front()->Position());
+  EXPECT_TRUE(Vaulter(Red).IsHaveGold);
+  EXPECT_EQ(Game().ScoreOf(Blue), 0);
+  EXPECT_TRUE(Bags(Blue).empty());
+  EXPECT_EQ(RingOf(Blue).FreeSlots(), freeSlots + 1);
+  Walk(drive, Red, RingOf(Red).Self().Position());
+  EXPECT_EQ(Game().ScoreOf(Red), 1);
+}
+
+TEST(BankVault, AFullRingStillCountsAndNoBagOrCarriedGoldIsTakenBack) {
+  Driver drive;
+  StartVault(drive);
+  RingLevel2Script& ring = RingOf(Yellow);
+  const int slots = ring.FreeSlots();
+  // More points than slots: the gold of the field and then more, as if snatched back and forth.
+  for (int point = 0; point < slots + 3; ++point) ring.AddPoint();
+  EXPECT_EQ(Game().ScoreOf(Yellow), slots + 3);
+  EXPECT_EQ(ring.FreeSlots(), 0);
+  EXPECT_EQ(Bags(Yellow).size(), static_cast<std::size_t>(slots)) << "every bag still in its slot";
+
+  // Four carry gold at once, more than the pool was made with for them; nobody's is taken from them.
+  for (Seat seat : kSeats) TakeLooseGold(drive, seat);
+  TakeLooseGold(drive, Red);  // ignored: it carries already
+  std::set<Object*> carried;
+  for (Seat seat : kSeats) {
+    ASSERT_NE(Vaulter(seat).MyGold(), nullptr);
+    EXPECT_TRUE(Vaulter(seat).MyGold()->IsActive());
+    carried.insert(Vaulter(seat).MyGold());
+  }
+  EXPECT_EQ(carried.size(), 4u);
+}
+
+TEST(BankVault, EachBotLooksPastItsOwnBagsAndEmptySeatsAreClosedOff) {
+  Driver drive;
+  StartRound(drive, "BankGame2", {.humans = 2, .bots = false});
+  EXPECT_TRUE(Game().Borders[0]->IsActive());
+  EXPECT_TRUE(Game().Borders[1]->IsActive());
+  StartRound(drive, "BankGame2", {.humans = 3, .bots = false});
+  EXPECT_FALSE(Game().Borders[0]->IsActive());
+  EXPECT_TRUE(Game().Borders[1]->IsActive());
+  StartRound(drive, "BankGame2", {.humans = 1});
+  EXPECT_FALSE(Game().Borders[1]->IsActive());
+  for (Seat bot : {Blue, Green, Yellow}) {
+    RingOf(bot).AddPoint();
+    const Object& bag = *Bags(bot).front();
+    EXPECT_EQ(Vaulter(bot).SightLayers & MaskOf(bag.Layer()), 0u) << NameOf(bot);
+    EXPECT_NE(Vaulter(Blue == bot ? Green : Blue).SightLayers & MaskOf(bag.Layer()), 0u) << NameOf(bot);
+  }
+}
+
+TEST(BankVaultRounds, EachBotWinsSometimesAndAHumanWhoFetchesAndSnatchesWins) {
+  PerSeat<int> wins{};
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    Driver drive({.seed = seed});
+    StartRound(drive, "BankGame2");
+    ASSERT_TRUE(drive.Until("GameOverPanel", 62));
+    for (Seat winner : ShownWinners()) ++wins[winner];
+  }
+  for (Seat bot : {Blue, Green, Yellow}) EXPECT_GT(wins[bot], 0) << NameOf(bot);
+  EXPECT_EQ(wins[Red], 0) << "an idle human";
+
+  int humanWins = 0;
+  for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+    Driver drive({.seed = seed});
+    StartRound(drive, "BankGame2");
+    BankPlayerLevel2& red = Vaulter(Red);
+    while (!Game().IsGameOver()) {
+      const Vec2 from = red.Self().Position();
+      Vec2 goal = RingOf(Red).Self().Position();
+      if (!red.IsHaveGold) {
+        float nearest = 1e9f;
+        for (const Ref<Object>& thing : Scene::Current().FindAllWithTag(ChickenTags::kChikken)) {
+          auto* bag = thing->Get<PlayerBagScript>();
+          if (!thing->IsActive() || (bag && bag->Spawner.Get() == &RingOf(Red))) continue;
+          if (Distance(thing->Position(), from) < nearest)
+            nearest = Distance(thing->Position(), from), goal = thing->Position();
+        }
+      }
+      drive.Stick(Red, Length(goal - from) > 0.05f ? Normalized(goal - from) : Vec2(0));
       drive.Wait(0.05f);
     }
     humanWins += ShownWinners() == std::vector{Red};

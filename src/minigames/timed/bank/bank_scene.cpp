@@ -12,6 +12,7 @@
 #include "minigames/kit/street_cars.h"
 #include "minigames/timed/bank/bankgame_controller.h"
 #include "minigames/timed/bank/street_money.h"
+#include "minigames/timed/bank/vault.h"
 #include "minigames/timed/chicken/chicken_tags.h"
 #include "minigames/timed/chicken/chikken_player.h"
 
@@ -228,8 +229,155 @@ void BuildStreet(Scene& scene) {
   AddArenaWalls(scene);
 }
 
+// The vault.
+constexpr float kVaultTime = 60;                     // seconds
+constexpr int kGoldLayer = 15, kFirstBagLayer = 16;  // and one bag layer a seat after it
+constexpr float kVaultWalk = 3.2f;                   // units a second
+constexpr float kVaultBotSpeed = 2.7f;               // units a second
+constexpr Vec2 kRingApart{5.5f, 2.35f};
+constexpr float kRingRadius = 1.15f;
+constexpr float kSlotRings[] = {0.82f, 0.4f};  // units from a ring's middle
+constexpr int kSlotsOnRing[] = {10, 5};        // and one in the middle: 16, as many as the gold
+constexpr float kGoldRadius = 0.3f;
+constexpr Vec2 kGoldPlaces[] = {
+    {-2.9f, 1.9f},  {-1.4f, 2.6f},  {0.0f, 1.8f},   {1.5f, 2.55f},  {2.9f, 1.85f},  {-3.2f, 0.1f},
+    {-1.7f, 0.55f}, {1.6f, -0.5f},  {3.15f, -0.1f}, {-2.8f, -2.0f}, {-1.3f, -2.8f}, {0.1f, -1.85f},
+    {1.4f, -2.7f},  {2.8f, -1.95f}, {-0.5f, 0.0f},  {0.6f, 0.8f},
+};
+constexpr Vec2 kPillars[] = {{-4.2f, -0.1f}, {4.2f, 0.1f}};
+constexpr float kPillarRadius = 0.5f;
+
+constexpr Prop kVaultProps[] = {
+    {"bank/vault_door", {0, 5.1f}},
+    {"bank/shelf", {-9.8f, 2.6f}},
+    {"bank/shelf", {9.8f, 2.6f}, Still, true},
+    {"bank/safe", {-9.9f, -1.4f}},
+    {"bank/safe", {-10.6f, -2.2f}},
+    {"bank/safe", {9.9f, -1.5f}, Still, true},
+    {"bank/safe", {10.7f, -2.3f}, Still, true},
+    {"bank/gold_pile", {-8.8f, -4.4f}},
+    {"bank/gold_pile", {8.9f, -4.5f}, Still, true},
+    {"bank/gold_pile", {-5.2f, 4.6f}, Still, true},
+    {"bank/gold_pile", {5.3f, 4.7f}},
+};
+
+void AddGold(Scene& scene, Vec2 at) {
+  Object& gold = scene.Add("Gold", at).SetTag(std::string(ChickenTags::kChikken)).SetLayer(kGoldLayer);
+  gold.SetOrder(Order::kItems).CircleTrigger(kGoldRadius);
+  Object& picture = gold.AddChild("Picture").SetUpright();
+  picture.AddChild("Shadow", {0, -0.02f}).Sprite("fx/shadow").SetScale(0.5f);
+  Animate(picture.AddChild("Bar").Sprite("bank/gold"), Float);
+}
+
+Builder Bag(Seat seat) {
+  return [seat](Object& bag) {
+    bag.SetTag(std::string(ChickenTags::kChikken)).SetLayer(kFirstBagLayer + Index(seat)).SetOrder(Order::kItems);
+    bag.CircleTrigger(0.26f);
+    bag.AddChild("Picture").SetUpright().Add<SpriteRenderer>("bank/bag").Paint = ColorOf(seat);
+    bag.Add<PlayerBagScript>();
+    bag.With<Animator>(Clip("Land", 0.3f).Scale("Picture", {{0, 0.3f}, {0.3f, 1, Ease::OutBack}}));
+  };
+}
+
+void CarriedGold(Object& gold) {
+  gold.SetOrder(Order::kEffects - 1).SetUpright();
+  gold.AddChild("Bar").Sprite("bank/gold");
+  gold.CircleTrigger(0.3f, -kCarried);
+  gold.Add<MyGoldScript>();
+}
+
+RingLevel2Script& AddRing(Scene& scene, Seat seat, Vec2 at, BankgameController& controller) {
+  Object& ring = scene.Add("Ring" + NameOf(seat), at).SetTag(std::string(ChickenTags::kFinish));
+  ring.CircleTrigger(kRingRadius);
+  ring.AddChild("Mat").SetOrder(Order::kGround + 3).Add<SpriteRenderer>("bank/ring").Paint = ColorOf(seat);
+  Object& slots = ring.AddChild("Slots");
+  slots.AddChild("Slot0");
+  for (std::size_t circle = 0; circle < std::size(kSlotRings); ++circle) {
+    for (int slot = 0; slot < kSlotsOnRing[circle]; ++slot) {
+      const float degrees = 360.f * slot / kSlotsOnRing[circle] + 18.f * circle;
+      slots.AddChild("Slot" + std::to_string(slots.Children().size()), Direction(degrees) * kSlotRings[circle]);
+    }
+  }
+  RingLevel2Script& script = ring.Add<RingLevel2Script>();
+  script.i = seat;
+  script.Controller = controller;
+  script.Tag = "Bag" + NameOf(seat);
+  script.Transforms = slots;
+  script.MoneyCound = "bank/till";
+  return script;
+}
+
+BankPlayerLevel2& BuildVaultRunner(Object& object, Seat seat, RingLevel2Script& ring) {
+  BankPlayerLevel2& player = AddWalker<BankPlayerLevel2>(object, seat);
+  player.MoveSpeed = kVaultWalk;
+  player.force = kPush;
+  player.HomeTransform = ring;
+  player.GoldTransform = object.AddChild("GoldTransform").SetUpright().AddChild("Hold", kCarried);
+  // Loose gold, and the others' bags: its own are on a layer that it does not see.
+  LayerMask sight = MaskOf(kGoldLayer);
+  for (Seat other : kSeats) {
+    if (other != seat) sight |= MaskOf(kFirstBagLayer + Index(other));
+  }
+  player.SightLayers = sight;
+  player.SightRadius = kBotSight;
+  PathAgent& agent = object.Add<PathAgent>();
+  agent.MaxSpeed = kVaultBotSpeed;
+  agent.SetEnabled(false);
+  player.PathScript = agent;
+  return player;
+}
+
+/// Closes off an empty seat's corner.
+Object& AddBorder(Scene& scene, Vec2 corner) {
+  constexpr Vec2 kSize{3.4f, 3.0f};
+  Object& border = scene.Add("Border", kRingApart * corner).SetActive(false).SetOrder(Order::kActors + 2);
+  border.Box(kSize);
+  border.AddChild("Picture").Sprite("bank/shutter");
+  return border;
+}
+
+void BuildVault(Scene& scene) {
+  RoundKit kit(scene, {.game = "bank", .goal = "bank.goal2", .music = "march", .ambience = "ambient/cave"});
+  BankgameController& controller = kit.AddController<BankgameController>();
+  controller.IsLevel2 = true;
+  controller.Clock.time = kVaultTime;
+  controller.Borders = {AddBorder(scene, kSeatCorners[Seat::Green]), AddBorder(scene, kSeatCorners[Seat::Yellow])};
+
+  const PerSeat<Vec2> corners = DrawBotPlaces(kSeatCorners);
+  PerSeat<Ref<RingLevel2Script>> rings;
+  PerSeat<Ref<Object>> ringObjects;
+  PerSeat<Vec2> starts;
+  for (Seat seat : kSeats) {
+    rings[seat] = AddRing(scene, seat, kRingApart * corners[seat], controller);
+    ringObjects[seat] = rings[seat]->Self();
+    starts[seat] = kRingApart * corners[seat] * 0.7f;
+    kit.ShowWithSeat(seat, *ringObjects[seat]);
+  }
+  kit.SwitchWithSeats(ringObjects);
+  kit.AddPlayers({starts}, [&rings](Object& object, Seat seat) -> SeatPlayer& {
+    return BuildVaultRunner(object, seat, *rings[seat]);
+  });
+
+  ObjectPoller& pool = scene.Add("ObjectPooler").Add<ObjectPoller>();
+  pool.pools = {
+      {std::string(ChickenTags::kSpark),
+       PoolBurstOf([](Vec2 at) { Effects::Sparkle(at + Vec2(0, 0.3f), Theme::kGold); }), 6},
+      {"PlayerGold", CarriedGold, kSeatCount},
+  };
+  for (Seat seat : kSeats) pool.pools.push_back({"Bag" + NameOf(seat), Bag(seat), std::size(kGoldPlaces)});
+  for (Vec2 place : kGoldPlaces) AddGold(scene, place);
+  for (Vec2 place : kPillars) {
+    Object& pillar = scene.Add("Pillar", place).SetOrder(Order::kActors).Circle(kPillarRadius);
+    pillar.AddChild("Picture").Sprite("bank/pillar");
+  }
+
+  scene.Add("Floor").SetOrder(Order::kBackdrop).With<TiledSprite>("bank/vault_floor");
+  AddScenery(scene, kVaultProps, Order::kGround + 2);
+  AddArenaWalls(scene);
+}
+
 }  // namespace
 
-std::vector<SceneEntry> BankScenes() { return {{"BankGame", BuildStreet}}; }
+std::vector<SceneEntry> BankScenes() { return {{"BankGame", BuildStreet}, {"BankGame2", BuildVault}}; }
 
 }  // namespace tumbrelin
