@@ -55,7 +55,7 @@ void WitchPlayer::Steer() {
   // Keys, like thumbs, are never exactly on an axis, so a key alone steers too.
   const Vec2 stick = Input::Axis(Index(Owner));
   if (stick.x == 0 || stick.y == 0) return;
-  IsStart = true;
+  if (!std::exchange(IsStart, true) && IsMove) TakeOff();
   if (!IsMove) return;
   RotationAngle = AngleOf(stick);
   Self().SetRotation(LerpAngle(Self().Rotation(), RotationAngle, Time::Delta() * kHumanTurn));
@@ -142,6 +142,15 @@ void WitchPlayer::Lean() {
   const float lean = heading.x < 0 ? -climb : climb;
   Object& stand = *Look->Self().Parent();
   if (stand.LocalRotation() != lean) stand.SetLocalRotation(lean);
+}
+
+void WitchPlayer::OnPlayStarted() {
+  if (IsAIPlayer || IsStart) TakeOff();
+}
+
+void WitchPlayer::TakeOff() {
+  PlaySound("witch/whoosh", 0.5f, RandomLook().Float(0.9f, 1.1f));
+  Effects::Dust(TrailScript->Circletransform->Position(), kWhite.WithAlpha(0.6f));
 }
 
 void WitchPlayer::OnRoundOver(bool won) {

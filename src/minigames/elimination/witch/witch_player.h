@@ -48,6 +48,7 @@ class WitchPlayer : public SeatPlayer {
   void OnStep() override;
   void OnContactEnter(const Contact& contact) override;
   void OnTriggerEnter(const Contact& contact) override;
+  void OnPlayStarted() override;
   void OnRoundOver(bool won) override;
 
   void Steer();
@@ -59,6 +60,7 @@ class WitchPlayer : public SeatPlayer {
   void PickUp(Object& star);
   void Die(Vec2 where);
   void Lean();
+  void TakeOff();
 
   Ref<Body> rb;
   Ref<GameObjectSens> CheckTargetPuck, CheckTargetStar;
