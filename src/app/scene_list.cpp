@@ -18,6 +18,7 @@
 #include "minigames/elimination/west/west_scene.h"
 #include "minigames/elimination/witch/witch_scene.h"
 #include "minigames/elimination/zombie/zombie_scene.h"
+#include "minigames/racing/boat/boat_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
@@ -28,6 +29,10 @@
 #include "minigames/timed/chicken/chicken_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
 #include "minigames/timed/kitchen/kitchen_scene.h"
+#include "minigames/timed/knights/knights_scene.h"
+#include "minigames/timed/magnet/magnet_scene.h"
+#include "minigames/timed/market/market_scene.h"
+#include "minigames/timed/prison/prison_scene.h"
 
 namespace tumbrelin {
 
@@ -53,12 +58,17 @@ std::vector<SceneEntry> MiniGameScenes() {
       CannonScenes(),
       BlockScenes(),
       WitchScenes(),
+      KnightsScenes(),
+      MagnetScenes(),
       PlatformScenes(),
+      PrisonScenes(),
+      MarketScenes(),
       ArenaScenes(),
       BoxScenes(),
       ChickenScenes(),
       BankScenes(),
       KitchenScenes(),
+      BoatScenes(),
   };
   // clang-format on
 
