@@ -17,6 +17,7 @@
 #include "minigames/elimination/snowball/snowball_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/elimination/west/west_scene.h"
+#include "minigames/elimination/witch/witch_scene.h"
 #include "minigames/elimination/zombie/zombie_scene.h"
 #include "minigames/racing/boat/boat_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
@@ -60,6 +61,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       WestScenes(),
       CannonScenes(),
       BlockScenes(),
+      WitchScenes(),
       KnightsScenes(),
       MagnetScenes(),
       DinoScenes(),
