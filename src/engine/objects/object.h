@@ -144,6 +144,8 @@ class Object final : public Referable {
   Vec2 Up() const { return Direction(Rotation() + 90); }
   Object& SetPosition(Vec2 position);
   Object& SetRotation(float degrees);
+  /// Both at once, so that the children and components hear of one move rather than two.
+  Object& SetPlacement(Vec2 position, float degrees);
   Object& Move(Vec2 by) { return SetPosition(Position() + by); }
   Object& Rotate(float degrees) { return SetRotation(Rotation() + degrees); }
   /// Where it is seen: a body is drawn between its last two steps. Cameras and labels follow this.
@@ -182,6 +184,8 @@ class Object final : public Referable {
   Component& Attach(std::unique_ptr<Component> component);
   std::vector<Object*>& Siblings();
   Affine Within(const Affine& parent) const;
+  Vec2 LocalPositionOf(Vec2 position) const;
+  float LocalRotationOf(float degrees) const;
   void Moved();
   void RefreshActive();
   void SyncComponents();

@@ -30,6 +30,9 @@ BodyState::~BodyState() {
   }
   world.solver.DestroyBody(twin);
   std::erase(world.bodies, this);
+  for (BodyState* below : world.bodies) {
+    if (below->above == this) below->above = nullptr;
+  }
   if (stale) std::erase(world.staleBodies, this);
 }
 
@@ -38,8 +41,14 @@ void BodyState::MarkStale() {
 }
 
 bool BodyState::Read() {
+  const Object* parent = owner.Self().Parent();
   depth = 0;
-  for (const Object* above = owner.Self().Parent(); above; above = above->Parent()) ++depth;
+  for (const Object* up = parent; up; up = up->Parent()) ++depth;
+  if (parent != aboveOf) {
+    aboveOf = parent;
+    const Body* body = parent ? parent->Get<Body>() : nullptr;
+    above = body ? &body->State() : nullptr;
+  }
 
   const bool present = owner.IsEnabled() && owner.Self().IsActive();
   const Pose pose = ObjectPose();
@@ -71,8 +80,12 @@ bool BodyState::Read() {
 void BodyState::Write() {
   solverPose = SolverPose();
   Object& object = owner.Self();
-  object.SetPosition(solverPose.position);
-  if (std::abs(DeltaAngle(object.Rotation(), solverPose.degrees)) > 1e-3f) object.SetRotation(solverPose.degrees);
+  // A turn too small to see is left out, so that a body at rest keeps the angle that code gave it.
+  if (std::abs(DeltaAngle(object.Rotation(), solverPose.degrees)) > 1e-3f) {
+    object.SetPlacement(solverPose.position, solverPose.degrees);
+  } else {
+    object.SetPosition(solverPose.position);
+  }
   objectPose = ObjectPose();
 }
 
@@ -115,13 +128,17 @@ void BodyState::EndStep() {
   stepMotion = {solverPose.position - stepStart.position, DeltaAngle(stepStart.degrees, solverPose.degrees)};
 }
 
-void BodyState::Interpolate(float behind) {
+void BodyState::Interpolate(float behind, std::uint64_t pass) {
   Object& object = owner.Self();
   Pose lag{-stepMotion.position * behind, -stepMotion.degrees * behind};
-  if (object.Parent()) {
+  const Object* parent = object.Parent();
+  const bool aboveDrawn = pass != 0 && above && above->drawnPass == pass;
+  const Affine parentDrawn = !parent ? Affine{} : aboveDrawn ? above->drawn : parent->Drawn();
+  drawnPass = pass;
+  if (parent) {
     // Whatever lag it inherits from a body above it must not count twice.
     object.SetDrawLag(Vec2(0), 0);
-    const Affine drawn = object.Drawn();
+    drawn = object.DrawnWithin(parentDrawn);
     const Affine& actual = object.World();
     if (drawn.origin != actual.origin || drawn.x != actual.x) {
       if (!IsDynamic()) return;
@@ -130,6 +147,7 @@ void BodyState::Interpolate(float behind) {
     }
   }
   object.SetDrawLag(lag.position, lag.degrees);
+  drawn = object.DrawnWithin(parentDrawn);
 }
 
 }  // namespace tumbrelin

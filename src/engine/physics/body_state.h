@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/body.h"
@@ -30,8 +31,9 @@ struct BodyState {
 
   void BeginStep() { stepStart = SolverPose(); }
   void EndStep();
-  /// Has the object drawn `behind` (0 to 1) of its last step short of where it is.
-  void Interpolate(float behind);
+  /// Has the object drawn `behind` (0 to 1) of its last step short of where it is. Bodies are drawn in `pass` in the
+  /// order of the tree's depth, so that one below another takes over where that one was drawn.
+  void Interpolate(float behind, std::uint64_t pass);
 
   Pose ObjectPose() const { return {owner.Self().Position(), owner.Self().Rotation()}; }
   Pose SolverPose() const { return {FromSolver(twin->GetPosition()), Degrees(twin->GetAngle())}; }
@@ -49,6 +51,12 @@ struct BodyState {
   Pose stepStart;
   Pose stepMotion;
   int depth = 0;  ///< In the tree.
+  /// The body of the object's parent, if it has one, found again when the parent changes.
+  BodyState* above = nullptr;
+  const Object* aboveOf = nullptr;
+  /// Where the object was drawn in the last pass, which a body below it takes over.
+  Affine drawn;
+  std::uint64_t drawnPass = 0;
 
   bool frozen = false;
   bool stale = false;
