@@ -195,6 +195,22 @@ TEST_F(PhysicsTest, QueriesSeeTheSceneAsItIsNow) {
   EXPECT_THAT(Physics::OverlapBox({3, 0}, {0.1f, 4}, 90), ElementsAre(near.Get<Collider>()));
 }
 
+TEST_F(PhysicsTest, AWideCircleFindsWhatItHoldsOrGrazesAndNothingClearOfItsRim) {
+  scene.Add("Across").Box({12, 0.2f});
+  scene.Add("Inside", {2, 2}).Box({1, 1});
+  scene.Add("Grazing", {5.4f, 0}).Box({1, 1});
+  scene.Add("Clear", {5.6f, 0}).Box({1, 1});
+  // Its box reaches into the circle's square, but not into the circle.
+  scene.Add("OffTheCorner", {3.9f, 3.9f}).Box({0.4f, 0.4f});
+  std::vector<Collider*> found(3, nullptr);
+  for (int look = 0; look < 2; ++look) {
+    Physics::OverlapCircle({0, 0}, 5, {}, found);
+    std::vector<std::string> names;
+    for (const Collider* collider : found) names.push_back(collider->Self().Name());
+    EXPECT_THAT(names, ElementsAre("Across", "Inside", "Grazing"));
+  }
+}
+
 TEST_F(PhysicsTest, BodiesAreDrawnMovingEvenlyThoughSomeFramesHaveNoStep) {
   Object& thrown = scene.Add("Thrown");
   Object& carried = thrown.AddChild("Carried");

@@ -49,6 +49,8 @@ std::vector<RayHit> RaycastAll(Vec2 from, Vec2 direction, float distance = kFar,
 
 /// Each collider once, in an order that is the same in every run.
 std::vector<Collider*> OverlapCircle(Vec2 centre, float radius, QueryFilter filter = {});
+/// The same into `found`, which keeps its room from one look to the next.
+void OverlapCircle(Vec2 centre, float radius, QueryFilter filter, std::vector<Collider*>& found);
 std::vector<Collider*> OverlapBox(Vec2 centre, Vec2 size, float rotation = 0, QueryFilter filter = {});
 
 }  // namespace Physics
