@@ -40,6 +40,18 @@ void BodyState::MarkStale() {
   if (!std::exchange(stale, true)) PhysicsWorld::Current().staleBodies.push_back(this);
 }
 
+void BodyState::Moved() {
+  const BodyState* placing = PhysicsWorld::Current().placing;
+  // Placed where the solver has it, it has nothing to read; and a moving body that one above it carries off is put
+  // back in the same step.
+  if (placing == this) return;
+  if (placing && IsDynamic() && twin->IsEnabled()) {
+    carried = true;
+    return;
+  }
+  MarkStale();
+}
+
 bool BodyState::Read() {
   const Object* parent = owner.Self().Parent();
   depth = 0;
@@ -124,7 +136,12 @@ void BodyState::EndStep() {
     }
   }
   // A dynamic body also stays put when a body above it in the tree has carried its object off.
-  if (SolverPose() != solverPose || (stale && IsDynamic())) Write();
+  if (SolverPose() != solverPose || std::exchange(carried, false) || (stale && IsDynamic())) {
+    PhysicsWorld& world = PhysicsWorld::Current();
+    world.placing = settings.type == BodyType::Static ? nullptr : this;
+    Write();
+    world.placing = nullptr;
+  }
   stepMotion = {solverPose.position - stepStart.position, DeltaAngle(stepStart.degrees, solverPose.degrees)};
 }
 

@@ -23,6 +23,8 @@ struct BodyState {
 
   /// Has `Read` called before the next step, query or drawing.
   void MarkStale();
+  /// The object, or one above it, has moved.
+  void Moved();
   /// Takes over what code has done to the object. True if the body has walked, and walls may have to stop it.
   bool Read();
   /// Moves the object to where the solver has the body.
@@ -63,6 +65,7 @@ struct BodyState {
   bool massStale = true;
   bool jumped = true;
   bool wasDeactivated = false;  ///< Since the last step.
+  bool carried = false;         ///< Off by a body above it in this step, which its own `EndStep` undoes.
 };
 
 }  // namespace tumbrelin
