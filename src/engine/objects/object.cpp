@@ -238,7 +238,7 @@ Object& Object::SetPlacement(Vec2 position, float degrees) {
 }
 
 Affine Object::DrawnWithin(const Affine& parentDrawn) const {
-  Affine drawn = Within(parentDrawn);
+  Affine drawn = lag_inherits_ ? Within(parentDrawn) : World();
   drawn.origin += lag_position_;
   if (lag_rotation_ != 0) {
     drawn.x = Rotated(drawn.x, lag_rotation_);
@@ -247,9 +247,10 @@ Affine Object::DrawnWithin(const Affine& parentDrawn) const {
   return drawn;
 }
 
-void Object::SetDrawLag(Vec2 position, float degrees) {
+void Object::SetDrawLag(Vec2 position, float degrees, bool inherits) {
   lag_position_ = position;
   lag_rotation_ = degrees;
+  lag_inherits_ = inherits;
 }
 
 Object& Object::SetOrder(int order) {

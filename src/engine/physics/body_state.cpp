@@ -30,9 +30,6 @@ BodyState::~BodyState() {
   }
   world.solver.DestroyBody(twin);
   std::erase(world.bodies, this);
-  for (BodyState* below : world.bodies) {
-    if (below->above == this) below->above = nullptr;
-  }
   if (stale) std::erase(world.staleBodies, this);
 }
 
@@ -53,14 +50,8 @@ void BodyState::Moved() {
 }
 
 bool BodyState::Read() {
-  const Object* parent = owner.Self().Parent();
   depth = 0;
-  for (const Object* up = parent; up; up = up->Parent()) ++depth;
-  if (parent != aboveOf) {
-    aboveOf = parent;
-    const Body* body = parent ? parent->Get<Body>() : nullptr;
-    above = body ? &body->State() : nullptr;
-  }
+  for (const Object* above = owner.Self().Parent(); above; above = above->Parent()) ++depth;
 
   const bool present = owner.IsEnabled() && owner.Self().IsActive();
   const Pose pose = ObjectPose();
@@ -145,26 +136,17 @@ void BodyState::EndStep() {
   stepMotion = {solverPose.position - stepStart.position, DeltaAngle(stepStart.degrees, solverPose.degrees)};
 }
 
-void BodyState::Interpolate(float behind, std::uint64_t pass) {
+void BodyState::Interpolate(float behind) {
   Object& object = owner.Self();
-  Pose lag{-stepMotion.position * behind, -stepMotion.degrees * behind};
-  const Object* parent = object.Parent();
-  const bool aboveDrawn = pass != 0 && above && above->drawnPass == pass;
-  const Affine parentDrawn = !parent ? Affine{} : aboveDrawn ? above->drawn : parent->Drawn();
-  drawnPass = pass;
-  if (parent) {
-    // Whatever lag it inherits from a body above it must not count twice.
+  if (!IsDynamic() && object.Parent()) {
+    // One that is carried by a body above it is drawn where that one is drawn.
     object.SetDrawLag(Vec2(0), 0);
-    drawn = object.DrawnWithin(parentDrawn);
+    const Affine drawn = object.Drawn();
     const Affine& actual = object.World();
-    if (drawn.origin != actual.origin || drawn.x != actual.x) {
-      if (!IsDynamic()) return;
-      lag.position -= drawn.origin - actual.origin;
-      lag.degrees -= DeltaAngle(AngleOf(actual.x), AngleOf(drawn.x));
-    }
+    if (drawn.origin != actual.origin || drawn.x != actual.x) return;
   }
-  object.SetDrawLag(lag.position, lag.degrees);
-  drawn = object.DrawnWithin(parentDrawn);
+  // Its own, in place of whatever lag it would inherit from a body above it.
+  object.SetDrawLag(-stepMotion.position * behind, -stepMotion.degrees * behind, false);
 }
 
 }  // namespace tumbrelin

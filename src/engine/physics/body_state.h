@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/physics/body.h"
@@ -33,9 +32,8 @@ struct BodyState {
 
   void BeginStep() { stepStart = SolverPose(); }
   void EndStep();
-  /// Has the object drawn `behind` (0 to 1) of its last step short of where it is. Bodies are drawn in `pass` in the
-  /// order of the tree's depth, so that one below another takes over where that one was drawn.
-  void Interpolate(float behind, std::uint64_t pass);
+  /// Has the object drawn `behind` (0 to 1) of its last step short of where it is.
+  void Interpolate(float behind);
 
   Pose ObjectPose() const { return {owner.Self().Position(), owner.Self().Rotation()}; }
   Pose SolverPose() const { return {FromSolver(twin->GetPosition()), Degrees(twin->GetAngle())}; }
@@ -53,12 +51,6 @@ struct BodyState {
   Pose stepStart;
   Pose stepMotion;
   int depth = 0;  ///< In the tree.
-  /// The body of the object's parent, if it has one, found again when the parent changes.
-  BodyState* above = nullptr;
-  const Object* aboveOf = nullptr;
-  /// Where the object was drawn in the last pass, which a body below it takes over.
-  Affine drawn;
-  std::uint64_t drawnPass = 0;
 
   bool frozen = false;
   bool stale = false;

@@ -105,10 +105,8 @@ void PhysicsWorld::Step() {
 void PhysicsWorld::EndFrame() {
   Refresh();
   const float behind = 1 - Time::StepFraction();
-  // Out of order, a body could take over where its parent was drawn before the parent's own lag was set.
-  const std::uint64_t pass = std::ranges::is_sorted(bodies, {}, &BodyState::depth) ? ++drawn_pass_ : 0;
   for (BodyState* body : bodies) {
-    if (body->twin->IsEnabled()) body->Interpolate(behind, pass);
+    if (body->twin->IsEnabled()) body->Interpolate(behind);
   }
 }
 

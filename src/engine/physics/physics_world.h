@@ -60,7 +60,6 @@ class PhysicsWorld final : public System, private b2ContactFilter, private b2Con
   std::array<LayerMask, 32> meets_;
   std::vector<BodyState*> walkers_;
   std::uint64_t last_id_ = 0;
-  std::uint64_t drawn_pass_ = 0;
 };
 
 }  // namespace tumbrelin
