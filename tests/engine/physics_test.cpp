@@ -88,6 +88,27 @@ TEST_F(PhysicsTest, WallsStopABodyMovedByItsPlacementWithOneContactAndNoShaking)
   }
 }
 
+TEST_F(PhysicsTest, AFastPartStopsAtAThinWallRatherThanGoingThroughOrDeepIn) {
+  Physics::SetSweepFarOnly(true);
+  scene.Add("Wall").With<Collider>(ColliderShape::Line({{2, -30}, {2, 30}}, false));
+  struct Throw {
+    ColliderShape shape;
+    float halfWidth, speed;
+  };
+  // A blade that goes further than its width in a step, and a head that goes less far but would sink deep.
+  const Throw throws[] = {{ColliderShape::Box({0.14f, 1}), 0.07f, 40}, {ColliderShape::Circle(0.5f), 0.5f, 22}};
+  for (const auto& [shape, halfWidth, speed] : throws) {
+    Object& part = scene.Add("Part").With<Collider>(shape);
+    part.Add<Body>(BodySettings{.freezeRotation = true}).SetVelocity({speed, 0});
+    for (int frame = 0; frame < 20; ++frame) {
+      runtime.RunFrame();
+      ASSERT_LT(part.Position().x + halfWidth, 2.05f) << halfWidth << " in frame " << frame;
+    }
+    part.Destroy();
+    runtime.RunFrame();
+  }
+}
+
 TEST_F(PhysicsTest, ABounceReportsWhereAndHowHardItHit) {
   scene.Add("Wall", {3, 0}).Box({2, 4});
   Object& ball = Feeling("Ball");

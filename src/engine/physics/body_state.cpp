@@ -110,6 +110,14 @@ void BodyState::ApplyMass() {
   const float spread = area > 0 ? std::max(inertia / area, Dot(centre, centre) * 1.001f + 1e-4f) : kBareInertia;
   const b2MassData mass{frozen ? kFrozenMass : settings.mass, ToSolver(centre), settings.mass * spread};
   twin->SetMassData(&mass);
+  reach = 0;
+  const b2Transform around(-mass.center, b2Rot(0));
+  for (const b2Fixture* fixture = twin->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    if (fixture->IsSensor()) continue;
+    const b2AABB box = BoxAround(*fixture->GetShape(), around);
+    const b2Vec2 corner(std::max(-box.lowerBound.x, box.upperBound.x), std::max(-box.lowerBound.y, box.upperBound.y));
+    reach = std::max(reach, corner.Length());
+  }
 }
 
 bool BodyState::IsHingedTo(const b2Body& other) const {

@@ -58,6 +58,11 @@ struct BodyState {
   bool jumped = true;
   bool wasDeactivated = false;  ///< Since the last step.
   bool carried = false;         ///< Off by a body above it in this step, which its own `EndStep` undoes.
+  /// Where the solver had its centre of mass when the running step began, and at what angle.
+  b2Vec2 sweepCentre{0, 0};
+  float sweepAngle = 0;
+  bool swept = false;  ///< Moving, and noted for this step.
+  float reach = 0;     ///< The furthest that its solid colliders reach from its centre of mass.
 };
 
 }  // namespace tumbrelin

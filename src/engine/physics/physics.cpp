@@ -98,6 +98,8 @@ void Physics::SetGravity(Vec2 gravity) {
   for (BodyState* body : world.bodies) body->twin->SetAwake(true);
 }
 
+void Physics::SetSweepFarOnly(bool farOnly) { PhysicsWorld::Current().sweepsFarOnly = farOnly; }
+
 void Physics::SetLayersCollide(int a, int b, bool collide) { PhysicsWorld::Current().SetLayersCollide(a, b, collide); }
 
 void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {

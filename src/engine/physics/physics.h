@@ -38,6 +38,10 @@ namespace Physics {
 inline constexpr float kFar = 200;
 
 void SetGravity(Vec2 gravity);
+/// Box2D sweeps every moving body against the walls in each step, so that none sinks into one or gets through it. In
+/// a scene of many parts, such as ragdolls, that is most of the solver's work; with `farOnly` only what goes far in a
+/// step is swept, while no fast body is about. A load sweeps all again.
+void SetSweepFarOnly(bool farOnly);
 /// Whether two layers touch and trigger each other; at first all do.
 void SetLayersCollide(int a, int b, bool collide);
 void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);

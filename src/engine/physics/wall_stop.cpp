@@ -1,5 +1,7 @@
 #include "engine/physics/wall_stop.h"
 
+#include <box2d/b2_time_of_impact.h>
+
 #include "engine/physics/physics_world.h"
 
 namespace tumbrelin {
@@ -9,6 +11,9 @@ namespace {
 constexpr int kMostPushes = 6;
 /// The body is left this far in, so that the contact lasts.
 constexpr float kRestingDepth = b2_linearSlop;
+/// A part that goes less far than this in a step sinks into a wall no deeper than that, which nobody sees, and cannot
+/// get through one. Units.
+constexpr float kSweptMotion = 0.02f;
 
 struct Encounter {
   const b2Fixture* own;
@@ -62,7 +67,122 @@ std::optional<Vec2> OutOfWall(const std::vector<Encounter>& encounters, const b2
   return deepest.way * (deepest.depth - kRestingDepth);
 }
 
+/// How a body moves over the step, as Box2D sweeps it.
+b2Sweep SweepOf(const BodyState& body) {
+  b2Sweep sweep;
+  sweep.localCenter = body.twin->GetLocalCenter();
+  sweep.c0 = body.sweepCentre;
+  sweep.a0 = body.sweepAngle;
+  sweep.c = body.twin->GetWorldCenter();
+  sweep.a = body.twin->GetAngle();
+  sweep.alpha0 = 0;
+  return sweep;
+}
+
+/// Of a wall that may move: a body that is not dynamic, or the scenery.
+b2Sweep SweepOfWall(const b2Fixture& wall) {
+  const ColliderState& collider = ColliderState::Of(const_cast<b2Fixture&>(wall));
+  const b2Body& holder = *wall.GetBody();
+  b2Sweep sweep;
+  sweep.localCenter = holder.GetLocalCenter();
+  sweep.c = holder.GetWorldCenter();
+  sweep.a = holder.GetAngle();
+  const bool moved = collider.body && collider.body->swept;
+  sweep.c0 = moved ? collider.body->sweepCentre : sweep.c;
+  sweep.a0 = moved ? collider.body->sweepAngle : sweep.a;
+  sweep.alpha0 = 0;
+  return sweep;
+}
+
+/// How far any point of a fixture can have gone in the step.
+float MotionOf(const b2Fixture& fixture, int child, const b2Sweep& sweep) {
+  b2AABB box;
+  fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), child);
+  const b2Vec2 corner(std::max(sweep.c.x - box.lowerBound.x, box.upperBound.x - sweep.c.x),
+                      std::max(sweep.c.y - box.lowerBound.y, box.upperBound.y - sweep.c.y));
+  return b2Distance(sweep.c0, sweep.c) + std::abs(sweep.a - sweep.a0) * corner.Length();
+}
+
+/// Whether a fixture placed so overlaps another by more than `depth`.
+bool OverlapDeeper(const b2Fixture& own, int ownChild, const b2Transform& placement, const b2Fixture& other,
+                   int otherChild, float depth) {
+  b2DistanceInput input;
+  input.proxyA.Set(own.GetShape(), ownChild);
+  input.proxyB.Set(other.GetShape(), otherChild);
+  input.transformA = placement;
+  input.transformB = other.GetBody()->GetTransform();
+  input.useRadii = false;
+  b2SimplexCache cache;
+  cache.count = 0;
+  b2DistanceOutput output;
+  b2Distance(&output, &cache, &input);
+  // Cores that meet overlap by their radii at least, however much more.
+  return output.distance < own.GetShape()->m_radius + other.GetShape()->m_radius - depth || output.distance <= 0;
+}
+
+/// Calls `visit(own, ownChild, wall, wallChild)` for each contact that the solver has between the body and a wall.
+template <class Visit>
+void ForEachWallContact(const BodyState& body, Visit visit) {
+  for (const b2ContactEdge* edge = body.twin->GetContactList(); edge; edge = edge->next) {
+    const b2Contact& contact = *edge->contact;
+    const bool ownIsA = contact.GetFixtureA()->GetBody() == body.twin;
+    const b2Fixture& own = *(ownIsA ? contact.GetFixtureA() : contact.GetFixtureB());
+    const b2Fixture& wall = *(ownIsA ? contact.GetFixtureB() : contact.GetFixtureA());
+    if (!contact.IsEnabled() || wall.GetBody()->GetType() == b2_dynamicBody) continue;
+    visit(own, ownIsA ? contact.GetChildIndexA() : contact.GetChildIndexB(), wall,
+          ownIsA ? contact.GetChildIndexB() : contact.GetChildIndexA());
+  }
+}
+
+/// The first moment of the step at which a part fast enough to have passed through a wall touched it, if it did.
+float FirstTouch(const BodyState& body, const b2Sweep& sweep) {
+  float first = 1;
+  ForEachWallContact(body, [&](const b2Fixture& own, int ownChild, const b2Fixture& wall, int wallChild) {
+    if (MotionOf(own, ownChild, sweep) <= (WidthOf(*own.GetShape()) + WidthOf(*wall.GetShape())) / 2) return;
+    b2TOIInput input;
+    input.proxyA.Set(own.GetShape(), ownChild);
+    input.proxyB.Set(wall.GetShape(), wallChild);
+    input.sweepA = sweep;
+    input.sweepB = SweepOfWall(wall);
+    input.tMax = first;
+    b2TOIOutput output;
+    b2TimeOfImpact(&output, &input);
+    // Touching at the start, it is on the near side.
+    if (output.state == b2TOIOutput::e_touching && output.t > 0) first = std::min(first, output.t);
+  });
+  return first;
+}
+
 }  // namespace
+
+void StopFastAtWalls(BodyState& body) {
+  const b2Sweep sweep = SweepOf(body);
+  const float motion = b2Distance(sweep.c0, sweep.c) + std::abs(sweep.a - sweep.a0) * body.reach;
+  if (motion <= kSweptMotion) return;
+  // The solver has met every wall whose box the body's way crosses. Stopped where it first touched one that it went
+  // through, or far into, it meets that wall in the next step.
+  b2Transform placement = body.twin->GetTransform();
+  float angle = sweep.a;
+  if (const float first = FirstTouch(body, sweep); (1 - first) * motion > kSweptMotion) {
+    sweep.GetTransform(&placement, first);
+    angle = sweep.a0 + first * (sweep.a - sweep.a0);
+  }
+  // Pressed deep into a wall on the near side, it is set back out of it, keeping the rest of its way.
+  bool pushed = false;
+  for (int push = 0; push < kMostPushes; ++push) {
+    Penetration deepest;
+    ForEachWallContact(body, [&](const b2Fixture& own, int ownChild, const b2Fixture& wall, int wallChild) {
+      if (!OverlapDeeper(own, ownChild, placement, wall, wallChild, kSweptMotion)) return;
+      const Penetration found =
+          MeasurePenetration(*wall.GetShape(), wall.GetBody()->GetTransform(), *own.GetShape(), placement);
+      if (found.depth > deepest.depth) deepest = found;
+    });
+    if (deepest.depth <= kSweptMotion) break;
+    placement.p += ToSolver(deepest.way * (deepest.depth - kRestingDepth));
+    pushed = true;
+  }
+  if (pushed || placement.p != body.twin->GetPosition()) body.twin->SetTransform(placement.p, angle);
+}
 
 bool StopAtWalls(BodyState& body, const PhysicsWorld& world) {
   const std::vector<Encounter> encounters = FindEncounters(body, world);
