@@ -1,5 +1,7 @@
 #include "engine/physics/body_state.h"
 
+#include <limits>
+
 #include "engine/physics/physics_world.h"
 
 namespace tumbrelin {
@@ -111,12 +113,14 @@ void BodyState::ApplyMass() {
   const b2MassData mass{frozen ? kFrozenMass : settings.mass, ToSolver(centre), settings.mass * spread};
   twin->SetMassData(&mass);
   reach = 0;
+  thinnest = std::numeric_limits<float>::max();
   const b2Transform around(-mass.center, b2Rot(0));
   for (const b2Fixture* fixture = twin->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
     if (fixture->IsSensor()) continue;
     const b2AABB box = BoxAround(*fixture->GetShape(), around);
     const b2Vec2 corner(std::max(-box.lowerBound.x, box.upperBound.x), std::max(-box.lowerBound.y, box.upperBound.y));
     reach = std::max(reach, corner.Length());
+    thinnest = std::min(thinnest, WidthOf(*fixture->GetShape()));
   }
 }
 

@@ -63,6 +63,7 @@ struct BodyState {
   float sweepAngle = 0;
   bool swept = false;  ///< Moving, and noted for this step.
   float reach = 0;     ///< The furthest that its solid colliders reach from its centre of mass.
+  float thinnest = 0;  ///< The width of its thinnest solid collider.
 };
 
 }  // namespace tumbrelin

@@ -1,5 +1,8 @@
 #include "engine/physics/wall_stop.h"
 
+#include <array>
+#include <span>
+
 #include <box2d/b2_time_of_impact.h>
 
 #include "engine/physics/physics_world.h"
@@ -120,37 +123,35 @@ bool OverlapDeeper(const b2Fixture& own, int ownChild, const b2Transform& placem
   return output.distance < own.GetShape()->m_radius + other.GetShape()->m_radius - depth || output.distance <= 0;
 }
 
-/// Calls `visit(own, ownChild, wall, wallChild)` for each contact that the solver has between the body and a wall.
-template <class Visit>
-void ForEachWallContact(const BodyState& body, Visit visit) {
-  for (const b2ContactEdge* edge = body.twin->GetContactList(); edge; edge = edge->next) {
-    const b2Contact& contact = *edge->contact;
-    const bool ownIsA = contact.GetFixtureA()->GetBody() == body.twin;
-    const b2Fixture& own = *(ownIsA ? contact.GetFixtureA() : contact.GetFixtureB());
-    const b2Fixture& wall = *(ownIsA ? contact.GetFixtureB() : contact.GetFixtureA());
-    if (!contact.IsEnabled() || wall.GetBody()->GetType() == b2_dynamicBody) continue;
-    visit(own, ownIsA ? contact.GetChildIndexA() : contact.GetChildIndexB(), wall,
-          ownIsA ? contact.GetChildIndexB() : contact.GetChildIndexA());
-  }
+/// A contact that the solver has between a part of a body that has gone far and a wall.
+struct WallContact {
+  const b2Fixture* own;
+  const b2Fixture* wall;
+  int ownChild, wallChild;
+  bool through;  ///< The part went far enough to have passed through the wall.
+};
+
+/// Whether two fixtures' boxes overlap, the first placed so.
+bool BoxesOverlap(const b2Fixture& own, int ownChild, const b2Transform& placement, const b2Fixture& other,
+                  int otherChild) {
+  b2AABB ownBox, otherBox;
+  own.GetShape()->ComputeAABB(&ownBox, placement, ownChild);
+  other.GetShape()->ComputeAABB(&otherBox, other.GetBody()->GetTransform(), otherChild);
+  return b2TestOverlap(ownBox, otherBox);
 }
 
-/// The first moment of the step at which a part fast enough to have passed through a wall touched it, if it did.
-float FirstTouch(const BodyState& body, const b2Sweep& sweep) {
-  float first = 1;
-  ForEachWallContact(body, [&](const b2Fixture& own, int ownChild, const b2Fixture& wall, int wallChild) {
-    if (MotionOf(own, ownChild, sweep) <= (WidthOf(*own.GetShape()) + WidthOf(*wall.GetShape())) / 2) return;
-    b2TOIInput input;
-    input.proxyA.Set(own.GetShape(), ownChild);
-    input.proxyB.Set(wall.GetShape(), wallChild);
-    input.sweepA = sweep;
-    input.sweepB = SweepOfWall(wall);
-    input.tMax = first;
-    b2TOIOutput output;
-    b2TimeOfImpact(&output, &input);
-    // Touching at the start, it is on the near side.
-    if (output.state == b2TOIOutput::e_touching && output.t > 0) first = std::min(first, output.t);
-  });
-  return first;
+/// Whether the middle of a part has gone from one side of a thin wall's line to the other.
+bool Crossed(const b2Fixture& own, int ownChild, const b2Transform& from, const b2Fixture& wall) {
+  const auto& edge = static_cast<const b2EdgeShape&>(*wall.GetShape());
+  const b2Transform& placement = wall.GetBody()->GetTransform();
+  const b2Vec2 start = b2Mul(placement, edge.m_vertex1);
+  const b2Vec2 across = b2Cross(b2Mul(placement.q, edge.m_vertex2 - edge.m_vertex1), 1.f);
+  const auto side = [&](const b2Transform& at) {
+    b2AABB box;
+    own.GetShape()->ComputeAABB(&box, at, ownChild);
+    return b2Dot(box.GetCenter() - start, across);
+  };
+  return side(from) * side(own.GetBody()->GetTransform()) <= 0;
 }
 
 }  // namespace
@@ -159,11 +160,44 @@ void StopFastAtWalls(BodyState& body) {
   const b2Sweep sweep = SweepOf(body);
   const float motion = b2Distance(sweep.c0, sweep.c) + std::abs(sweep.a - sweep.a0) * body.reach;
   if (motion <= kSweptMotion) return;
-  // The solver has met every wall whose box the body's way crosses. Stopped where it first touched one that it went
-  // through, or far into, it meets that wall in the next step.
+  b2Transform from;
+  sweep.GetTransform(&from, 0);
+  // The solver has met every wall whose box the body's way crosses. Of its parts only those that went far matter.
+  constexpr std::size_t kMostContacts = 32;
+  std::array<WallContact, kMostContacts> contacts;
+  std::size_t count = 0;
+  for (const b2ContactEdge* edge = body.twin->GetContactList(); edge && count < kMostContacts; edge = edge->next) {
+    const b2Contact& contact = *edge->contact;
+    const bool ownIsA = contact.GetFixtureA()->GetBody() == body.twin;
+    const b2Fixture& own = *(ownIsA ? contact.GetFixtureA() : contact.GetFixtureB());
+    const b2Fixture& wall = *(ownIsA ? contact.GetFixtureB() : contact.GetFixtureA());
+    if (!contact.IsEnabled() || wall.GetBody()->GetType() == b2_dynamicBody) continue;
+    const int ownChild = ownIsA ? contact.GetChildIndexA() : contact.GetChildIndexB();
+    const float moved = MotionOf(own, ownChild, sweep);
+    if (moved <= kSweptMotion) continue;
+    const bool thin = wall.GetType() == b2Shape::e_edge;
+    const float wallWidth = thin ? 2 * wall.GetShape()->m_radius : WidthOf(*wall.GetShape());
+    const bool through = moved > (body.thinnest + wallWidth) / 2 && (!thin || Crossed(own, ownChild, from, wall));
+    contacts[count++] = {&own, &wall, ownChild, ownIsA ? contact.GetChildIndexB() : contact.GetChildIndexA(), through};
+  }
+  // Stopped where it first touched a wall that it went through, it meets that wall in the next step.
+  float first = 1;
+  for (const WallContact& contact : std::span(contacts.data(), count)) {
+    if (!contact.through) continue;
+    b2TOIInput input;
+    input.proxyA.Set(contact.own->GetShape(), contact.ownChild);
+    input.proxyB.Set(contact.wall->GetShape(), contact.wallChild);
+    input.sweepA = sweep;
+    input.sweepB = SweepOfWall(*contact.wall);
+    input.tMax = first;
+    b2TOIOutput output;
+    b2TimeOfImpact(&output, &input);
+    // Touching at the start, it is on the near side.
+    if (output.state == b2TOIOutput::e_touching && output.t > 0) first = std::min(first, output.t);
+  }
   b2Transform placement = body.twin->GetTransform();
   float angle = sweep.a;
-  if (const float first = FirstTouch(body, sweep); (1 - first) * motion > kSweptMotion) {
+  if ((1 - first) * motion > kSweptMotion) {
     sweep.GetTransform(&placement, first);
     angle = sweep.a0 + first * (sweep.a - sweep.a0);
   }
@@ -171,12 +205,15 @@ void StopFastAtWalls(BodyState& body) {
   bool pushed = false;
   for (int push = 0; push < kMostPushes; ++push) {
     Penetration deepest;
-    ForEachWallContact(body, [&](const b2Fixture& own, int ownChild, const b2Fixture& wall, int wallChild) {
-      if (!OverlapDeeper(own, ownChild, placement, wall, wallChild, kSweptMotion)) return;
+    for (const auto& [own, wall, ownChild, wallChild, through] : std::span(contacts.data(), count)) {
+      if (!BoxesOverlap(*own, ownChild, placement, *wall, wallChild) ||
+          !OverlapDeeper(*own, ownChild, placement, *wall, wallChild, kSweptMotion)) {
+        continue;
+      }
       const Penetration found =
-          MeasurePenetration(*wall.GetShape(), wall.GetBody()->GetTransform(), *own.GetShape(), placement);
+          MeasurePenetration(*wall->GetShape(), wall->GetBody()->GetTransform(), *own->GetShape(), placement);
       if (found.depth > deepest.depth) deepest = found;
-    });
+    }
     if (deepest.depth <= kSweptMotion) break;
     placement.p += ToSolver(deepest.way * (deepest.depth - kRestingDepth));
     pushed = true;
