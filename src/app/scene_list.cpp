@@ -5,6 +5,7 @@
 #include "menus/start/start_scene.h"
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
+#include "minigames/elimination/arena/arena_scene.h"
 #include "minigames/elimination/block/block_scene.h"
 #include "minigames/elimination/bomb/bomb_scene.h"
 #include "minigames/elimination/cannon/cannon_scene.h"
@@ -19,8 +20,12 @@
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
+#include "minigames/timed/bank/bank_scene.h"
+#include "minigames/timed/box/box_scene.h"
 #include "minigames/timed/candy/candy_scene.h"
+#include "minigames/timed/chicken/chicken_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
+#include "minigames/timed/kitchen/kitchen_scene.h"
 
 namespace tumbrelin {
 
@@ -45,6 +50,11 @@ std::vector<SceneEntry> MiniGameScenes() {
       WestScenes(),
       CannonScenes(),
       BlockScenes(),
+      ArenaScenes(),
+      BoxScenes(),
+      ChickenScenes(),
+      BankScenes(),
+      KitchenScenes(),
   };
   // clang-format on
 

@@ -26,20 +26,40 @@ void ObjectPoller::OnCreated() {
   }
 }
 
-Object* ObjectPoller::SpawnFromPool(std::string_view tag, Vec2 position, float rotation) {
+ObjectPoller::Ring* ObjectPoller::RingOf(std::string_view tag) {
   const auto found = poolDictionary.find(tag);
   if (found == poolDictionary.end() || found->second.copies.empty()) {
     Log::Error("Pool with tag: {} doesn't exist.", tag);
     return nullptr;
   }
-  Ring& ring = found->second;
-  Ref<Object>& slot = ring.copies[ring.next++ % ring.copies.size()];
-  if (!slot) slot = Scene::Current().Spawn(ring.build);
-  Object& copy = *slot;
+  return &found->second;
+}
+
+Object& ObjectPoller::HandOut(Object& copy, Vec2 position, float rotation) {
   // Placed first, so that what it emits or touches on waking is at the new place.
   copy.SetPosition(position).SetRotation(rotation).SetActive(true);
   if (auto* pooled = copy.Get<IPolledObject>()) pooled->OnObjectSpawn();
-  return &copy;
+  return copy;
+}
+
+Object* ObjectPoller::SpawnFromPool(std::string_view tag, Vec2 position, float rotation) {
+  Ring* ring = RingOf(tag);
+  if (!ring) return nullptr;
+  Ref<Object>& slot = ring->copies[ring->next++ % ring->copies.size()];
+  if (!slot) slot = Scene::Current().Spawn(ring->build);
+  return &HandOut(*slot, position, rotation);
+}
+
+Object* ObjectPoller::SpawnUnused(std::string_view tag, Vec2 position, float rotation) {
+  Ring* ring = RingOf(tag);
+  if (!ring) return nullptr;
+  for (std::size_t looked = 0; looked < ring->copies.size(); ++looked) {
+    Ref<Object>& slot = ring->copies[ring->next++ % ring->copies.size()];
+    if (!slot) slot = Scene::Current().Spawn(ring->build);
+    if (!slot->IsActive()) return &HandOut(*slot, position, rotation);
+  }
+  ring->copies.push_back(Scene::Current().Spawn(ring->build));
+  return &HandOut(*ring->copies.back(), position, rotation);
 }
 
 void SpawnerScript::OnFrame() {

@@ -31,6 +31,9 @@ class ObjectPoller : public Component {
   /// The copy, active and in its place. An unknown tag is a logged error, and gives null. A copy that something has
   /// destroyed is made anew, so that the ring keeps its size.
   Object* SpawnFromPool(std::string_view tag, Vec2 position, float rotation = 0);
+  /// The same, but it never takes back a copy that is in play: it hands out one that is not, and when there is none
+  /// the ring grows by one.
+  Object* SpawnUnused(std::string_view tag, Vec2 position, float rotation = 0);
 
  private:
   struct Ring {
@@ -40,6 +43,8 @@ class ObjectPoller : public Component {
   };
 
   void OnCreated() override;
+  Ring* RingOf(std::string_view tag);
+  static Object& HandOut(Object& copy, Vec2 position, float rotation);
 
   std::map<std::string, Ring, std::less<>> poolDictionary;
 };

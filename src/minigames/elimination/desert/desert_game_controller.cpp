@@ -1,6 +1,7 @@
 #include "minigames/elimination/desert/desert_game_controller.h"
 
 #include "minigames/elimination/desert/desert_player.h"
+#include "minigames/elimination/desert/fuse_countdown.h"
 
 namespace tumbrelin {
 namespace {
@@ -34,16 +35,7 @@ void DesertGameController::OnFrame() {
 
 void DesertGameController::BurnFuse() {
   if (BombActivate) return;
-  if (BombTimer > 0) {
-    BombTimer -= Time::Delta();
-    BombSoundTimer += Time::Delta();
-    if (BombSoundTimer >= kTickEvery) {
-      tick_pitch_ += kTickPitchStep;
-      PlaySound("desert/tick", kTickVolume, tick_pitch_);
-      BombSoundTimer = 0;
-    }
-  }
-  if (BombTimer > 0) return;
+  if (!FuseTicks{kTickEvery, kTickPitchStep, kTickVolume}.BurnFrame(BombTimer, BombSoundTimer, tick_pitch_)) return;
   BombActivate = true;
   DestroyPlayer();
 }

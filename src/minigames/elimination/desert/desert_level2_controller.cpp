@@ -3,6 +3,7 @@
 #include "core/minigame/game_end_buttons.h"
 #include "core/session/keys.h"
 #include "minigames/elimination/desert/desert_player_level2.h"
+#include "minigames/elimination/desert/fuse_countdown.h"
 
 namespace tumbrelin {
 namespace {
@@ -34,17 +35,10 @@ void DesertLevel2Controller::OnFrame() {
 
 void DesertLevel2Controller::BurnFuse() {
   if (BombActivate) return;
-  if (BombTimer > 0) {
-    BombTimer -= Time::Delta();
-    BombSoundTimer += Time::Delta();
-    if (BombSoundTimer >= kTickEvery) {
-      tick_pitch_ += kTickPitchStep;
-      PlaySound("desert/tick", kTickVolume, tick_pitch_);
-      BombSoundTimer = 0;
-    }
-  }
   // A stick that burns out in the air goes off in the hands that catch it.
-  if (BombTimer <= 0) DestroyPlayer();
+  if (FuseTicks{kTickEvery, kTickPitchStep, kTickVolume}.BurnFrame(BombTimer, BombSoundTimer, tick_pitch_)) {
+    DestroyPlayer();
+  }
 }
 
 void DesertLevel2Controller::DestroyPlayer() {

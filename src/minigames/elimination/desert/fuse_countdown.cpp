@@ -10,6 +10,19 @@ constexpr Color kUrgentColor = Color::Hex(0xff5a3d);
 
 }  // namespace
 
+bool FuseTicks::BurnFrame(float& left, float& sinceTick, float& pitch) const {
+  if (left > 0) {
+    left -= Time::Delta();
+    sinceTick += Time::Delta();
+    if (sinceTick >= tickEvery) {
+      pitch += pitchStep;
+      PlaySound("desert/tick", volume, pitch);
+      sinceTick = 0;
+    }
+  }
+  return left <= 0;
+}
+
 void FuseCountdown::OnFrame() {
   // A stick handed out once the round is over burns no more.
   Label->Self().SetActive(RoundController::Current().IsStart());

@@ -22,6 +22,16 @@ class FuseCountdown : public Component {
   int shown_ = -1;
 };
 
+/// The burning of a fuse held by the controller: `BurnFrame` takes a frame off `left` and ticks every `tickEvery`
+/// seconds, each tick a little higher. True once nothing is left.
+struct FuseTicks {
+  float tickEvery;  // seconds
+  float pitchStep;  ///< Added to the pitch at each tick.
+  float volume;
+
+  bool BurnFrame(float& left, float& sinceTick, float& pitch) const;
+};
+
 /// Adds one over a player, under `parent`, shown with it.
 Object& AddFuseCountdown(Object& parent, Vec2 position, std::function<float()> secondsLeft);
 

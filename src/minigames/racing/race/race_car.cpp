@@ -36,8 +36,26 @@ constexpr float kLowGearSpeed = 2;  // units a second
 constexpr float kPitchFall = 2.5f;  // a second, when stopped
 constexpr float kIdleVolume = 0.05f, kDrivingVolume = 0.2f, kArenaVolume = 0.1f;
 constexpr float kArenaMaxPitch = 7;
+constexpr float kArenaBrake = 12;  // units a second, each second
 /// An arena bot that is this close to its target picks another.
 constexpr float kTargetReach = 1;  // units
+// An arena bot's way: how often it is found again, and how near a corner counts as passed.
+constexpr float kReplanTime = 0.5f;   // seconds
+constexpr float kCornerReach = 0.6f;  // units
+/// How often a bot in danger chooses afresh where to go.
+constexpr float kRethinkTime = 0.4f;  // seconds
+// What makes a place safe: each unit of distance from the threat counts 1.
+constexpr float kHeadingAwayWeight = 3, kAheadWeight = 1.5f;
+constexpr float kFleeLuck = 1.5f;
+/// Places further out than this share of the spread of places, on both axes, are corners.
+constexpr float kCornerShare = 0.6f;
+constexpr float kCornerPenalty = 4;
+constexpr float kLeastFlight = 2;  // units
+/// How hard threats and other cars turn a bot aside, against 1 for the way to its target.
+constexpr float kThreatShyness = 2.5f, kCarShyness = 2;
+// A bot that gets nowhere for a while backs off.
+constexpr float kStuckTime = 0.8f, kBackingTime = 0.6f;  // seconds
+constexpr float kBackingForce = 0.8f;                    // of its driving force
 constexpr float kBumpVolume = 0.23f, kLapVolume = 0.7f, kBoostVolume = 0.8f;
 const Color kBoostGlow = Color::Hex(0xffe14d);
 
@@ -68,6 +86,8 @@ void RaceCar::OnStep() {
     CheckWaypointDistance();
   }
   HoldTheRoad();
+  // In the arena a car that may not drive brakes, so that nobody slides on into the police once the round is over.
+  if (IsArenaGame && !MayDrive()) rb_->SetVelocity(MoveTowards(rb_->Velocity(), Vec2(0), kArenaBrake * Time::Delta()));
   move_speed_ = Length(rb_->Velocity());
   if (is_bonus_) {
     if (bonus_timer_ <= kBoostTime) {
@@ -90,10 +110,107 @@ void RaceCar::HumanDrive() {
 
 void RaceCar::Roam() {
   if (!MayDrive() || WayPoints.empty()) return;
-  if (Target && Distance(Self().Position(), *Target) < kTargetReach) Target.reset();
-  if (!Target) Target = WayPoints[Random().Int(0, static_cast<int>(WayPoints.size()) - 1)];
-  Self().SetRotation(LerpAngle(Self().Rotation(), AngleOf(*Target - Self().Position()), kSteerRate * Time::Delta()));
+  const Vec2 here = Self().Position();
+  if (Target && Distance(here, *Target) < kTargetReach) Target.reset();
+  const std::optional<Vec2> threat = NearestThreat();
+  // A bot in danger makes for the safest place every little while; at ease it roams at random.
+  if (threat && (rethink_in_ -= Time::Delta()) <= 0) {
+    rethink_in_ = kRethinkTime;
+    Target = SafestWayPoint(*threat);
+    replan_in_ = 0;
+  }
+  if (!Target) {
+    // One behind it is drawn again, once: a car that turns round crawls.
+    const auto draw = [this] { return WayPoints[Random().Int(0, static_cast<int>(WayPoints.size()) - 1)]; };
+    Target = draw();
+    if (Dot(*Target - here, Heading()) < 0) Target = draw();
+    replan_in_ = 0;
+  }
+  if ((replan_in_ -= Time::Delta()) <= 0) {
+    way_ = (Grid ? *Grid : NavGrid::OfScene()).FindPath(here, *Target);
+    replan_in_ = kReplanTime;
+  }
+  while (!way_.empty() && Distance(here, way_.front()) < kCornerReach) way_.erase(way_.begin());
+  const Vec2 aim = way_.empty() ? *Target : way_.front();
+  Unstick();
+  if (backing_for_ > 0) {
+    rb_->AddForce(-Heading() * speed * kBackingForce);
+    return;
+  }
+  const Vec2 way = Normalized(aim - here);
+  const Vec2 wish = way + KeepClear(way);
+  Self().SetRotation(LerpAngle(Self().Rotation(), AngleOf(wish), kSteerRate * Time::Delta()));
   rb_->AddForce(Heading() * speed);
+}
+
+std::optional<Vec2> RaceCar::NearestThreat() const {
+  std::optional<Vec2> nearest;
+  const Vec2 here = Self().Position();
+  for (const Ref<Object>& threat : Threats) {
+    if (!threat || !threat->IsActive() || Distance(here, threat->Position()) > WarySight) continue;
+    if (!nearest || Distance(here, threat->Position()) < Distance(here, *nearest)) nearest = threat->Position();
+  }
+  return nearest;
+}
+
+Vec2 RaceCar::SafestWayPoint(Vec2 threat) const {
+  const Vec2 here = Self().Position();
+  const Vec2 away = Normalized(here - threat);
+  Bounds spread{WayPoints.front(), WayPoints.front()};
+  for (Vec2 place : WayPoints) spread = {glm::min(spread.min, place), glm::max(spread.max, place)};
+  // A place that it reaches well before the threat, by driving away from it rather than past it and without turning
+  // round, and not in a corner, where it would be trapped; a little luck decides between places about as good.
+  const auto score = [&](Vec2 place) {
+    const Vec2 way = Normalized(place - here);
+    const Vec2 off = glm::abs(place - spread.Centre()) / glm::max(spread.Size() / 2.f, Vec2(1e-3f));
+    const bool cornered = off.x > kCornerShare && off.y > kCornerShare;
+    return Distance(place, threat) - Distance(place, here) + kHeadingAwayWeight * Dot(way, away) +
+           kAheadWeight * Dot(way, Heading()) - (cornered ? kCornerPenalty : 0) + Random().Float(0, kFleeLuck);
+  };
+  Vec2 best = WayPoints.front();
+  float bestScore = score(best);
+  for (Vec2 place : WayPoints) {
+    if (Distance(place, here) < kLeastFlight) continue;
+    const float value = score(place);
+    if (value > bestScore) std::tie(best, bestScore) = std::pair(place, value);
+  }
+  return best;
+}
+
+Vec2 RaceCar::KeepClear(Vec2 way) const {
+  const Vec2 here = Self().Position();
+  const Vec2 side{-way.y, way.x};
+  Vec2 push{0};
+  // Gently from afar, and ever more strongly close by. It swerves round a threat rather than backs from it: where it
+  // goes is for its way to say, and pushed straight back a car ends up pinned to the fence.
+  const auto shy = [&](Vec2 other, float room, float strength, bool swerve) {
+    const float distance = Distance(here, other);
+    if (distance >= room || distance == 0) return;
+    const float nearness = 1 - distance / room;
+    Vec2 away = (here - other) / distance;
+    if (swerve) away = side * (Dot(away, side) >= 0 ? 1.f : -1.f);
+    push += away * nearness * nearness * strength;
+  };
+  for (const Ref<Object>& threat : Threats) {
+    if (threat && threat->IsActive()) shy(threat->Position(), WarySight, kThreatShyness, true);
+  }
+  for (const Ref<Object>& car : Scene::Current().FindAllWithTag(kPlayerTag)) {
+    if (&*car != &Self()) shy(car->Position(), CarRoom, kCarShyness, false);
+  }
+  return push;
+}
+
+// A bot that has driven its nose into something backs off for a moment and thinks again.
+void RaceCar::Unstick() {
+  if (backing_for_ > 0) {
+    backing_for_ -= Time::Delta();
+    return;
+  }
+  stuck_for_ = move_speed_ < kStallSpeed / 2 ? stuck_for_ + Time::Delta() : 0;
+  if (stuck_for_ < kStuckTime) return;
+  stuck_for_ = 0;
+  backing_for_ = kBackingTime;
+  Target.reset();
 }
 
 void RaceCar::DriveOnFrom(Vec2 place) {

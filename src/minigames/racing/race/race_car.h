@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/customization/car_models.h"
+#include "engine/nav/nav_grid.h"
 #include "minigames/kit/seat_player.h"
 
 namespace tumbrelin {
@@ -30,6 +31,12 @@ class RaceCar : public SeatPlayer {
   /// In the arena, the places a bot roams between, and the one it is heading for.
   std::vector<Vec2> WayPoints;
   std::optional<Vec2> Target;
+  /// In the arena, the grid whose ways a bot drives along; empty: the scene's.
+  Ref<NavGrid> Grid;
+  /// What an arena bot keeps clear of while it is about, within `WarySight`, and how much room it leaves other cars.
+  std::vector<Ref<Object>> Threats;
+  float WarySight{};  // units
+  float CarRoom{};    // units
 
   Ref<CarLook> Look;
   Ref<Animator> Anim;  ///< Plays "RaceCarAnimation" while the car drives.
@@ -68,6 +75,11 @@ class RaceCar : public SeatPlayer {
   bool MayDrive() const { return IsMove && !finished_; }
   void HumanDrive();
   void Roam();
+  std::optional<Vec2> NearestThreat() const;
+  Vec2 SafestWayPoint(Vec2 threat) const;
+  /// Where threats and other cars turn a bot aside from its way.
+  Vec2 KeepClear(Vec2 way) const;
+  void Unstick();
   void Animate(bool driving);
   void ShowTyres();
   void Sensors();
@@ -95,6 +107,9 @@ class RaceCar : public SeatPlayer {
   bool is_restart_timer_ = false;
   float restart_timer_ = 0;
   float lost_timer_ = 0;
+  // An arena bot's way to its target, and its timers.
+  std::vector<Vec2> way_;
+  float replan_in_ = 0, rethink_in_ = 0, stuck_for_ = 0, backing_for_ = 0;  // seconds
   // The engine's voice.
   float cur_pitch_ = 1, time_ = 0, speed_timer_ = 3.5f;
   int speed_count_ = 0;
