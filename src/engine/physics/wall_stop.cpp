@@ -97,10 +97,8 @@ b2Sweep SweepOfWall(const b2Fixture& wall) {
   return sweep;
 }
 
-/// How far any point of a fixture can have gone in the step.
-float MotionOf(const b2Fixture& fixture, int child, const b2Sweep& sweep) {
-  b2AABB box;
-  fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), child);
+/// How far any point of a fixture can have gone in the step, given its box where it is now.
+float MotionOf(const b2AABB& box, const b2Sweep& sweep) {
   const b2Vec2 corner(std::max(sweep.c.x - box.lowerBound.x, box.upperBound.x - sweep.c.x),
                       std::max(sweep.c.y - box.lowerBound.y, box.upperBound.y - sweep.c.y));
   return b2Distance(sweep.c0, sweep.c) + std::abs(sweep.a - sweep.a0) * corner.Length();
@@ -128,30 +126,24 @@ struct WallContact {
   const b2Fixture* own;
   const b2Fixture* wall;
   int ownChild, wallChild;
-  bool through;  ///< The part went far enough to have passed through the wall.
+  b2AABB ownBox, wallBox;  ///< Where the step left them.
+  bool through;            ///< The part went far enough to have passed through the wall.
 };
 
-/// Whether two fixtures' boxes overlap, the first placed so.
-bool BoxesOverlap(const b2Fixture& own, int ownChild, const b2Transform& placement, const b2Fixture& other,
-                  int otherChild) {
-  b2AABB ownBox, otherBox;
-  own.GetShape()->ComputeAABB(&ownBox, placement, ownChild);
-  other.GetShape()->ComputeAABB(&otherBox, other.GetBody()->GetTransform(), otherChild);
-  return b2TestOverlap(ownBox, otherBox);
+b2AABB BoxOf(const b2Fixture& fixture, int child, const b2Transform& placement) {
+  b2AABB box;
+  fixture.GetShape()->ComputeAABB(&box, placement, child);
+  return box;
 }
 
 /// Whether the middle of a part has gone from one side of a thin wall's line to the other.
-bool Crossed(const b2Fixture& own, int ownChild, const b2Transform& from, const b2Fixture& wall) {
-  const auto& edge = static_cast<const b2EdgeShape&>(*wall.GetShape());
-  const b2Transform& placement = wall.GetBody()->GetTransform();
+bool Crossed(const WallContact& contact, const b2Transform& from) {
+  const auto& edge = static_cast<const b2EdgeShape&>(*contact.wall->GetShape());
+  const b2Transform& placement = contact.wall->GetBody()->GetTransform();
   const b2Vec2 start = b2Mul(placement, edge.m_vertex1);
   const b2Vec2 across = b2Cross(b2Mul(placement.q, edge.m_vertex2 - edge.m_vertex1), 1.f);
-  const auto side = [&](const b2Transform& at) {
-    b2AABB box;
-    own.GetShape()->ComputeAABB(&box, at, ownChild);
-    return b2Dot(box.GetCenter() - start, across);
-  };
-  return side(from) * side(own.GetBody()->GetTransform()) <= 0;
+  const auto side = [&](const b2AABB& box) { return b2Dot(box.GetCenter() - start, across); };
+  return side(BoxOf(*contact.own, contact.ownChild, from)) * side(contact.ownBox) <= 0;
 }
 
 }  // namespace
@@ -172,13 +164,17 @@ void StopFastAtWalls(BodyState& body) {
     const b2Fixture& own = *(ownIsA ? contact.GetFixtureA() : contact.GetFixtureB());
     const b2Fixture& wall = *(ownIsA ? contact.GetFixtureB() : contact.GetFixtureA());
     if (!contact.IsEnabled() || wall.GetBody()->GetType() == b2_dynamicBody) continue;
-    const int ownChild = ownIsA ? contact.GetChildIndexA() : contact.GetChildIndexB();
-    const float moved = MotionOf(own, ownChild, sweep);
+    WallContact& found = contacts[count];
+    found = {&own, &wall, ownIsA ? contact.GetChildIndexA() : contact.GetChildIndexB(),
+             ownIsA ? contact.GetChildIndexB() : contact.GetChildIndexA()};
+    found.ownBox = BoxOf(own, found.ownChild, body.twin->GetTransform());
+    const float moved = MotionOf(found.ownBox, sweep);
     if (moved <= kSweptMotion) continue;
+    found.wallBox = BoxOf(wall, found.wallChild, wall.GetBody()->GetTransform());
     const bool thin = wall.GetType() == b2Shape::e_edge;
     const float wallWidth = thin ? 2 * wall.GetShape()->m_radius : WidthOf(*wall.GetShape());
-    const bool through = moved > (body.thinnest + wallWidth) / 2 && (!thin || Crossed(own, ownChild, from, wall));
-    contacts[count++] = {&own, &wall, ownChild, ownIsA ? contact.GetChildIndexB() : contact.GetChildIndexA(), through};
+    found.through = moved > (body.thinnest + wallWidth) / 2 && (!thin || Crossed(found, from));
+    ++count;
   }
   // Stopped where it first touched a wall that it went through, it meets that wall in the next step.
   float first = 1;
@@ -197,28 +193,31 @@ void StopFastAtWalls(BodyState& body) {
   }
   b2Transform placement = body.twin->GetTransform();
   float angle = sweep.a;
+  bool moved = false;
   if ((1 - first) * motion > kSweptMotion) {
     sweep.GetTransform(&placement, first);
     angle = sweep.a0 + first * (sweep.a - sweep.a0);
+    moved = true;
   }
   // Pressed deep into a wall on the near side, it is set back out of it, keeping the rest of its way.
-  bool pushed = false;
   for (int push = 0; push < kMostPushes; ++push) {
     Penetration deepest;
-    for (const auto& [own, wall, ownChild, wallChild, through] : std::span(contacts.data(), count)) {
-      if (!BoxesOverlap(*own, ownChild, placement, *wall, wallChild) ||
-          !OverlapDeeper(*own, ownChild, placement, *wall, wallChild, kSweptMotion)) {
+    for (const WallContact& contact : std::span(contacts.data(), count)) {
+      const b2Fixture& own = *contact.own;
+      const b2AABB ownBox = moved ? BoxOf(own, contact.ownChild, placement) : contact.ownBox;
+      if (!b2TestOverlap(ownBox, contact.wallBox) ||
+          !OverlapDeeper(own, contact.ownChild, placement, *contact.wall, contact.wallChild, kSweptMotion)) {
         continue;
       }
-      const Penetration found =
-          MeasurePenetration(*wall->GetShape(), wall->GetBody()->GetTransform(), *own->GetShape(), placement);
+      const Penetration found = MeasurePenetration(*contact.wall->GetShape(), contact.wall->GetBody()->GetTransform(),
+                                                   *own.GetShape(), placement);
       if (found.depth > deepest.depth) deepest = found;
     }
     if (deepest.depth <= kSweptMotion) break;
     placement.p += ToSolver(deepest.way * (deepest.depth - kRestingDepth));
-    pushed = true;
+    moved = true;
   }
-  if (pushed || placement.p != body.twin->GetPosition()) body.twin->SetTransform(placement.p, angle);
+  if (moved) body.twin->SetTransform(placement.p, angle);
 }
 
 bool StopAtWalls(BodyState& body, const PhysicsWorld& world) {
