@@ -11,6 +11,7 @@
 #include "minigames/elimination/cannon/cannon_scene.h"
 #include "minigames/elimination/desert/desert_scene.h"
 #include "minigames/elimination/ninja/ninja_scene.h"
+#include "minigames/elimination/platform/platform_scene.h"
 #include "minigames/elimination/pool/pool_scene.h"
 #include "minigames/elimination/snowball/snowball_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
@@ -50,6 +51,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       WestScenes(),
       CannonScenes(),
       BlockScenes(),
+      PlatformScenes(),
       ArenaScenes(),
       BoxScenes(),
       ChickenScenes(),

@@ -149,7 +149,6 @@ Object& AddPen(Scene& scene, Seat seat, Vec2 at, ChickenGameController& controll
   return pen;
 }
 
-
 StreetCarLook CarLook(std::string picture) {
   return {.picture = std::move(picture),
           .hull = {0.72f, 1.55f},
