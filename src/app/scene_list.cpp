@@ -26,6 +26,7 @@
 #include "minigames/timed/box/box_scene.h"
 #include "minigames/timed/candy/candy_scene.h"
 #include "minigames/timed/chicken/chicken_scene.h"
+#include "minigames/timed/colour/colour_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
 #include "minigames/timed/kitchen/kitchen_scene.h"
 
@@ -59,6 +60,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       BankScenes(),
       KitchenScenes(),
       BoatScenes(),
+      ColourScenes(),
   };
   // clang-format on
 
