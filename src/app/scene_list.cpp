@@ -13,6 +13,7 @@
 #include "minigames/elimination/ninja/ninja_scene.h"
 #include "minigames/elimination/platform/platform_scene.h"
 #include "minigames/elimination/pool/pool_scene.h"
+#include "minigames/elimination/rocket/rocket_scene.h"
 #include "minigames/elimination/snowball/snowball_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/elimination/west/west_scene.h"
@@ -20,6 +21,7 @@
 #include "minigames/racing/boat/boat_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
+#include "minigames/racing/runner/runner_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
 #include "minigames/timed/bank/bank_scene.h"
@@ -27,8 +29,14 @@
 #include "minigames/timed/candy/candy_scene.h"
 #include "minigames/timed/chicken/chicken_scene.h"
 #include "minigames/timed/colour/colour_scene.h"
+#include "minigames/timed/dino/dino_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
 #include "minigames/timed/kitchen/kitchen_scene.h"
+#include "minigames/timed/knights/knights_scene.h"
+#include "minigames/timed/magnet/magnet_scene.h"
+#include "minigames/timed/market/market_scene.h"
+#include "minigames/timed/prison/prison_scene.h"
+#include "minigames/timed/village/village_scene.h"
 
 namespace tumbrelin {
 
@@ -53,7 +61,14 @@ std::vector<SceneEntry> MiniGameScenes() {
       WestScenes(),
       CannonScenes(),
       BlockScenes(),
+      KnightsScenes(),
+      MagnetScenes(),
+      DinoScenes(),
+      VillageScenes(),
+      RocketScenes(),
       PlatformScenes(),
+      PrisonScenes(),
+      MarketScenes(),
       ArenaScenes(),
       BoxScenes(),
       ChickenScenes(),
@@ -61,6 +76,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       KitchenScenes(),
       BoatScenes(),
       ColourScenes(),
+      RunnerScenes(),
   };
   // clang-format on
 
