@@ -10,6 +10,7 @@
 #include "minigames/elimination/bomb/bomb_scene.h"
 #include "minigames/elimination/cannon/cannon_scene.h"
 #include "minigames/elimination/desert/desert_scene.h"
+#include "minigames/elimination/ghost/ghost_scene.h"
 #include "minigames/elimination/ninja/ninja_scene.h"
 #include "minigames/elimination/platform/platform_scene.h"
 #include "minigames/elimination/pool/pool_scene.h"
@@ -76,6 +77,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       KitchenScenes(),
       BoatScenes(),
       ColourScenes(),
+      GhostScenes(),
       RunnerScenes(),
   };
   // clang-format on
