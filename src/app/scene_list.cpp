@@ -5,6 +5,7 @@
 #include "menus/start/start_scene.h"
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
+#include "minigames/aiming/paint/paint_scene.h"
 #include "minigames/elimination/arena/arena_scene.h"
 #include "minigames/elimination/block/block_scene.h"
 #include "minigames/elimination/bomb/bomb_scene.h"
@@ -18,6 +19,7 @@
 #include "minigames/elimination/snowball/snowball_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/elimination/west/west_scene.h"
+#include "minigames/elimination/witch/witch_scene.h"
 #include "minigames/elimination/zombie/zombie_scene.h"
 #include "minigames/racing/boat/boat_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
@@ -62,6 +64,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       WestScenes(),
       CannonScenes(),
       BlockScenes(),
+      WitchScenes(),
       KnightsScenes(),
       MagnetScenes(),
       DinoScenes(),
@@ -79,6 +82,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       ColourScenes(),
       GhostScenes(),
       RunnerScenes(),
+      PaintScenes(),
   };
   // clang-format on
 

@@ -1,5 +1,6 @@
 #include "minigames/racing/runner/runner_scene.h"
 
+#include <array>
 #include <string_view>
 
 #include "core/session/palette.h"
@@ -36,19 +37,40 @@ constexpr float kDeadlyBeyond = 6.5f;  // units above and below the middle
 
 struct Course {
   std::string_view scene, theme;
+  std::array<std::string_view, 2> props;  ///< What stands along the way behind the course, one or the other.
   std::string_view ceiling, floor;
   std::string_view music, ambience;
 };
 
 constexpr Course kCourses[] = {
-    {"SampleScene", "meadow", "==============s=====^==s======b===^==W=====b===^========",
-     "=======b===W=====W========W=============^=========^=====", "race", "ambient/meadow"},
-    {"RunMap2", "desert", "=======^=====W=^==s=====^==^^========W=====b===s============",
-     "==========^==========W========b===s=====^^========b===^=====", "race", "ambient/desert"},
-    {"RunMap3", "ice", "=======b===s========b===W============b===^^=s=====^^=====^======",
-     "==============s===^========b===s==^^===========s======W=========", "race", "ambient/snow"},
-    {"RunMap4", "night", "=======^^===============b===s=======^^=^========s=======b===^^====",
-     "=========b===b===b===s=========s=s=======b===s=====^^^^===========", "race", "ambient/night"},
+    {"SampleScene",
+     "meadow",
+     {"hammer/tree", "hammer/bush"},
+     "==============s=====^==s======b===^==W=====b===^========",
+     "=======b===W=====W========W=============^=========^=====",
+     "race",
+     "ambient/meadow"},
+    {"RunMap2",
+     "desert",
+     {"west/cactus", "west/wheel"},
+     "=======^=====W=^==s=====^==^^========W=====b===s============",
+     "==========^==========W========b===s=====^^========b===^=====",
+     "race",
+     "ambient/desert"},
+    {"RunMap3",
+     "ice",
+     {"avalanche/pine", "avalanche/snowman"},
+     "=======b===s========b===W============b===^^=s=====^^=====^======",
+     "==============s===^========b===s==^^===========s======W=========",
+     "race",
+     "ambient/snow"},
+    {"RunMap4",
+     "night",
+     {"bank/tower", "bank/lamp"},
+     "=======^^===============b===s=======^^=^========s=======b===^^====",
+     "=========b===b===b===s=========s=s=======b===s=====^^^^===========",
+     "race",
+     "ambient/night"},
 };
 
 std::string Art(std::string_view theme, std::string_view name) {
@@ -195,6 +217,16 @@ void BuildCourse(Scene& scene, const Course& course) {
     Object& strip = scene.Add("Layer", {length / 2, layer.y}).SetOrder(Order::kBackdrop + 1);
     strip.Add<TiledSprite>(Art(course.theme, layer.name), Vec2(length + 60, layer.height)).Offset = {0, 0.5f};
     controller.FP.push_back(strip.Add<FreeParallax>());
+  }
+  // Along the near layer, so that they drift with it: each shows one of the course's two props.
+  constexpr float kPropsApart = 5.5f, kPropsAt = -2.9f;  // units
+  Object& near = controller.FP.back()->Self();
+  for (float x = -length / 2 - 20; x < length / 2 + 20; x += kPropsApart) {
+    Object& spot = near.AddChild("Prop", {x, kPropsAt - near.Position().y}).SetOrder(Order::kBackdrop + 2);
+    RandomImage& pick = spot.Add<RandomImage>();
+    for (std::size_t i = 0; i < 2; ++i) {
+      pick.Image[i] = spot.AddChild("Look").SetActive(false).SetScale(0.8f).Sprite(course.props[i]);
+    }
   }
 }
 
