@@ -11,6 +11,7 @@
 #include "minigames/elimination/bomb/bomb_scene.h"
 #include "minigames/elimination/cannon/cannon_scene.h"
 #include "minigames/elimination/desert/desert_scene.h"
+#include "minigames/elimination/ghost/ghost_scene.h"
 #include "minigames/elimination/ninja/ninja_scene.h"
 #include "minigames/elimination/platform/platform_scene.h"
 #include "minigames/elimination/pool/pool_scene.h"
@@ -30,6 +31,7 @@
 #include "minigames/timed/box/box_scene.h"
 #include "minigames/timed/candy/candy_scene.h"
 #include "minigames/timed/chicken/chicken_scene.h"
+#include "minigames/timed/colour/colour_scene.h"
 #include "minigames/timed/dino/dino_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
 #include "minigames/timed/kitchen/kitchen_scene.h"
@@ -77,6 +79,8 @@ std::vector<SceneEntry> MiniGameScenes() {
       BankScenes(),
       KitchenScenes(),
       BoatScenes(),
+      ColourScenes(),
+      GhostScenes(),
       RunnerScenes(),
       PaintScenes(),
   };
