@@ -75,6 +75,33 @@ inline std::vector<Seat> ShownWinners() {
 
 inline bool IsShown(std::string_view object) { return Scene::Current().Find(object) != nullptr; }
 
+/// Plays seeds 1 to `seeds` with an idle Red and counts who wins; `eachRound` may check each round at its end.
+inline PerSeat<int> WinsWithRedIdle(std::string_view scene, float longest, int seeds,
+                                    const std::function<void()>& eachRound = {}) {
+  PerSeat<int> wins{};
+  for (std::uint64_t seed = 1; seed <= static_cast<std::uint64_t>(seeds); ++seed) {
+    SCOPED_TRACE(seed);
+    Driver drive({.seed = seed});
+    StartRound(drive, scene);
+    EXPECT_TRUE(drive.Until("GameOverPanel", longest));
+    if (eachRound) eachRound();
+    for (Seat winner : ShownWinners()) ++wins[winner];
+  }
+  return wins;
+}
+
+/// Plays seeds 1 to `seeds` with `playAsRed` steering Red until the round is over, and counts Red's wins.
+inline int RedWins(std::string_view scene, int seeds, const std::function<void(Driver&)>& playAsRed) {
+  int wins = 0;
+  for (std::uint64_t seed = 1; seed <= static_cast<std::uint64_t>(seeds); ++seed) {
+    Driver drive({.seed = seed});
+    StartRound(drive, scene);
+    playAsRed(drive);
+    wins += ShownWinners() == std::vector{Seat::Red};
+  }
+  return wins;
+}
+
 /// Holds what a round with bots owes its players over seeds 1 to 20: with Red idle, every bot seat wins some rounds,
 /// Red hardly any, and the median round lasts 20 to 90 s; with `playAsRed` steering Red from the start of play until
 /// `longest` seconds have passed, Red wins some rounds, but not all. In a team game Red's win is `redsSide`'s.

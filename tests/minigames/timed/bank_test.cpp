@@ -131,23 +131,14 @@ TEST(BankStreet, ACarTakesTheMoneyAndNothingScoresOnceTheRoundIsOver) {
 }
 
 TEST(BankRounds, EveryBotScoresEachWinsSometimesAndAHumanWhoMindsTheCarsWins) {
-  PerSeat<int> wins{};
-  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-    SCOPED_TRACE(seed);
-    Driver drive({.seed = seed});
-    StartRound(drive, "BankGame");
-    ASSERT_TRUE(drive.Until("GameOverPanel", 86));
+  const PerSeat<int> wins = WinsWithRedIdle("BankGame", 86, 12, [] {
     for (Seat bot : {Blue, Green, Yellow}) EXPECT_GT(Game().ScoreOf(bot), 0) << NameOf(bot);
-    for (Seat winner : ShownWinners()) ++wins[winner];
-  }
+  });
   for (Seat bot : {Blue, Green, Yellow}) EXPECT_GT(wins[bot], 0) << NameOf(bot);
   EXPECT_EQ(wins[Red], 0) << "an idle human";
 
   // Heads for the nearest money, then home, and stops at the kerb while a car is near.
-  int humanWins = 0;
-  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-    Driver drive({.seed = seed});
-    StartRound(drive, "BankGame");
+  const int humanWins = RedWins("BankGame", 6, [](Driver& drive) {
     ChikkenPlayer& red = Runner(Red);
     while (!Game().IsGameOver()) {
       const Vec2 from = red.Self().Position();
@@ -168,8 +159,7 @@ TEST(BankRounds, EveryBotScoresEachWinsSometimesAndAHumanWhoMindsTheCarsWins) {
       drive.Stick(Red, red.Self().IsActive() ? tilt : Vec2(0));
       drive.Wait(0.05f);
     }
-    humanWins += ShownWinners() == std::vector{Red};
-  }
+  });
   EXPECT_GT(humanWins, 0);
 }
 
@@ -279,21 +269,11 @@ TEST(BankVault, EachBotLooksPastItsOwnBagsAndEmptySeatsAreClosedOff) {
 }
 
 TEST(BankVaultRounds, EachBotWinsSometimesAndAHumanWhoFetchesAndSnatchesWins) {
-  PerSeat<int> wins{};
-  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-    SCOPED_TRACE(seed);
-    Driver drive({.seed = seed});
-    StartRound(drive, "BankGame2");
-    ASSERT_TRUE(drive.Until("GameOverPanel", 62));
-    for (Seat winner : ShownWinners()) ++wins[winner];
-  }
+  const PerSeat<int> wins = WinsWithRedIdle("BankGame2", 62, 12);
   for (Seat bot : {Blue, Green, Yellow}) EXPECT_GT(wins[bot], 0) << NameOf(bot);
   EXPECT_EQ(wins[Red], 0) << "an idle human";
 
-  int humanWins = 0;
-  for (std::uint64_t seed = 1; seed <= 5; ++seed) {
-    Driver drive({.seed = seed});
-    StartRound(drive, "BankGame2");
+  const int humanWins = RedWins("BankGame2", 5, [](Driver& drive) {
     BankPlayerLevel2& red = Vaulter(Red);
     while (!Game().IsGameOver()) {
       const Vec2 from = red.Self().Position();
@@ -310,8 +290,7 @@ TEST(BankVaultRounds, EachBotWinsSometimesAndAHumanWhoFetchesAndSnatchesWins) {
       drive.Stick(Red, Length(goal - from) > 0.05f ? Normalized(goal - from) : Vec2(0));
       drive.Wait(0.05f);
     }
-    humanWins += ShownWinners() == std::vector{Red};
-  }
+  });
   EXPECT_GT(humanWins, 0);
 }
 

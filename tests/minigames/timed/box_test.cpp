@@ -138,22 +138,12 @@ TEST(BoxRoundOver, NothingScoresAndADizzySeatStaysStill) {
 }
 
 TEST(BoxRounds, EveryBotScoresEachWinsSometimesAndAQuickHumanWins) {
-  PerSeat<int> wins{};
-  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-    SCOPED_TRACE(seed);
-    Driver drive({.seed = seed});
-    StartRound(drive, "BoxGame");
-    ASSERT_TRUE(drive.Until("GameOverPanel", 45));
-    for (Seat winner : ShownWinners()) ++wins[winner];
-  }
+  const PerSeat<int> wins = WinsWithRedIdle("BoxGame", 45, 20);
   for (Seat bot : {Blue, Green, Yellow}) EXPECT_GT(wins[bot], 0) << NameOf(bot);
   EXPECT_LE(wins[Red], 2) << "an idle human";
 
   // A human who waits for a prize, skips the bombs and punches a third of a second after it shows.
-  int humanWins = 0;
-  for (std::uint64_t seed = 1; seed <= 5; ++seed) {
-    Driver drive({.seed = seed});
-    StartRound(drive, "BoxGame");
+  const int humanWins = RedWins("BoxGame", 5, [](Driver& drive) {
     while (!Game().IsGameOver()) {
       if (!Game().PressButton && !Game().IsBomb) {
         drive.Wait(0.33f);
@@ -161,8 +151,7 @@ TEST(BoxRounds, EveryBotScoresEachWinsSometimesAndAQuickHumanWins) {
       }
       drive.Wait(0.05f);
     }
-    humanWins += ShownWinners() == std::vector{Red};
-  }
+  });
   EXPECT_GT(humanWins, 0);
 }
 

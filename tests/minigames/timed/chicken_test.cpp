@@ -148,23 +148,14 @@ TEST(ChickenRoundOver, NothingIsDeliveredOrPickedUp) {
 }
 
 TEST(ChickenRounds, EveryBotScoresEachWinsSometimesAndAHumanWhoFetchesWins) {
-  PerSeat<int> wins{};
-  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-    SCOPED_TRACE(seed);
-    Driver drive({.seed = seed});
-    StartRound(drive, "ChikkenGame");
-    ASSERT_TRUE(drive.Until("GameOverPanel", 62));
+  const PerSeat<int> wins = WinsWithRedIdle("ChikkenGame", 62, 20, [] {
     for (Seat bot : {Blue, Green, Yellow}) EXPECT_GT(Game().ScoreOf(bot), 0) << NameOf(bot);
-    for (Seat winner : ShownWinners()) ++wins[winner];
-  }
+  });
   for (Seat bot : {Blue, Green, Yellow}) EXPECT_GT(wins[bot], 0) << NameOf(bot);
   EXPECT_EQ(wins[Red], 0) << "an idle human";
 
   // Heads for the nearest chick, then home, and waits at the kerb while a car comes.
-  int humanWins = 0;
-  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
-    Driver drive({.seed = seed});
-    StartRound(drive, "ChikkenGame");
+  const int humanWins = RedWins("ChikkenGame", 10, [](Driver& drive) {
     ChikkenPlayer& red = Farmhand(Red);
     while (!Game().IsGameOver()) {
       Vec2 goal = Pen(Red).Position();
@@ -179,8 +170,7 @@ TEST(ChickenRounds, EveryBotScoresEachWinsSometimesAndAHumanWhoFetchesWins) {
       drive.Stick(Red, Length(way) > 0.05f && red.Self().IsActive() ? Normalized(way) : Vec2(0));
       drive.Wait(0.05f);
     }
-    humanWins += ShownWinners() == std::vector{Red};
-  }
+  });
   EXPECT_GT(humanWins, 0);
 }
 

@@ -99,23 +99,14 @@ TEST(KitchenBots, NeverCarryAnUnseenIngredientNorWaitAtABoxForWhatTheyHold) {
 }
 
 TEST(KitchenRounds, BotsCookWholeOrdersEachWinsSometimesAndAHumanWhoFetchesWins) {
-  PerSeat<int> wins{};
-  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
-    SCOPED_TRACE(seed);
-    Driver drive({.seed = seed});
-    StartRound(drive, "KitchenGame");
-    ASSERT_TRUE(drive.Until("GameOverPanel", 86));
+  const PerSeat<int> wins = WinsWithRedIdle("KitchenGame", 86, 8, [] {
     for (Seat bot : {Blue, Green, Yellow}) EXPECT_GE(Game().ScoreOf(bot), 4) << NameOf(bot);
-    for (Seat winner : ShownWinners()) ++wins[winner];
-  }
+  });
   for (Seat bot : {Blue, Green, Yellow}) EXPECT_GT(wins[bot], 0) << NameOf(bot);
   EXPECT_EQ(wins[Red], 0) << "an idle human";
 
   // Fetches what its own table's order shows first, and brings it.
-  int humanWins = 0;
-  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
-    Driver drive({.seed = seed});
-    StartRound(drive, "KitchenGame");
+  const int humanWins = RedWins("KitchenGame", 4, [](Driver& drive) {
     KitchenPlayer& red = Waiter(Red);
     while (!Game().IsGameOver()) {
       Vec2 goal = Table(Red).Self().Position();
@@ -125,8 +116,7 @@ TEST(KitchenRounds, BotsCookWholeOrdersEachWinsSometimesAndAHumanWhoFetchesWins)
       drive.Stick(Red, Length(way) > 0.3f ? Normalized(way) : Vec2(0));
       drive.Wait(0.05f);
     }
-    humanWins += ShownWinners() == std::vector{Red};
-  }
+  });
   EXPECT_GT(humanWins, 0);
 }
 
