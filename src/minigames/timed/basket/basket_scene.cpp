@@ -112,7 +112,12 @@ constexpr Prop kStreetSide[] = {
 struct Court {
   std::string_view ground, surface;
   bool isLevel2 = false;
+  Color light = kWhite;  ///< Of the place round the court: night falls on the second.
+  bool lampsLit = false;
 };
+
+/// Where the street lamps shine, beside the court.
+constexpr Vec2 kLampLight[] = {{-7.7f, 1.9f}, {7.7f, 1.9f}, {-7.7f, -3.4f}, {7.7f, -3.4f}};
 
 std::vector<Vec2> Arc(float radius, float from, float to) {
   std::vector<Vec2> points;
@@ -345,7 +350,8 @@ void BuildCourt(Scene& scene, const Court& court) {
 
   PointLayerActivator* activator = nullptr;
   if (court.isLevel2) activator = &scene.Add("PointLayerActivator").Add<PointLayerActivator>();
-  kit.AddPlayers({kStarts}, [&](Object& object, Seat seat) -> SeatPlayer& {
+  // The places nearer the first balls go to different bots from round to round.
+  kit.AddPlayers({DrawBotPlaces(kStarts)}, [&](Object& object, Seat seat) -> SeatPlayer& {
     BasketballPlayer& player = BuildShooter(object, seat, court);
     if (activator) activator->PlayerScript.push_back(player);
     return player;
@@ -353,8 +359,13 @@ void BuildCourt(Scene& scene, const Court& court) {
 
   scene.Add("Asphalt").SetOrder(Order::kBackdrop).With<TiledSprite>(std::string(court.ground));
   scene.Add("Court", kCourt.Centre()).Sprite(court.surface, Order::kGround);
-  AddScenery(scene, kStreetSide, Order::kGround + 3);
+  Object& rim = AddScenery(scene, kStreetSide, Order::kGround + 3);
   AddStreet(scene);
+  for (SpriteRenderer* sprite : rim.GetAllInChildren<SpriteRenderer>()) sprite->Tint = court.light;
+  scene.Find("Street")->Require<TiledSprite>().Tint = court.light;
+  if (court.lampsLit) {
+    for (Vec2 at : kLampLight) scene.Add("LampLight", at).Sprite("basket/glow", Order::kGround + 2);
+  }
   AddFence(scene);
   AddHoop(scene);
   AddZones(scene, court, activator);
@@ -390,7 +401,11 @@ std::vector<SceneEntry> BasketScenes() {
       {"BasketBall", [](Scene& scene) { BuildCourt(scene, {.ground = "basket/asphalt", .surface = "basket/court"}); }},
       {"BasketBall2",
        [](Scene& scene) {
-         BuildCourt(scene, {.ground = "basket/asphalt_night", .surface = "basket/court2", .isLevel2 = true});
+         BuildCourt(scene, {.ground = "basket/asphalt_night",
+                            .surface = "basket/court2",
+                            .isLevel2 = true,
+                            .light = Color::Hex(0x8f8fc4),
+                            .lampsLit = true});
        }},
   };
 }
