@@ -273,25 +273,69 @@ void ShootFromNearby(Driver& drive) {
   }
 }
 
-TEST(BasketRounds, BotsScoreFromEveryZoneInEveryRoundAndTheRoundsAreFair) {
-  PerSeat<std::set<int>> zones;
+/// Plays rounds with an idle Red, and gives the points that each bot's baskets were worth.
+PerSeat<std::set<int>> BotBaskets(std::string_view scene) {
+  PerSeat<std::set<int>> baskets;
   for (std::uint64_t seed = 1; seed <= 6; ++seed) {
     SCOPED_TRACE(seed);
     Driver drive({.seed = seed});
-    StartRound(drive, "BasketBall");
+    StartRound(drive, scene);
     PerSeat<int> last{};
     while (!Game().IsGameOver()) {
       drive.Wait(Time::kFrame);
       for (Seat bot : {Blue, Green, Yellow}) {
-        if (Game().ScoreOf(bot) != last[bot])
-          zones[bot].insert(Game().ScoreOf(bot) - std::exchange(last[bot], Game().ScoreOf(bot)));
+        const int score = Game().ScoreOf(bot);
+        if (score != last[bot]) baskets[bot].insert(score - std::exchange(last[bot], score));
       }
     }
     for (Seat bot : {Blue, Green, Yellow}) EXPECT_GT(Game().ScoreOf(bot), 0) << NameOf(bot);
   }
-  for (Seat bot : {Blue, Green, Yellow}) EXPECT_THAT(zones[bot], testing::ElementsAre(1, 2, 3)) << NameOf(bot);
+  return baskets;
+}
 
+TEST(BasketRounds, BotsScoreFromEveryZoneInEveryRoundAndTheRoundsAreFair) {
+  const PerSeat<std::set<int>> baskets = BotBaskets("BasketBall");
+  for (Seat bot : {Blue, Green, Yellow}) EXPECT_THAT(baskets[bot], testing::ElementsAre(1, 2, 3)) << NameOf(bot);
   ExpectFairRounds("BasketBall", 90, [](Driver& drive, std::uint64_t) { ShootFromNearby(drive); });
+}
+
+/// Red fetches the nearest loose ball, takes it to the nearest glowing spot and throws from there.
+void ShootFromTheLiveZone(Driver& drive) {
+  const auto& zones = Scene::Current().Find("PointLayerActivator")->Require<PointLayerActivator>();
+  while (!Game().IsGameOver()) {
+    BasketballPlayer& red = Shooter(Red);
+    const Vec2 at = red.Self().Position();
+    std::optional<Vec2> goal;
+    bool aim = false;
+    if (red.IsHaveBall) {
+      if (red.ScoreCount > 0) {
+        goal = Hoop();
+        aim = true;
+      }
+      for (const Ref<Object>& zone : zones.PointLayer) {
+        if (aim || !zone->IsActive()) continue;
+        for (const Object* spot : zone->Children()) {
+          if (!goal || Distance(spot->Position(), at) < Distance(*goal, at)) goal = spot->Position();
+        }
+      }
+    } else {
+      for (const Ref<Object>& ball : LooseBalls()) {
+        if (!goal || Distance(ball->Position(), at) < Distance(*goal, at)) goal = ball->Position();
+      }
+    }
+    if (goal && Length(*goal - at) > 0.05f) {
+      const Vec2 way = Normalized(*goal - at);
+      drive.Stick(Red, {way.x == 0 ? 0.01f : way.x, way.y == 0 ? 0.01f : way.y});
+      if (aim) drive.Wait(0.1f);
+    }
+    if (aim || !goal) drive.Release(Red);
+    drive.Wait(Time::kFrame);
+  }
+}
+
+TEST(BasketRounds, OnTheSecondCourtBotsScoreInEveryRoundAndTheRoundsAreFair) {
+  BotBaskets("BasketBall2");
+  ExpectFairRounds("BasketBall2", 90, [](Driver& drive, std::uint64_t) { ShootFromTheLiveZone(drive); });
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ void BasketballPlayer::AimAtHoop() { Aim(HoopTransform - Self().Position()); }
 
 void BasketballPlayer::Think() {
   if (IsHaveBall) {
-    HoopTimer -= Time::Delta();
+    // On the second court a bot on its way to the live zone keeps its ball until it gets there.
+    if (!IsLevel2 || !targetTransformPosition) HoopTimer -= Time::Delta();
     const float aimTime = IsLevel2 ? kAimTime2 : kAimTime;
     if (IsLevel2 && targetTransformPosition) {
       WalkTo(*targetTransformPosition, BotPace());
