@@ -11,11 +11,13 @@
 #include "minigames/elimination/cannon/cannon_scene.h"
 #include "minigames/elimination/desert/desert_scene.h"
 #include "minigames/elimination/ninja/ninja_scene.h"
+#include "minigames/elimination/platform/platform_scene.h"
 #include "minigames/elimination/pool/pool_scene.h"
 #include "minigames/elimination/snowball/snowball_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/elimination/west/west_scene.h"
 #include "minigames/elimination/zombie/zombie_scene.h"
+#include "minigames/racing/boat/boat_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
@@ -27,6 +29,10 @@
 #include "minigames/timed/chicken/chicken_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
 #include "minigames/timed/kitchen/kitchen_scene.h"
+#include "minigames/timed/knights/knights_scene.h"
+#include "minigames/timed/magnet/magnet_scene.h"
+#include "minigames/timed/market/market_scene.h"
+#include "minigames/timed/prison/prison_scene.h"
 
 namespace tumbrelin {
 
@@ -51,12 +57,18 @@ std::vector<SceneEntry> MiniGameScenes() {
       WestScenes(),
       CannonScenes(),
       BlockScenes(),
+      KnightsScenes(),
+      MagnetScenes(),
+      PlatformScenes(),
+      PrisonScenes(),
+      MarketScenes(),
       ArenaScenes(),
       BoxScenes(),
       ChickenScenes(),
       BankScenes(),
       KitchenScenes(),
       BasketScenes(),
+      BoatScenes(),
   };
   // clang-format on
 

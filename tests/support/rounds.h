@@ -77,9 +77,10 @@ inline bool IsShown(std::string_view object) { return Scene::Current().Find(obje
 
 /// Holds what a round with bots owes its players over seeds 1 to 20: with Red idle, every bot seat wins some rounds,
 /// Red hardly any, and the median round lasts 20 to 90 s; with `playAsRed` steering Red from the start of play until
-/// `longest` seconds have passed, Red wins some rounds, but not all.
+/// `longest` seconds have passed, Red wins some rounds, but not all. In a team game Red's win is `redsSide`'s.
 inline void ExpectFairRounds(std::string_view scene, float longest,
-                             const std::function<void(Driver&, std::uint64_t seed)>& playAsRed) {
+                             const std::function<void(Driver&, std::uint64_t seed)>& playAsRed,
+                             const std::vector<Seat>& redsSide = {Seat::Red}) {
   constexpr int kSeeds = 20;
   PerSeat<int> wins{};
   std::vector<float> lengths;
@@ -100,7 +101,7 @@ inline void ExpectFairRounds(std::string_view scene, float longest,
     Driver drive({.seed = seed});
     StartRound(drive, scene);
     playAsRed(drive, seed);
-    humanWins += drive.Until("GameOverPanel", longest) && ShownWinners() == std::vector{Seat::Red};
+    humanWins += drive.Until("GameOverPanel", longest) && ShownWinners() == redsSide;
   }
   EXPECT_GT(humanWins, 1);
   EXPECT_LT(humanWins, kSeeds);

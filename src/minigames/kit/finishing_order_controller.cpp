@@ -16,7 +16,7 @@ bool FinishingOrderController::AddName(Seat seat) {
   if (IsGameOver() || HasArrived(seat) || std::ranges::count(dropped_, seat) > 0) return false;
   names_.push_back(seat);
   OnArrival(seat);
-  if (CurrentMode() == MatchMode::Quick || names_.size() + 1 >= Racing().size()) EndRound();
+  if (EndsAtFirstArrival || CurrentMode() == MatchMode::Quick || names_.size() + 1 >= Racing().size()) EndRound();
   return true;
 }
 
@@ -26,7 +26,7 @@ void FinishingOrderController::EndRound() {
   for (Seat seat : racing) {
     if (!HasArrived(seat)) names_.push_back(seat);
   }
-  Finish(FinishingResult(names_, static_cast<int>(racing.size())));
+  Finish(Result(names_, static_cast<int>(racing.size())));
 }
 
 void FinishingOrderController::Drop(Seat seat) {

@@ -8,9 +8,12 @@ namespace tumbrelin {
 
 /// A round placed in the order of arrival: a race, a maze. Each arrival reports with `AddName`. A quick game ends at
 /// the first, and a series once all but one of the seats still in the round have arrived; then those that have not are
-/// placed after them, in seat order.
+/// placed after them, in seat order. A boat race ends at the first arrival in every mode, and places the rest itself.
 class FinishingOrderController : public RoundController {
  public:
+  /// The first arrival ends the round, in a series too.
+  bool EndsAtFirstArrival = false;
+
   /// Records an arrival, and ends the round if that decides it. False, and nothing happens, if the seat has arrived
   /// already, is out of the round, or the round is over.
   bool AddName(Seat seat);
@@ -27,6 +30,10 @@ class FinishingOrderController : public RoundController {
   void Drop(Seat seat);
   /// An arrival has been recorded, and the round is not yet ended by it.
   virtual void OnArrival(Seat) {}
+  /// The places, once the round is over: by default the order of arrival, among `seatCount` seats.
+  virtual RoundResult Result(const std::vector<Seat>& firstInFirst, int seatCount) const {
+    return FinishingResult(firstInFirst, seatCount);
+  }
 
  private:
   bool HasArrived(Seat seat) const;

@@ -31,6 +31,8 @@ constexpr float kWariness = 0.3f;
 // Units a second.
 constexpr float kHumanSpeed = 3.2f;
 constexpr float kBotSpeed = 2.4f;
+/// Of the way to nothing, each second, for a seat that falls.
+constexpr float kShrinkRate = 5;
 
 // The tints: three that a fresh tile may have, the warning after the first step and the crack after the second.
 constexpr Color kStartColor1 = Color::Hex(0x7fd3ff);
@@ -81,13 +83,12 @@ FloorBlocksScript& AddTile(Scene& scene, int column, int row, int index) {
 }
 
 BlockPlayer& BuildBlockPlayer(Object& object, Seat seat, const std::vector<Ref<Object>>& points) {
-  BlockPlayer& player = AddWalker<BlockPlayer>(object, seat, kFigureRadius);
+  BlockPlayer& player = AddPitWalker<BlockPlayer>(object, seat, kFigureRadius, kBotSpeed);
   player.MoveSpeed = kHumanSpeed;
   player.WayPoints = points;
-  PathAgent& agent = object.Add<PathAgent>();
-  agent.MaxSpeed = kBotSpeed;
-  agent.SetEnabled(false);
-  player.PathScript = agent;
+  player.PitTag = BlockTags::kHole;
+  player.ShrinkRate = kShrinkRate;
+  player.FallSounds = {"block/fall1", "block/fall2"};
   return player;
 }
 

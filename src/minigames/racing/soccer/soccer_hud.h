@@ -4,10 +4,6 @@
 
 namespace tumbrelin {
 
-/// The row at the top: each team's goals, in the colour of its first seat with a stripe of its second's, on its own
-/// side of the clock. The scoreboard's Red and Blue plates stand for the two teams.
-Scoreboard& AddTeamScoreboard(RoundKit& kit);
-
 /// "GOAL!" in a team's colour, hidden until it scores.
 Object& AddGoalCheer(Object& hud, Team team);
 

@@ -3,6 +3,7 @@
 #include "core/minigame/scrolling_water.h"
 #include "minigames/kit/round_kit.h"
 #include "minigames/kit/scenery.h"
+#include "minigames/kit/team_scoreboard.h"
 #include "minigames/racing/soccer/carried_ball.h"
 #include "minigames/racing/soccer/goalkeeper.h"
 #include "minigames/racing/soccer/loose_ball.h"

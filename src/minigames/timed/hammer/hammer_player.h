@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/kit/held_hammer.h"
 #include "minigames/kit/walker.h"
 
 namespace tumbrelin {
@@ -20,7 +21,7 @@ class HammerPlayer : public Walker {
   static constexpr float kBlowTime = 0.33f, kHeadTime = 0.25f, kRecoverTime = 0.3f;
 
   Ref<Object> HammerHead;  ///< The trigger tagged "Rocket", switched on while the blow lands.
-  Ref<Object> Hammer;      ///< The picture, upright, with a "Handle" and a "Head".
+  Ref<HeldHammer> Hammer;
 
   bool IsHit = false;     ///< A swing is under way.
   bool IsCanHit = false;  ///< A human has walked since its last swing, so letting go swings.
@@ -32,7 +33,6 @@ class HammerPlayer : public Walker {
   bool IsBusy() const override { return IsHit; }
   void Think() override;
   void OnStep() override;
-  void OnFrame() override;
   void Arm() override { IsCanHit = true; }
   bool Disarm() override { return std::exchange(IsCanHit, false); }
   void OnRelease() override { Swing(); }
@@ -46,13 +46,9 @@ class HammerPlayer : public Walker {
   void HitColliderOff();
   void IsHitOff() { IsHit = false; }
   void Struck();
-  void PoseHammer();
 
   Timer swing_;
-  float swing_time_ = 0;                        // seconds since the swing began
-  float pose_angle_ = 72, pose_length_ = 0.8f;  // of the picture, as `PoseHammer` explains
-  bool hammer_behind_ = false;
-  int ending_ = 0;  // 1 won, -1 lost
+  HeldHammer::Mood ending_ = HeldHammer::Mood::Carried;
 };
 
 }  // namespace tumbrelin

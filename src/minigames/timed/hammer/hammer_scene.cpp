@@ -112,10 +112,7 @@ HammerPlayer& BuildHammerer(Object& object, Seat seat) {
                           .SetTag(HammerTags::kRocket)
                           .CircleTrigger(HammerPlayer::kHeadRadius)
                           .SetActive(false);
-  Object& hammer = object.AddChild("Hammer").SetUpright();
-  hammer.AddChild("Handle").Sprite("hammer/handle");
-  hammer.AddChild("Head").Sprite("hammer/head");
-  player.Hammer = hammer;
+  player.Hammer = AddHeldHammer(object, *player.Look);
   return player;
 }
 
