@@ -60,6 +60,15 @@ void BallPrefabScript::OnFrame() {
   if (IsScore && CenterPos) Self().Move(ClampLength(CenterPos->Position() - Self().Position(), kPullStep));
 }
 
+void BallPrefabScript::OnStep() {
+  constexpr float kBackInside = 0.3f;  // units from the edge of the court
+  const Vec2 at = Self().Position();
+  if (Court.Contains(at)) return;
+  const Bounds inside{Court.min + kBackInside, Court.max - kBackInside};
+  rb_->Teleport(inside.Clamp(at));
+  rb_->Halt();
+}
+
 void BallPrefabScript::OnTriggerEnter(const Contact& contact) {
   if (IsOver()) return;
   if (contact.other->HasTag(BasketTags::kCar)) {

@@ -22,6 +22,8 @@ class BallPrefabScript : public Component, public IPolledObject {
   int FlyingLayer = 0, LooseLayer = 0;
   float LooseDrag = 0;  ///< It flies without drag, so that it always reaches the hoop or a fence.
   Vec2 BigSize{0}, NormalSize{0};
+  /// Where it may be: a ball squeezed through a fence, between a parked car and the fence say, comes back inside.
+  Bounds Court;
   Ref<Object> Picture;  ///< Scaled for the height of its flight.
   Ref<SpriteRenderer> Image, Shadow;
   std::string ScoreClip, Score1, Score2, ShootSound, Hit1, Hit2, FenceHit1, FenceHit2;
@@ -43,6 +45,7 @@ class BallPrefabScript : public Component, public IPolledObject {
  private:
   void OnCreated() override;
   void OnFrame() override;
+  void OnStep() override;
   void OnTriggerEnter(const Contact& contact) override;
   void OnContactEnter(const Contact& contact) override;
 

@@ -43,7 +43,7 @@ constexpr int kArcPieces = 14;
 constexpr float kWalkSpeed = 3.6f;         // units a second
 constexpr float kPush = 40;                // of a player off another it bumps into
 constexpr float kBotSight = 20;            // units: the whole court
-constexpr Vec2 kThrownFrom{0.34f, 0.05f};  // units ahead of a player's middle, within its reach of a fence
+constexpr Vec2 kThrownFrom{0.12f, 0.03f};  ///< Units ahead of a player's middle: inside its body, never beyond a fence.
 constexpr Vec2 kCarriedAt{0.4f, -0.08f};
 constexpr float kCarriedRadius = 0.2f;
 constexpr float kCarriedSmall = 0.5f, kCarriedBig = 0.66f;  // of the ball's picture, on the ground and at the hand
@@ -172,6 +172,7 @@ Builder Ball(int kind) {
     script.FlyingLayer = kFlyingLayer;
     script.LooseLayer = kLooseLayer;
     script.LooseDrag = kRollingDrag;
+    script.Court = kCourt;
     script.BigSize = Vec2(kInTheAir);
     script.NormalSize = Vec2(kLying);
     script.Picture = picture;
