@@ -125,6 +125,12 @@ TEST(BasketBalls, FlyOverPlayersIntoTheHoopAndOntoCarsWhileALooseBallMeetsPlayer
   drive.Release(Yellow);
   drive.Wait(0.6f);
   EXPECT_EQ(car->Require<CarAlarmScript>().AlarmPoints, 1);
+
+  // One squeezed out past the fence comes back onto the middle of the court.
+  Object& squeezed = *LooseBalls().front();
+  squeezed.Require<Body>().Teleport(car->Position() + Vec2(-1, 0));
+  drive.Wait(0.1f);
+  EXPECT_LT(Length(squeezed.Position()), 1);
 }
 
 TEST(BasketBalls, OneTakenAgainFromThePoolStartsFromRest) {

@@ -61,12 +61,11 @@ void BallPrefabScript::OnFrame() {
 }
 
 void BallPrefabScript::OnStep() {
-  constexpr float kBackInside = 0.3f;  // units from the edge of the court
-  const Vec2 at = Self().Position();
-  if (Court.Contains(at)) return;
-  const Bounds inside{Court.min + kBackInside, Court.max - kBackInside};
-  rb_->Teleport(inside.Clamp(at));
+  if (Court.Contains(Self().Position())) return;
+  // Near where it got out there may be a car, which would squeeze it out again: it comes back in the middle.
+  rb_->Teleport(Court.Centre());
   rb_->Halt();
+  Effects::Poof(Court.Centre(), kWhite, 0.6f);
 }
 
 void BallPrefabScript::OnTriggerEnter(const Contact& contact) {

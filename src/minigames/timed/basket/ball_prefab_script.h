@@ -22,7 +22,8 @@ class BallPrefabScript : public Component, public IPolledObject {
   int FlyingLayer = 0, LooseLayer = 0;
   float LooseDrag = 0;  ///< It flies without drag, so that it always reaches the hoop or a fence.
   Vec2 BigSize{0}, NormalSize{0};
-  /// Where it may be: a ball squeezed through a fence, between a parked car and the fence say, comes back inside.
+  /// Where it may be: a ball squeezed through a fence, between a parked car and the fence say, comes back to the
+  /// middle.
   Bounds Court;
   Ref<Object> Picture;  ///< Scaled for the height of its flight.
   Ref<SpriteRenderer> Image, Shadow;
