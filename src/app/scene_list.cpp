@@ -13,13 +13,16 @@
 #include "minigames/elimination/ninja/ninja_scene.h"
 #include "minigames/elimination/platform/platform_scene.h"
 #include "minigames/elimination/pool/pool_scene.h"
+#include "minigames/elimination/rocket/rocket_scene.h"
 #include "minigames/elimination/snowball/snowball_scene.h"
 #include "minigames/elimination/sumo/sumo_scene.h"
 #include "minigames/elimination/west/west_scene.h"
+#include "minigames/elimination/witch/witch_scene.h"
 #include "minigames/elimination/zombie/zombie_scene.h"
 #include "minigames/racing/boat/boat_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
+#include "minigames/racing/runner/runner_scene.h"
 #include "minigames/racing/soccer/soccer_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
 #include "minigames/timed/bank/bank_scene.h"
@@ -27,12 +30,14 @@
 #include "minigames/timed/box/box_scene.h"
 #include "minigames/timed/candy/candy_scene.h"
 #include "minigames/timed/chicken/chicken_scene.h"
+#include "minigames/timed/dino/dino_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
 #include "minigames/timed/kitchen/kitchen_scene.h"
 #include "minigames/timed/knights/knights_scene.h"
 #include "minigames/timed/magnet/magnet_scene.h"
 #include "minigames/timed/market/market_scene.h"
 #include "minigames/timed/prison/prison_scene.h"
+#include "minigames/timed/village/village_scene.h"
 
 namespace tumbrelin {
 
@@ -57,8 +62,12 @@ std::vector<SceneEntry> MiniGameScenes() {
       WestScenes(),
       CannonScenes(),
       BlockScenes(),
+      WitchScenes(),
       KnightsScenes(),
       MagnetScenes(),
+      DinoScenes(),
+      VillageScenes(),
+      RocketScenes(),
       PlatformScenes(),
       PrisonScenes(),
       MarketScenes(),
@@ -69,6 +78,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       KitchenScenes(),
       BasketScenes(),
       BoatScenes(),
+      RunnerScenes(),
   };
   // clang-format on
 

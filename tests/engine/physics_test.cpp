@@ -88,6 +88,27 @@ TEST_F(PhysicsTest, WallsStopABodyMovedByItsPlacementWithOneContactAndNoShaking)
   }
 }
 
+TEST_F(PhysicsTest, AFastPartStopsAtAThinWallRatherThanGoingThroughOrDeepIn) {
+  Physics::SetSweepFarOnly(true);
+  scene.Add("Wall").With<Collider>(ColliderShape::Line({{2, -30}, {2, 30}}, false));
+  struct Throw {
+    ColliderShape shape;
+    float halfWidth, speed;
+  };
+  // A blade that goes further than its width in a step, and a head that goes less far but would sink deep.
+  const Throw throws[] = {{ColliderShape::Box({0.14f, 1}), 0.07f, 40}, {ColliderShape::Circle(0.5f), 0.5f, 22}};
+  for (const auto& [shape, halfWidth, speed] : throws) {
+    Object& part = scene.Add("Part").With<Collider>(shape);
+    part.Add<Body>(BodySettings{.freezeRotation = true}).SetVelocity({speed, 0});
+    for (int frame = 0; frame < 20; ++frame) {
+      runtime.RunFrame();
+      ASSERT_LT(part.Position().x + halfWidth, 2.05f) << halfWidth << " in frame " << frame;
+    }
+    part.Destroy();
+    runtime.RunFrame();
+  }
+}
+
 TEST_F(PhysicsTest, ABounceReportsWhereAndHowHardItHit) {
   scene.Add("Wall", {3, 0}).Box({2, 4});
   Object& ball = Feeling("Ball");
@@ -193,6 +214,22 @@ TEST_F(PhysicsTest, QueriesSeeTheSceneAsItIsNow) {
   }
   far.SetActive(false);
   EXPECT_THAT(Physics::OverlapBox({3, 0}, {0.1f, 4}, 90), ElementsAre(near.Get<Collider>()));
+}
+
+TEST_F(PhysicsTest, AWideCircleFindsWhatItHoldsOrGrazesAndNothingClearOfItsRim) {
+  scene.Add("Across").Box({12, 0.2f});
+  scene.Add("Inside", {2, 2}).Box({1, 1});
+  scene.Add("Grazing", {5.4f, 0}).Box({1, 1});
+  scene.Add("Clear", {5.6f, 0}).Box({1, 1});
+  // Its box reaches into the circle's square, but not into the circle.
+  scene.Add("OffTheCorner", {3.9f, 3.9f}).Box({0.4f, 0.4f});
+  std::vector<Collider*> found(3, nullptr);
+  for (int look = 0; look < 2; ++look) {
+    Physics::OverlapCircle({0, 0}, 5, {}, found);
+    std::vector<std::string> names;
+    for (const Collider* collider : found) names.push_back(collider->Self().Name());
+    EXPECT_THAT(names, ElementsAre("Across", "Inside", "Grazing"));
+  }
 }
 
 TEST_F(PhysicsTest, BodiesAreDrawnMovingEvenlyThoughSomeFramesHaveNoStep) {

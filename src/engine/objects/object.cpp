@@ -211,22 +211,34 @@ Vec2 Object::WorldScale() const {
   return scale_ * (upright_ ? glm::abs(parent_->WorldScale()) : parent_->WorldScale());
 }
 
-Object& Object::SetPosition(Vec2 position) {
+Vec2 Object::LocalPositionOf(Vec2 position) const {
   if (parent_) position = (upright_ ? Straightened(parent_->World()) : parent_->World()).Inverse().Point(position);
-  return SetLocalPosition(position - anchor_point_);
+  return position - anchor_point_;
 }
 
-Object& Object::SetRotation(float degrees) {
+float Object::LocalRotationOf(float degrees) const {
   if (parent_ && !upright_) {
     degrees -= parent_->Rotation();
     if (IsMirrored(parent_->World())) degrees = -degrees;
   }
   // Kept small, so that what spins for an hour loses no precision.
-  return SetLocalRotation(std::abs(degrees) > 720 ? std::remainder(degrees, 360.f) : degrees);
+  return std::abs(degrees) > 720 ? std::remainder(degrees, 360.f) : degrees;
+}
+
+Object& Object::SetPosition(Vec2 position) { return SetLocalPosition(LocalPositionOf(position)); }
+
+Object& Object::SetRotation(float degrees) { return SetLocalRotation(LocalRotationOf(degrees)); }
+
+Object& Object::SetPlacement(Vec2 position, float degrees) {
+  const Vec2 local = LocalPositionOf(position);
+  const float turn = LocalRotationOf(degrees);
+  const bool moved = std::exchange(position_, local) != local;
+  if (std::exchange(rotation_, turn) != turn || moved) Moved();
+  return *this;
 }
 
 Affine Object::DrawnWithin(const Affine& parentDrawn) const {
-  Affine drawn = Within(parentDrawn);
+  Affine drawn = lag_inherits_ ? Within(parentDrawn) : World();
   drawn.origin += lag_position_;
   if (lag_rotation_ != 0) {
     drawn.x = Rotated(drawn.x, lag_rotation_);
@@ -235,9 +247,10 @@ Affine Object::DrawnWithin(const Affine& parentDrawn) const {
   return drawn;
 }
 
-void Object::SetDrawLag(Vec2 position, float degrees) {
+void Object::SetDrawLag(Vec2 position, float degrees, bool inherits) {
   lag_position_ = position;
   lag_rotation_ = degrees;
+  lag_inherits_ = inherits;
 }
 
 Object& Object::SetOrder(int order) {

@@ -144,10 +144,12 @@ class Object final : public Referable {
   Vec2 Up() const { return Direction(Rotation() + 90); }
   Object& SetPosition(Vec2 position);
   Object& SetRotation(float degrees);
+  /// Both at once, so that the children and components hear of one move rather than two.
+  Object& SetPlacement(Vec2 position, float degrees);
   Object& Move(Vec2 by) { return SetPosition(Position() + by); }
   Object& Rotate(float degrees) { return SetRotation(Rotation() + degrees); }
   /// Where it is seen: a body is drawn between its last two steps. Cameras and labels follow this.
-  Affine Drawn() const { return DrawnWithin(parent_ ? parent_->Drawn() : Affine{}); }
+  Affine Drawn() const { return DrawnWithin(parent_ && lag_inherits_ ? parent_->Drawn() : Affine{}); }
   Affine DrawnWithin(const Affine& parentDrawn) const;
 
   // Drawing. Children inherit the order unless they have their own; opacity multiplies down the tree.
@@ -167,8 +169,9 @@ class Object final : public Referable {
   // For the engine's own systems.
   /// Where UI layout has put its anchor, in the parent's space.
   void SetAnchorPoint(Vec2 point);
-  /// What to add to the true placement, in the world, to get the drawn one.
-  void SetDrawLag(Vec2 position, float degrees);
+  /// What to add to the true placement, in the world, to get the drawn one: on top of what the objects above it lag,
+  /// or, unless `inherits`, in place of that.
+  void SetDrawLag(Vec2 position, float degrees, bool inherits = true);
   /// Changes whenever the world placement or the parent may have.
   std::uint32_t PlacementVersion() const { return placement_version_; }
 
@@ -182,6 +185,8 @@ class Object final : public Referable {
   Component& Attach(std::unique_ptr<Component> component);
   std::vector<Object*>& Siblings();
   Affine Within(const Affine& parent) const;
+  Vec2 LocalPositionOf(Vec2 position) const;
+  float LocalRotationOf(float degrees) const;
   void Moved();
   void RefreshActive();
   void SyncComponents();
@@ -200,6 +205,7 @@ class Object final : public Referable {
   float rotation_ = 0;
   Vec2 lag_position_{0};
   float lag_rotation_ = 0;
+  bool lag_inherits_ = true;
   mutable Affine world_;
   mutable bool world_stale_ = true;
   std::uint32_t placement_version_ = 0;

@@ -20,7 +20,7 @@ void Body::OnAttached() {
 }
 
 void Body::OnEnabled() { state_->MarkStale(); }
-void Body::OnPlacementChanged() { state_->MarkStale(); }
+void Body::OnPlacementChanged() { state_->Moved(); }
 
 void Body::OnDisabled() {
   Halt();

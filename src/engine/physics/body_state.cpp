@@ -1,5 +1,7 @@
 #include "engine/physics/body_state.h"
 
+#include <limits>
+
 #include "engine/physics/physics_world.h"
 
 namespace tumbrelin {
@@ -37,6 +39,18 @@ void BodyState::MarkStale() {
   if (!std::exchange(stale, true)) PhysicsWorld::Current().staleBodies.push_back(this);
 }
 
+void BodyState::Moved() {
+  const BodyState* placing = PhysicsWorld::Current().placing;
+  // Placed where the solver has it, it has nothing to read; and a moving body that one above it carries off is put
+  // back in the same step.
+  if (placing == this) return;
+  if (placing && IsDynamic() && twin->IsEnabled()) {
+    carried = true;
+    return;
+  }
+  MarkStale();
+}
+
 bool BodyState::Read() {
   depth = 0;
   for (const Object* above = owner.Self().Parent(); above; above = above->Parent()) ++depth;
@@ -71,8 +85,12 @@ bool BodyState::Read() {
 void BodyState::Write() {
   solverPose = SolverPose();
   Object& object = owner.Self();
-  object.SetPosition(solverPose.position);
-  if (std::abs(DeltaAngle(object.Rotation(), solverPose.degrees)) > 1e-3f) object.SetRotation(solverPose.degrees);
+  // A turn too small to see is left out, so that a body at rest keeps the angle that code gave it.
+  if (std::abs(DeltaAngle(object.Rotation(), solverPose.degrees)) > 1e-3f) {
+    object.SetPlacement(solverPose.position, solverPose.degrees);
+  } else {
+    object.SetPosition(solverPose.position);
+  }
   objectPose = ObjectPose();
 }
 
@@ -94,6 +112,16 @@ void BodyState::ApplyMass() {
   const float spread = area > 0 ? std::max(inertia / area, Dot(centre, centre) * 1.001f + 1e-4f) : kBareInertia;
   const b2MassData mass{frozen ? kFrozenMass : settings.mass, ToSolver(centre), settings.mass * spread};
   twin->SetMassData(&mass);
+  reach = 0;
+  thinnest = std::numeric_limits<float>::max();
+  const b2Transform around(-mass.center, b2Rot(0));
+  for (const b2Fixture* fixture = twin->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    if (fixture->IsSensor()) continue;
+    const b2AABB box = BoxAround(*fixture->GetShape(), around);
+    const b2Vec2 corner(std::max(-box.lowerBound.x, box.upperBound.x), std::max(-box.lowerBound.y, box.upperBound.y));
+    reach = std::max(reach, corner.Length());
+    thinnest = std::min(thinnest, WidthOf(*fixture->GetShape()));
+  }
 }
 
 bool BodyState::IsHingedTo(const b2Body& other) const {
@@ -111,25 +139,26 @@ void BodyState::EndStep() {
     }
   }
   // A dynamic body also stays put when a body above it in the tree has carried its object off.
-  if (SolverPose() != solverPose || (stale && IsDynamic())) Write();
+  if (SolverPose() != solverPose || std::exchange(carried, false) || (stale && IsDynamic())) {
+    PhysicsWorld& world = PhysicsWorld::Current();
+    world.placing = settings.type == BodyType::Static ? nullptr : this;
+    Write();
+    world.placing = nullptr;
+  }
   stepMotion = {solverPose.position - stepStart.position, DeltaAngle(stepStart.degrees, solverPose.degrees)};
 }
 
 void BodyState::Interpolate(float behind) {
   Object& object = owner.Self();
-  Pose lag{-stepMotion.position * behind, -stepMotion.degrees * behind};
-  if (object.Parent()) {
-    // Whatever lag it inherits from a body above it must not count twice.
+  if (!IsDynamic() && object.Parent()) {
+    // One that is carried by a body above it is drawn where that one is drawn.
     object.SetDrawLag(Vec2(0), 0);
     const Affine drawn = object.Drawn();
     const Affine& actual = object.World();
-    if (drawn.origin != actual.origin || drawn.x != actual.x) {
-      if (!IsDynamic()) return;
-      lag.position -= drawn.origin - actual.origin;
-      lag.degrees -= DeltaAngle(AngleOf(actual.x), AngleOf(drawn.x));
-    }
+    if (drawn.origin != actual.origin || drawn.x != actual.x) return;
   }
-  object.SetDrawLag(lag.position, lag.degrees);
+  // Its own, in place of whatever lag it would inherit from a body above it.
+  object.SetDrawLag(-stepMotion.position * behind, -stepMotion.degrees * behind, false);
 }
 
 }  // namespace tumbrelin

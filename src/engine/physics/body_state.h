@@ -22,6 +22,8 @@ struct BodyState {
 
   /// Has `Read` called before the next step, query or drawing.
   void MarkStale();
+  /// The object, or one above it, has moved.
+  void Moved();
   /// Takes over what code has done to the object. True if the body has walked, and walls may have to stop it.
   bool Read();
   /// Moves the object to where the solver has the body.
@@ -55,6 +57,13 @@ struct BodyState {
   bool massStale = true;
   bool jumped = true;
   bool wasDeactivated = false;  ///< Since the last step.
+  bool carried = false;         ///< Off by a body above it in this step, which its own `EndStep` undoes.
+  /// Where the solver had its centre of mass when the running step began, and at what angle.
+  b2Vec2 sweepCentre{0, 0};
+  float sweepAngle = 0;
+  bool swept = false;  ///< Moving, and noted for this step.
+  float reach = 0;     ///< The furthest that its solid colliders reach from its centre of mass.
+  float thinnest = 0;  ///< The width of its thinnest solid collider.
 };
 
 }  // namespace tumbrelin

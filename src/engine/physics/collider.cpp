@@ -20,7 +20,7 @@ Collider::~Collider() = default;
 
 void Collider::OnAttached() { state_->MarkStale(); }
 void Collider::OnEnabled() { state_->MarkStale(); }
-void Collider::OnPlacementChanged() { state_->MarkStale(); }
+void Collider::OnPlacementChanged() { state_->Moved(); }
 
 void Collider::OnDisabled() {
   state_->wasSwitchedOff = true;

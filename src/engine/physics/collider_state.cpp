@@ -30,6 +30,18 @@ void ColliderState::MarkStale() {
   if (!std::exchange(stale, true)) PhysicsWorld::Current().staleColliders.push_back(this);
 }
 
+void ColliderState::Moved() {
+  PhysicsWorld& world = PhysicsWorld::Current();
+  // Its fixtures ride along on the body being placed, or on a moving one below that, which is put back in the same
+  // step: only what it meets may have changed.
+  const bool rides = world.placing && body && (body == world.placing || (body->IsDynamic() && body->twin->IsEnabled()));
+  if (rides && !stale && !rebuild_ && layer == owner.Self().Layer()) {
+    if (!std::exchange(changed, true)) world.changedColliders.push_back(this);
+    return;
+  }
+  MarkStale();
+}
+
 void ColliderState::MarkForRebuild() {
   rebuild_ = true;
   MarkStale();

@@ -20,6 +20,8 @@ struct ColliderState {
   /// Has `Read` called before the next step, query or drawing.
   void MarkStale();
   void MarkForRebuild();
+  /// Its object, or one above it, has moved.
+  void Moved();
   /// Takes over what code has done to the collider and its object.
   void Read();
   /// Moves to another body (null: the scenery), with no fixtures until the next `Read`.

@@ -52,6 +52,29 @@ class Ray final : private b2RayCastCallback {
   std::vector<RayHit> hits_;
 };
 
+/// Each collider once, in the order of making.
+void SortAndDeduplicate(std::vector<Collider*>& found) {
+  std::ranges::sort(found, {}, [](const Collider* collider) { return collider->State().id; });
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+}
+
+/// Whether a fixture lies wholly inside a circle, or wholly outside it, as its box in the solver shows; or neither.
+std::optional<bool> InsideByBox(const b2Fixture& fixture, const b2CircleShape& circle) {
+  // Kept clear of the rim, where only the solver's own test can tell.
+  constexpr float kMargin = 1e-3f;
+  const b2AABB& box = fixture.GetAABB(0);
+  const b2Vec2 centre = circle.m_p;
+  const b2Vec2 farthest(std::max(centre.x - box.lowerBound.x, box.upperBound.x - centre.x),
+                        std::max(centre.y - box.lowerBound.y, box.upperBound.y - centre.y));
+  const float inner = circle.m_radius - kMargin;
+  if (inner > 0 && farthest.LengthSquared() < inner * inner) return true;
+  const b2Vec2 nearest(std::max({box.lowerBound.x - centre.x, centre.x - box.upperBound.x, 0.f}),
+                       std::max({box.lowerBound.y - centre.y, centre.y - box.upperBound.y, 0.f}));
+  const float outer = circle.m_radius + kMargin;
+  if (nearest.LengthSquared() > outer * outer) return false;
+  return std::nullopt;
+}
+
 std::vector<Collider*> Overlap(const ColliderShape& shape, const Affine& placement, const QueryFilter& filter) {
   std::vector<Collider*> found;
   ForEachSolverShape(shape, placement, [&](const b2Shape& piece) {
@@ -63,8 +86,7 @@ std::vector<Collider*> Overlap(const ColliderShape& shape, const Affine& placeme
       }
     });
   });
-  std::ranges::sort(found, {}, [](const Collider* collider) { return collider->State().id; });
-  found.erase(std::unique(found.begin(), found.end()), found.end());
+  SortAndDeduplicate(found);
   return found;
 }
 
@@ -75,6 +97,8 @@ void Physics::SetGravity(Vec2 gravity) {
   world.solver.SetGravity(ToSolver(gravity));
   for (BodyState* body : world.bodies) body->twin->SetAwake(true);
 }
+
+void Physics::SetSweepFarOnly(bool farOnly) { PhysicsWorld::Current().sweepsFarOnly = farOnly; }
 
 void Physics::SetLayersCollide(int a, int b, bool collide) { PhysicsWorld::Current().SetLayersCollide(a, b, collide); }
 
@@ -97,7 +121,26 @@ std::vector<RayHit> Physics::RaycastAll(Vec2 from, Vec2 direction, float distanc
 }
 
 std::vector<Collider*> Physics::OverlapCircle(Vec2 centre, float radius, QueryFilter filter) {
-  return Overlap(ColliderShape::Circle(std::max(radius, b2_linearSlop), centre), {}, filter);
+  std::vector<Collider*> found;
+  OverlapCircle(centre, radius, filter, found);
+  return found;
+}
+
+void Physics::OverlapCircle(Vec2 centre, float radius, QueryFilter filter, std::vector<Collider*>& found) {
+  found.clear();
+  b2CircleShape circle;
+  circle.m_p = ToSolver(centre);
+  circle.m_radius = std::max(radius, b2_linearSlop);
+  ForEachFixtureNear(FreshSolver(), BoxAround(circle, kUnmoved), [&](b2Fixture& near) {
+    ColliderState& collider = ColliderState::Of(near);
+    if (!Passes(collider, filter)) return;
+    // A bot's wide circle holds most of what it finds whole, and the rest lies clear of it.
+    const std::optional<bool> inside = InsideByBox(near, circle);
+    if (inside ? *inside : b2TestOverlap(&circle, 0, near.GetShape(), 0, kUnmoved, near.GetBody()->GetTransform())) {
+      found.push_back(&collider.owner);
+    }
+  });
+  SortAndDeduplicate(found);
 }
 
 std::vector<Collider*> Physics::OverlapBox(Vec2 centre, Vec2 size, float rotation, QueryFilter filter) {

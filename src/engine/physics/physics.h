@@ -38,6 +38,10 @@ namespace Physics {
 inline constexpr float kFar = 200;
 
 void SetGravity(Vec2 gravity);
+/// Box2D sweeps every moving body against the walls in each step, so that none sinks into one or gets through it. In
+/// a scene of many parts, such as ragdolls, that is most of the solver's work; with `farOnly` only what goes far in a
+/// step is swept, while no fast body is about. A load sweeps all again.
+void SetSweepFarOnly(bool farOnly);
 /// Whether two layers touch and trigger each other; at first all do.
 void SetLayersCollide(int a, int b, bool collide);
 void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
@@ -49,6 +53,8 @@ std::vector<RayHit> RaycastAll(Vec2 from, Vec2 direction, float distance = kFar,
 
 /// Each collider once, in an order that is the same in every run.
 std::vector<Collider*> OverlapCircle(Vec2 centre, float radius, QueryFilter filter = {});
+/// The same into `found`, which keeps its room from one look to the next.
+void OverlapCircle(Vec2 centre, float radius, QueryFilter filter, std::vector<Collider*>& found);
 std::vector<Collider*> OverlapBox(Vec2 centre, Vec2 size, float rotation = 0, QueryFilter filter = {});
 
 }  // namespace Physics

@@ -77,7 +77,23 @@ void PhysicsWorld::Step() {
   for (BodyState* body : bodies) {
     if (body->massStale) body->ApplyMass();
   }
+  // Where only what goes far is to be swept, that is done here, but Box2D still sweeps all while a fast body is about,
+  // which it also sweeps against the other moving ones.
+  const bool sweepsAll = !sweepsFarOnly || std::ranges::any_of(bodies, [](const BodyState* body) {
+    return body->settings.fast && body->twin->IsEnabled() && body->twin->IsAwake();
+  });
+  solver.SetContinuousPhysics(sweepsAll);
+  for (BodyState* body : bodies) {
+    body->swept = !sweepsAll && body->twin->IsEnabled() && body->twin->IsAwake() &&
+                  body->settings.type != BodyType::Static && !body->frozen;
+    if (!body->swept) continue;
+    body->sweepCentre = body->twin->GetWorldCenter();
+    body->sweepAngle = body->twin->GetAngle();
+  }
   solver.Step(Time::kStep, kVelocityIterations, kPositionIterations);
+  for (BodyState* body : bodies) {
+    if (body->swept && body->IsDynamic()) StopFastAtWalls(*body);
+  }
 
   // Parents first, since placing one moves its children.
   if (!std::ranges::is_sorted(bodies, {}, &BodyState::depth)) std::ranges::stable_sort(bodies, {}, &BodyState::depth);
@@ -112,6 +128,7 @@ void PhysicsWorld::EndFrame() {
 
 void PhysicsWorld::SceneUnloaded() {
   solver.SetGravity({0, 0});
+  sweepsFarOnly = false;
   meets_.fill(kAllLayers);
 }
 

@@ -37,6 +37,9 @@ class PhysicsWorld final : public System, private b2ContactFilter, private b2Con
   std::vector<ColliderState*> staleColliders;
   std::vector<ColliderState*> changedColliders;  ///< Since the last step.
   std::vector<ColliderState*> triggers;          ///< Those with fixtures in the solver.
+  bool sweepsFarOnly = false;
+  /// The moving body whose object a step is placing where the solver has it, if any.
+  const BodyState* placing = nullptr;
 
  private:
   void BeginStep() override;

@@ -60,6 +60,20 @@ b2AABB BoxAround(const b2Shape& shape, const b2Transform& placement) {
   return box;
 }
 
+float WidthOf(const b2Shape& shape) {
+  if (shape.GetType() != b2Shape::e_polygon) return 2 * shape.m_radius;
+  const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+  float width = std::numeric_limits<float>::max();
+  for (int side = 0; side < polygon.m_count; ++side) {
+    float across = 0;
+    for (int corner = 0; corner < polygon.m_count; ++corner) {
+      across = std::max(across, b2Dot(polygon.m_vertices[side] - polygon.m_vertices[corner], polygon.m_normals[side]));
+    }
+    width = std::min(width, across);
+  }
+  return width + 2 * shape.m_radius;
+}
+
 Penetration MeasurePenetration(const b2Shape& a, const b2Transform& placeA, const b2Shape& b,
                                const b2Transform& placeB) {
   if (Rank(a) < Rank(b)) {

@@ -18,6 +18,8 @@ void ForEachSolverShape(const ColliderShape& shape, const Affine& placement,
                         const std::function<void(const b2Shape&)>& visit);
 
 b2AABB BoxAround(const b2Shape& shape, const b2Transform& placement);
+/// The narrowest gap that a shape, its skin included, could pass through.
+float WidthOf(const b2Shape& shape);
 
 /// How two shapes overlap.
 struct Penetration {

@@ -35,6 +35,40 @@ TEST(RoundResult, ByScore) {
   }
 }
 
+// Every pattern of scores from -2 to 3 among two, three and four seats in play.
+TEST(RoundResult, ByScorePaysNoSeatMoreThanOneThatOutscoredItAndNothingToEmptySeats) {
+  constexpr int kLeast = -2, kKinds = 6;
+  for (int seats = 2; seats <= kSeatCount; ++seats) {
+    const std::vector<Seat> inPlay(kSeats.begin(), kSeats.begin() + seats);
+    int patterns = 1;
+    for (int seat = 0; seat < seats; ++seat) patterns *= kKinds;
+    for (int pattern = 0; pattern < patterns; ++pattern) {
+      PerSeat<int> scores{};
+      for (int seat = 0, rest = pattern; seat < seats; ++seat, rest /= kKinds)
+        scores[kSeats[seat]] = kLeast + rest % kKinds;
+      SCOPED_TRACE(testing::PrintToString(Points(scores)));
+      const RoundResult result = ScoreResult(scores, inPlay);
+      for (Seat seat : kSeats) {
+        const bool plays = std::ranges::count(inPlay, seat) > 0;
+        if (!plays) {
+          EXPECT_EQ(result.points[seat], 0);
+          EXPECT_FALSE(result.IsWinner(seat));
+          continue;
+        }
+        for (Seat other : inPlay) {
+          if (scores[other] > scores[seat]) {
+            EXPECT_GE(result.points[other], result.points[seat]);
+          }
+        }
+        if (!result.IsTie() && std::ranges::all_of(inPlay, [&](Seat o) { return scores[o] <= scores[seat]; })) {
+          EXPECT_TRUE(result.IsWinner(seat));
+          EXPECT_EQ(result.points[seat], kWinnerPoints);
+        }
+      }
+    }
+  }
+}
+
 TEST(RoundResult, ByOrder) {
   EXPECT_EQ(Points(LastStandingResult(Blue, {Yellow, Red, Green}, 4).points), (Points{1, 3, 2, 0}));
   EXPECT_EQ(Points(LastStandingResult(Red, {Green, Blue}, 3).points), (Points{3, 2, 0, 0}));

@@ -9,9 +9,10 @@ bool DistanceComparer::operator()(const Collider* a, const Collider* b) const {
   return Distance(a->Self().Position(), from) < Distance(b->Self().Position(), from);
 }
 
-std::vector<Collider*> SensingCircle::Look() const {
+std::span<Collider* const> SensingCircle::Look() {
   const Body* own = IgnoreOwnBody ? Self().GetInParents<Body>() : nullptr;
-  return Physics::OverlapCircle(Self().Position(), checkRadius, {.layers = CheckLayers, .ignore = own});
+  Physics::OverlapCircle(Self().Position(), checkRadius, {.layers = CheckLayers, .ignore = own}, seen_);
+  return seen_;
 }
 
 Object* GameObjectSens::GetClosestEnemy(std::span<Collider* const> colliders, const Object& from) {
@@ -25,7 +26,7 @@ void GameObjectSens::OnStep() {
     const std::int64_t period = Time::FrameCount() / interval;
     if (std::exchange(looked_in_period_, period) == period) return;
   }
-  const std::vector<Collider*> found = Look();
+  const std::span<Collider* const> found = Look();
   Colliders.assign(found.begin(), found.end());
   Puck = GetClosestEnemy(found, Self());
 }

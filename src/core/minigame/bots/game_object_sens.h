@@ -22,7 +22,11 @@ class SensingCircle : public Component {
   bool IgnoreOwnBody = false;  ///< For a bot that looks for its own kind.
 
  protected:
-  std::vector<Collider*> Look() const;
+  /// What is in the circle now, until the next look.
+  std::span<Collider* const> Look();
+
+ private:
+  std::vector<Collider*> seen_;
 };
 
 /// A bot's eye: every few frames it finds the nearest object in its circle.

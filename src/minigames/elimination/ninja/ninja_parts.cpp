@@ -62,7 +62,8 @@ void PartScript::OnContactEnter(const Contact& contact) {
 }
 
 void PartScript::OnContactStay(const Contact& contact) {
-  if (DamageTimer >= kDamageGuard && Ninja && IsForeign(contact, *Ninja) && HurtsPart(contact, IsTorso)) {
+  // The tags first: whose it is takes a search up the tree.
+  if (DamageTimer >= kDamageGuard && Ninja && HurtsPart(contact, IsTorso) && IsForeign(contact, *Ninja)) {
     OnContactEnter(contact);
   }
 }
@@ -91,7 +92,7 @@ void WooshScript::OnContactEnter(const Contact& contact) {
 }
 
 void WooshScript::OnContactStay(const Contact& contact) {
-  if (!IsSword && DamageTimer >= kDamageGuard && Ninja && IsForeign(contact, *Ninja) && HurtsLimb(contact)) {
+  if (!IsSword && DamageTimer >= kDamageGuard && Ninja && HurtsLimb(contact) && IsForeign(contact, *Ninja)) {
     OnContactEnter(contact);
   }
 }

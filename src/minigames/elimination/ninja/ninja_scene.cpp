@@ -142,6 +142,8 @@ void BuildYard(Scene& scene, const Level& level) {
   controller.IsLevel2 = level.isLevel2;
   NinjaLayers::SetUp();
   Physics::SetGravity({0, -level.gravity});
+  // Four ragdolls are dozens of parts, most of them slow at any moment.
+  Physics::SetSweepFarOnly(true);
   AddArenaWalls(scene, kYard, kYardCorner).Require<Collider>().SetFriction(kFloorFriction);
 
   const auto [plates, bars] = AddHealthLines(kit);

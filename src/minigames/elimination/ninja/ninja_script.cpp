@@ -105,19 +105,18 @@ Ref<Object> NinjaScript::ChooseFoe() const {
   // The nearest foe, but one that another bot is already at counts as further off: bots spread out rather than pile
   // onto one, so that nobody is left alone to wait for the last of them.
   const Vec2 here = Head->Position();
+  const auto& players = RoundController::Current().Player;
+  PerSeat<const NinjaScript*> ninjas{}, hunted{};
+  for (Seat seat : kSeats) ninjas[seat] = players[seat] ? players[seat]->Self().Get<NinjaScript>() : nullptr;
+  for (Seat seat : kSeats) {
+    const NinjaScript* bot = ninjas[seat];
+    if (bot && bot != this && bot->IsAIPlayer && bot->Puck) hunted[seat] = bot->Puck->GetInParents<NinjaScript>();
+  }
   const NinjaScript* best = nullptr;
   float bestScore = 0;
-  const auto& players = RoundController::Current().Player;
-  for (Seat seat : kSeats) {
-    const NinjaScript* foe = players[seat] ? players[seat]->Self().Get<NinjaScript>() : nullptr;
+  for (const NinjaScript* foe : ninjas) {
     if (!foe || foe == this || foe->dead_ || !foe->Self().IsActive() || !foe->Head) continue;
-    int hunters = 0;
-    for (Seat other : kSeats) {
-      const NinjaScript* bot = players[other] ? players[other]->Self().Get<NinjaScript>() : nullptr;
-      if (bot && bot != this && bot->IsAIPlayer && bot->Puck && bot->Puck->GetInParents<NinjaScript>() == foe) {
-        ++hunters;
-      }
-    }
+    const auto hunters = std::ranges::count(hunted, foe);
     const float score = Distance(here, foe->Head->Position()) + kBotCrowding * hunters;
     if (!best || score < bestScore) {
       best = foe;

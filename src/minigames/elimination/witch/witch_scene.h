@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/objects/scenes.h"
+
+namespace tumbrelin {
+
+/// "WitchGame", broom flights over a village at night.
+std::vector<SceneEntry> WitchScenes();
+
+}  // namespace tumbrelin
