@@ -247,8 +247,8 @@ TEST(BasketLiveZone, AThrowAfterTheZoneMovesIsWorthNothingUntilTheThrowerStandsI
   drive.Wait(0.8f);
   EXPECT_EQ(Game().ScoreOf(Red), points);
   EXPECT_TRUE(std::ranges::any_of(LooseBalls(), [](const Ref<Object>& ball) {
-    return Distance(ball->Position(), Hoop()) < 0.3f;
-  })) << "the ball still went in";
+    return Distance(ball->Position(), Scene::Current().FindWithTag(BasketTags::kChikken)->Position()) < 0.3f;
+  })) << "the ball still went in, and dropped under the net";
 }
 
 /// Red fetches the nearest loose ball and throws it from the first zone, until the round ends.
@@ -258,12 +258,11 @@ void ShootFromNearby(Driver& drive) {
     BasketballPlayer& red = Shooter(Red);
     const Vec2 at = red.Self().Position();
     if (red.IsHaveBall) {
-      const Vec2 way = Hoop() - at;
-      if (Length(way) < kNear) {
-        drive.Release(Red);
-      } else {
-        drive.Stick(Red, {way.x == 0 ? 0.01f : Normalized(way).x, Normalized(way).y});
-      }
+      // It takes a step or two towards the hoop, so as to face it, and lets go once it is near.
+      const Vec2 way = Normalized(Hoop() - at);
+      drive.Stick(Red, {way.x == 0 ? 0.01f : way.x, way.y});
+      drive.Wait(0.1f);
+      if (Distance(Hoop(), red.Self().Position()) < kNear) drive.Release(Red);
     } else {
       std::vector<Ref<Object>> balls = LooseBalls();
       auto nearest =

@@ -35,6 +35,8 @@ constexpr float kCourtCorner = 0.6f;
 constexpr Vec2 kHoop{0, 2.45f};
 constexpr float kHoopRadius = 0.5f;
 constexpr Vec2 kBackboard{0, 3.05f};
+/// Where a ball that went in drops, in front of the hoop: nobody stands under the ring, where any throw would go in.
+constexpr Vec2 kUnderTheNet{0, -1.0f};  // units from the hoop
 /// The first court's lines round the hoop: inside the first a basket is worth one point, outside the second three.
 constexpr float kInnerLine = 2.5f, kOuterLine = 4.7f;  // units from the hoop
 constexpr int kArcPieces = 14;
@@ -238,7 +240,8 @@ void AddHoop(Scene& scene) {
   Object& hoop = scene.Add("Hoop", kHoop).SetTag(std::string(BasketTags::kFinishLine)).SetLayer(kHoopLayer);
   hoop.CircleTrigger(kHoopRadius);
   hoop.AddChild("Net").Sprite("basket/hoop", Order::kEffects - 2);
-  hoop.AddChild("Centre").SetTag(std::string(BasketTags::kChikken));
+  hoop.AddChild("Centre", kUnderTheNet).SetTag(std::string(BasketTags::kChikken));
+  scene.Add("UnderTheHoop", kHoop).SetLayer(kHullLayer).Circle(kHoopRadius);
   hoop.Add<AudioSource>().Volume = 0.7f;
 }
 
