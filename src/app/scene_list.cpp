@@ -5,11 +5,13 @@
 #include "menus/start/start_scene.h"
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
+#include "minigames/aiming/paint/paint_scene.h"
 #include "minigames/elimination/arena/arena_scene.h"
 #include "minigames/elimination/block/block_scene.h"
 #include "minigames/elimination/bomb/bomb_scene.h"
 #include "minigames/elimination/cannon/cannon_scene.h"
 #include "minigames/elimination/desert/desert_scene.h"
+#include "minigames/elimination/ghost/ghost_scene.h"
 #include "minigames/elimination/ninja/ninja_scene.h"
 #include "minigames/elimination/platform/platform_scene.h"
 #include "minigames/elimination/pool/pool_scene.h"
@@ -30,6 +32,7 @@
 #include "minigames/timed/box/box_scene.h"
 #include "minigames/timed/candy/candy_scene.h"
 #include "minigames/timed/chicken/chicken_scene.h"
+#include "minigames/timed/colour/colour_scene.h"
 #include "minigames/timed/dino/dino_scene.h"
 #include "minigames/timed/hammer/hammer_scene.h"
 #include "minigames/timed/kitchen/kitchen_scene.h"
@@ -78,7 +81,10 @@ std::vector<SceneEntry> MiniGameScenes() {
       KitchenScenes(),
       BasketScenes(),
       BoatScenes(),
+      ColourScenes(),
+      GhostScenes(),
       RunnerScenes(),
+      PaintScenes(),
   };
   // clang-format on
 

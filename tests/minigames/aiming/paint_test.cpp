@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "core/minigame/object_poller.h"
+#include "minigames/aiming/paint/paint_game.h"
+#include "minigames/aiming/paint/paint_tags.h"
+#include "support/rounds.h"
+
+namespace tumbrelin {
+namespace {
+
+using enum Seat;
+
+PaintGameController& Game() { return RoundController::Current<PaintGameController>(); }
+PaintGamePlayer& Gun(Seat seat) { return PlayerOf<PaintGamePlayer>(seat); }
+
+void StartQuiet(Driver& drive) { StartRound(drive, "PaintGame", {.humans = 4, .bots = false}); }
+
+/// A ball of Red's, launched from `from` straight at `to`.
+PaintGameBulletScript& Fire(Vec2 from, Vec2 to) {
+  Object* ball = ObjectPoller::Instance().SpawnFromPool("BallRed", from, AngleOf(to - from) - 90);
+  PaintGameBulletScript& script = ball->Require<PaintGameBulletScript>();
+  script.playerID = Red;
+  script.ForcePower = PaintGamePlayer::kLaunch;
+  script.Launch();
+  return script;
+}
+
+Object& Nearest(std::string_view tag) {
+  Object* best = nullptr;
+  for (const Ref<Object>& object : Scene::Current().FindAllWithTag(tag)) {
+    if (!best || Length(object->Position()) < Length(best->Position())) best = &*object;
+  }
+  return *best;
+}
+
+TEST(PaintGun, HoldsFiveShotsAndLoadsOneBackEveryWhile) {
+  Driver drive;
+  StartQuiet(drive);
+  for (int press = 0; press < 7; ++press) {
+    Gun(Red).PressButton();
+    drive.Wait(0.02f);
+  }
+  EXPECT_EQ(Gun(Red).BulletCount, 0);
+  drive.Wait(PaintGamePlayer::kReload);
+  EXPECT_EQ(Gun(Red).BulletCount, 1);
+  Gun(Red).PressButton();
+  Gun(Red).PressButton();
+  EXPECT_EQ(Gun(Red).BulletCount, 0) << "one shot for one loaded";
+}
+
+TEST(PaintBalls, StartFromRestAndScoreByTheTargetTheyHit) {
+  Driver drive;
+  StartQuiet(drive);
+  // Taken back from the pool while flying fast: the launch alone decides its speed.
+  Object* ball = ObjectPoller::Instance().SpawnFromPool("BallRed", {0, -8}, 0);
+  ball->Require<Body>().SetVelocity({40, 40});
+  ball->Require<PaintGameBulletScript>().Launch();
+  EXPECT_NEAR(Length(ball->Require<Body>().Velocity()), PaintGamePlayer::kLaunch, 1e-3f);
+
+  int expected = 0;
+  for (std::size_t kind = 0; kind < PaintTags::kTracks.size(); ++kind) {
+    Object& target = Nearest(PaintTags::kTracks[kind]);
+    Fire(target.Position() + Vec2(0, -1.2f), target.Position());
+    drive.Wait(0.3f);
+    expected += 10 * static_cast<int>(kind + 1);
+    EXPECT_EQ(Game().ScoreOf(Red), expected) << PaintTags::kTracks[kind];
+  }
+  Object& box = Nearest(PaintTags::kBox);
+  const std::size_t splashes = box.Children().size();
+  Fire(box.Position() + Vec2(0, -1.2f), box.Position());
+  drive.Wait(0.3f);
+  EXPECT_EQ(Game().ScoreOf(Red), expected) << "a box is worth nothing";
+  EXPECT_GT(box.Children().size(), splashes) << "but it takes the splash";
+
+  Game().GameOver();
+  Object& target = Nearest(PaintTags::kTracks[2]);
+  Fire(target.Position() + Vec2(0, -1.2f), target.Position());
+  drive.Wait(0.3f);
+  EXPECT_EQ(Game().ScoreOf(Red), expected) << "nothing scores once the round is over";
+  Gun(Red).PressButton();
+  EXPECT_EQ(Gun(Red).BulletCount, PaintGamePlayer::kMagazine - 0) << "nor does a gun fire";
+}
+
+TEST(PaintRounds, BotsWinInTurnAndAHumanWhoFiresAtWhatIsOnItsLineWins) {
+  PerSeat<int> wins{};
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    Driver drive({.seed = seed});
+    StartRound(drive, "PaintGame");
+    ASSERT_TRUE(drive.Until("GameOverPanel", 62));
+    for (Seat winner : ShownWinners()) ++wins[winner];
+  }
+  for (Seat bot : {Blue, Green, Yellow}) EXPECT_GT(wins[bot], 0) << NameOf(bot);
+  EXPECT_EQ(wins[Red], 0) << "an idle human";
+
+  // The bots fire at random, target or none: one who waits for a target on its line beats them.
+  int humanWins = 0;
+  for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+    Driver drive({.seed = seed});
+    StartRound(drive, "PaintGame");
+    PaintGamePlayer& red = Gun(Red);
+    while (!Game().IsGameOver()) {
+      const Vec2 from = red.Self().Position(), ahead = red.Self().Right();
+      bool onLine = false;
+      for (std::string_view tag : PaintTags::kTracks) {
+        for (const Ref<Object>& target : Scene::Current().FindAllWithTag(tag)) {
+          const Vec2 to = target->Position() - from;
+          const float along = Dot(to, ahead);
+          onLine |= along > 0 && Length(to - ahead * along) < 0.3f;
+        }
+      }
+      if (onLine) red.PressButton();
+      drive.Wait(0.05f);
+    }
+    humanWins += ShownWinners() == std::vector{Red};
+  }
+  EXPECT_GT(humanWins, 2);
+}
+
+}  // namespace
+}  // namespace tumbrelin
