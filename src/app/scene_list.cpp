@@ -28,6 +28,7 @@
 #include "minigames/racing/soccer/soccer_scene.h"
 #include "minigames/racing/tank/tank_scene.h"
 #include "minigames/timed/bank/bank_scene.h"
+#include "minigames/timed/basket/basket_scene.h"
 #include "minigames/timed/box/box_scene.h"
 #include "minigames/timed/candy/candy_scene.h"
 #include "minigames/timed/chicken/chicken_scene.h"
@@ -78,6 +79,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       ChickenScenes(),
       BankScenes(),
       KitchenScenes(),
+      BasketScenes(),
       BoatScenes(),
       ColourScenes(),
       GhostScenes(),
