@@ -3,6 +3,7 @@
 #include "core/catalogue/mini_games_data.h"
 #include "core/minigame/game_end_buttons.h"
 #include "core/minigame/pause_script.h"
+#include "core/widgets/widgets.h"
 #include "minigames/kit/frozen_achieve.h"
 #include "minigames/kit/round_banners.h"
 #include "minigames/kit/seat_figure.h"
@@ -111,6 +112,18 @@ void RoundKit::ShowWithSeat(Seat seat, Object& object) {
 void RoundKit::SwitchWithSeats(const PerSeat<Ref<Object>>& objects, PlayerSwitcher::Options options) {
   switcher_.switchers.push_back({objects[Seat::Red], objects[Seat::Green], options});
   switcher_.switchers.push_back({objects[Seat::Blue], objects[Seat::Yellow], options});
+}
+
+Builder LessonPage(std::vector<LessonStep> steps) {
+  return [steps = std::move(steps)](Object& page) {
+    constexpr float kColumn = 410;  // design pixels
+    float x = -kColumn * static_cast<float>(steps.size() - 1) / 2;
+    for (const auto& [picture, term] : steps) {
+      AddImage(page, "Picture", {{x, 70}, {360, 300}}, picture);
+      AddLabel(page, "Line", {{x, -160}, {390, 150}}, term, {.size = 44, .wrap = true});
+      x += kColumn;
+    }
+  };
 }
 
 void RoundKit::AddTutorial(IntKey key, const Builder& fillPage) {

@@ -35,6 +35,15 @@ struct StartPlaces {
   float markerHeight = 1.55f;  ///< Of the arrow over a human's player.
 };
 
+/// One step of a lesson page: a picture over the line that says it.
+struct LessonStep {
+  std::string_view picture;
+  std::string term;
+};
+
+/// A lesson page of steps side by side, for `RoundKit::AddTutorial`.
+Builder LessonPage(std::vector<LessonStep> steps);
+
 /// Builds all that the rounds have in common: camera, music, controls, countdown, pause, result and end panels.
 ///
 ///     RoundKit kit(scene, {.game = "yard", .goal = "yard.goal", .music = "meadow"});

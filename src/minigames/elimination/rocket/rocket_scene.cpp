@@ -357,28 +357,14 @@ std::pair<PerSeat<Ref<Object>>, PerSeat<Ref<Object>>> AddHealthLines(RoundKit& k
   return {plates, bars};
 }
 
-void FillLesson(Object& page) {
-  const struct {
-    std::string_view picture;
-    std::string term;
-  } steps[] = {
-      {"rocket/lesson_pick", "rocket.lesson.pick"},
-      {"rocket/lesson_fire", "rocket.lesson.fire"},
-      {"rocket/lesson_boxes", "rocket.lesson.boxes"},
-  };
-  constexpr float kColumn = 410;  // design pixels
-  float x = -kColumn;
-  for (const auto& [picture, term] : steps) {
-    AddImage(page, "Picture", {{x, 70}, {360, 300}}, picture);
-    AddLabel(page, "Line", {{x, -160}, {390, 150}}, term, {.size = 44, .wrap = true});
-    x += kColumn;
-  }
-}
-
 RocketGameController& BuildArena(Scene& scene, RoundKit& kit, const Place& place,
                                  const std::vector<Ref<Object>>& waypoints) {
   RocketGameController& controller = kit.AddController<RocketGameController>();
-  kit.AddTutorial(Keys::kRocketTutorial, FillLesson);
+  kit.AddTutorial(Keys::kRocketTutorial, LessonPage({
+                                             {"rocket/lesson_pick", "rocket.lesson.pick"},
+                                             {"rocket/lesson_fire", "rocket.lesson.fire"},
+                                             {"rocket/lesson_boxes", "rocket.lesson.boxes"},
+                                         }));
   RocketLayers::SetUp();
   const auto [plates, bars] = AddHealthLines(kit);
   const PerSeat<Vec2> places = DrawBotPlaces(CornerPlaces({6.2f, 2.55f}, kCentre));

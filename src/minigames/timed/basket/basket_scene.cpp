@@ -323,24 +323,6 @@ void AddStreet(Scene& scene) {
   }
 }
 
-void FillLesson(Object& page) {
-  const struct {
-    std::string_view picture;
-    std::string term;
-  } steps[] = {
-      {"basket/lesson_take", "basket.lesson.take"},
-      {"basket/lesson_throw", "basket.lesson.throw"},
-      {"basket/lesson_zones", "basket.lesson.zones"},
-  };
-  constexpr float kColumn = 410;  // design pixels
-  float x = -kColumn;
-  for (const auto& [picture, term] : steps) {
-    AddImage(page, "Picture", {{x, 70}, {360, 300}}, picture);
-    AddLabel(page, "Line", {{x, -160}, {390, 150}}, term, {.size = 44, .wrap = true});
-    x += kColumn;
-  }
-}
-
 void BuildCourt(Scene& scene, const Court& court) {
   RoundKit kit(scene, {.game = "basket",
                        .goal = court.isLevel2 ? "basket.goal2" : "basket.goal",
@@ -349,7 +331,11 @@ void BuildCourt(Scene& scene, const Court& court) {
                        .costume = CarryBall});
   BasketBallGameController& controller = kit.AddController<BasketBallGameController>();
   controller.Clock.time = kRoundTime;
-  kit.AddTutorial(Keys::kBasketTutorial, FillLesson);
+  kit.AddTutorial(Keys::kBasketTutorial, LessonPage({
+                                             {"basket/lesson_take", "basket.lesson.take"},
+                                             {"basket/lesson_throw", "basket.lesson.throw"},
+                                             {"basket/lesson_zones", "basket.lesson.zones"},
+                                         }));
   SetUpLayers();
 
   PointLayerActivator* activator = nullptr;

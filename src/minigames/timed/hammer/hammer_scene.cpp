@@ -144,24 +144,6 @@ Builder Mushroom(bool gold) {
   };
 }
 
-void FillLesson(Object& page) {
-  const struct {
-    std::string_view picture;
-    std::string term;
-  } steps[] = {
-      {"hammer/lesson_walk", "hammer.lesson.walk"},
-      {"hammer/lesson_swing", "hammer.lesson.swing"},
-      {"hammer/lesson_gold", "hammer.lesson.gold"},
-  };
-  constexpr float kColumn = 410;  // design pixels
-  float x = -kColumn;
-  for (const auto& [picture, term] : steps) {
-    AddImage(page, "Picture", {{x, 70}, {360, 300}}, picture);
-    AddLabel(page, "Line", {{x, -160}, {390, 150}}, term, {.size = 44, .wrap = true});
-    x += kColumn;
-  }
-}
-
 void BuildLawn(Scene& scene) {
   RoundKit kit(scene, {.game = "hammer",
                        .goal = "hammer.goal",
@@ -170,7 +152,11 @@ void BuildLawn(Scene& scene) {
                        .costume = CarryHammer});
   HammerGameController& controller = kit.AddController<HammerGameController>();
   controller.Clock.time = kRoundTime;
-  kit.AddTutorial(Keys::kHammerTutorial, FillLesson);
+  kit.AddTutorial(Keys::kHammerTutorial, LessonPage({
+                                             {"hammer/lesson_walk", "hammer.lesson.walk"},
+                                             {"hammer/lesson_swing", "hammer.lesson.swing"},
+                                             {"hammer/lesson_gold", "hammer.lesson.gold"},
+                                         }));
   kit.AddPlayers({CornerPlaces({5.4f, 2.1f}, {0, -0.4f})}, BuildHammerer);
 
   scene.Add("Grass").SetOrder(Order::kBackdrop).With<TiledSprite>("hammer/grass");
