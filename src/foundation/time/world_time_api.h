@@ -21,7 +21,8 @@ struct MyClass {
 /// session, in "LastSession".
 class WorldTimeAPI : public Component {
  public:
-  inline static const StringKey kDaysLeft{"DaysLeft"}, kLastSession{"LastSession"};
+  inline static const StringKey kDaysLeft{"DaysLeft"};
+  inline static const StringKey kLastSession{"LastSession"};
   /// 100 ns since the first day of the year 1.
   using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
