@@ -98,7 +98,7 @@ TEST(LeaderBoardController, AWeekGoneByPaysTheLastSeenPlaceOnceAndDrawsNewWeekly
   EXPECT_FALSE(FindNamed(*board.panel, "Trophy1")->IsActive());
   for (int row = 14; row < 28; ++row) EXPECT_LE(Prefs::Get(LeaderKeys::Of(row).score), 1500) << row;
   menu.drive.Wait(2);
-  EXPECT_EQ(board.controller->MyCoins, 5000);
+  EXPECT_EQ(board.controller->CountUp.MyCoins, 5000);
   menu.drive.Tap("WeekTrophyCanvas/Panel/CloseGiftCanvas");
   EXPECT_FALSE(FindNamed(*board.panel, "WeekTrophyCanvas")->IsActive());
 

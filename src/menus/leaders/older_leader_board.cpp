@@ -220,7 +220,7 @@ void LeaderBoardController::NewWeek(RandomStream& random) {
   if (WorldTimeAPI* clock = WorldTimeAPI::Instance()) clock->OnenBoard();
   if (myNum >= 1 && myNum <= std::ssize(kTrophyCoins)) {
     CurCoins = kTrophyCoins[myNum - 1];
-    CallAfter(kCountDelay, &LeaderBoardController::PlayCount);
+    CallAfter(CoinCountUp::kDelay, &LeaderBoardController::PlayCount);
     if (WeekTrophyCanvas) WeekTrophyCanvas->SetActive(true);
     for (int place = 0; place < std::ssize(TrophyObject); ++place) {
       if (TextObject[place]) TextObject[place]->SetActive(place == myNum - 1);
@@ -235,30 +235,13 @@ void LeaderBoardController::NewWeek(RandomStream& random) {
   }
 }
 
-void LeaderBoardController::PlayCount() {
-  CheckCoins = true;
-  m_smoothScore = 0;
-  m_smoothScoreVelocity = 0;
-  for (int step = 0; step < kCountSteps; ++step) {
-    CallAfter(kCountStep * step, [step] {
-      if (step + 1 < kCountSteps) {
-        PlaySound("ui/coin", 0.6f, 1 + kCountPitchStep * static_cast<float>(step + 1));
-      } else {
-        PlaySound("ui/reward");
-      }
-    });
-  }
-}
+void LeaderBoardController::PlayCount() { CountUp.PlayCount(*this); }
 
 void LeaderBoardController::OnFrame() {
   if (WorldTimeAPI* clock = WorldTimeAPI::Instance(); clock && DaysText && clock->IsTimeLodaed) {
     if (std::exchange(shown_days_, clock->TimerString) != clock->TimerString) DaysText->SetArguments({shown_days_});
   }
-  if (!CheckCoins || !CoinsText) return;
-  m_smoothScore = SmoothDamp(m_smoothScore, static_cast<float>(CurCoins), m_smoothScoreVelocity, kSmoothTime,
-                             Time::UnscaledDelta());
-  MyCoins = static_cast<int>(std::nearbyint(m_smoothScore));
-  CoinsText->Set("+" + GroupDigits(MyCoins));
+  CountUp.Follow(CurCoins, CoinsText.Get(), "+");
 }
 
 void LeaderBoardController::OnStep() {
@@ -275,13 +258,13 @@ void LeaderBoardController::GetMoreCoins() {
 }
 
 void LeaderBoardController::CloseGiftCanvas() {
-  CheckCoins = false;
+  CountUp.CheckCoins = false;
   if (WeekTrophyCanvas) WeekTrophyCanvas->SetActive(false);
   PlaySound("ui/button");
 }
 
 void LeaderBoardController::BonusButton() {
-  CheckCoins = false;
+  CountUp.CheckCoins = false;
   CheckBonus = true;
   GameKey = kBonusKind;
   OlderBonus::Request(GameKey);

@@ -6,6 +6,7 @@
 
 #include "core/localization/in_text_language.h"
 #include "core/widgets/controls.h"
+#include "economy/rewards/older_rewards.h"
 #include "engine/base/random.h"
 #include "engine/objects/component.h"
 #include "engine/prefs/prefs.h"
@@ -62,11 +63,6 @@ class LeaderBoardController : public Component {
  public:
   static constexpr int kAllTimeRows = 14;
   static constexpr std::array kTrophyCoins{10000, 5000, 3000, 1000};
-  static constexpr float kCountDelay = 0.65f;  // seconds
-  static constexpr int kCountSteps = 18;
-  static constexpr float kCountStep = 0.08f;  // seconds
-  static constexpr float kCountPitchStep = 0.05f;
-  static constexpr float kSmoothTime = 0.2f;  // seconds
 
   /// The rivals' rows: the first `kAllTimeRows` all-time, the rest weekly.
   std::vector<Ref<class LeaderBoardScript>> LeaderBoardScript;
@@ -76,9 +72,10 @@ class LeaderBoardController : public Component {
   int minScore = 50, maxScore = 10000, maxScoreWeek = 2000, stepSize = 50;
   bool IsNewWeek = false;
   int myNum = 0;
-  int CurCoins = 0, MyCoins = 0;
-  float m_smoothScore = 0, m_smoothScoreVelocity = 0;
-  bool CheckCoins = false, CheckBonus = false;
+  int CurCoins = 0;
+  /// 18 ticks rising by 0.05, to the amount rounded.
+  CoinCountUp CountUp;
+  bool CheckBonus = false;
   std::string GameKey;
   Ref<Object> WeekTrophyCanvas;
   std::array<Ref<Object>, 4> TextObject, TrophyObject;
