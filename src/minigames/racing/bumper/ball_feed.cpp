@@ -16,7 +16,8 @@ void BallFeed::Run(Component& owner) {
   if (timer < Interval || BallCount >= MostBalls) return;
   RandomPosition = Random().Int(0, static_cast<int>(BallTransform.size()) - 1);
   const Object& launcher = *BallTransform[RandomPosition];
-  ObjectPoller::Instance().SpawnFromPool(BumperTags::kBall, launcher.Position(), launcher.Rotation());
+  // Never a ball still in play: that one would vanish and still be counted.
+  ObjectPoller::Instance().SpawnUnused(BumperTags::kBall, launcher.Position(), launcher.Rotation());
   Effects::Poof(launcher.Position(), kWhite, 0.5f);
   timer = 0;
   ++BallCount;

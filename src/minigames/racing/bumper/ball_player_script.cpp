@@ -19,6 +19,8 @@ void BallPlayerscript::OnStart() {
   MaxPosition_ = centre + reach;
   const Vec2 low = glm::min(MinPosition_, MaxPosition_), high = glm::max(MinPosition_, MaxPosition_);
   playerBoundary = {.Up = high.y, .Down = low.y, .Left = low.x, .Right = high.x};
+  // A human's car waits at one end of its rail, so that its first press sets it across the goal.
+  if (!IsAIPlayer) Self().SetPosition(MaxPosition_);
   // The car faces along its rail, with its goal behind it.
   if (Sense) Sense->Self().SetPosition(centre - Self().Up() * GoalDistance);
 }
@@ -53,7 +55,12 @@ void BallPlayerscript::StepBot() {
   const Body* puck = Sense->Puck.Get();
   if (!puck) return;
   const float speed = Random().Float(Speed * Random().Float(kBotSpeedShare[0], kBotSpeedShare[1]), Speed);
-  const Vec2 target = OnRail(playerBoundary.Clamp(puck->Self().Position()));
+  // A ball on its way in is met where it will cross the rail; any other is followed where it is.
+  Vec2 seen = puck->Self().Position();
+  const Vec2 velocity = puck->Velocity(), in = Self().Up();
+  const float closing = -Dot(velocity, in), gap = Dot(seen - Self().Position(), in);
+  if (closing > 0 && gap > 0) seen += velocity * (gap / closing);
+  const Vec2 target = OnRail(playerBoundary.Clamp(seen));
   const Vec2 here = Self().Position(), way = target - here;
   const float step = speed * Time::kStep, distance = Length(way);
   Self().SetPosition(distance <= step ? target : here + way * (step / distance));

@@ -22,10 +22,15 @@ Routine BouncingBall::ChangeLayer() {
 
 void BouncingBall::OnStep() { oldVel = Self().Require<Body>().Velocity(); }
 
-void BouncingBall::Rebound(const Contact& contact, float factor) {
+void BouncingBall::Rebound(const Contact& contact, float factor, bool scatter) {
   const Vec2 n = Normalized(contact.normal);
   Vec2 velocity = oldVel * factor;
   velocity -= 2 * Dot(velocity, n) * n;
+  if (scatter) {
+    const Vec2 turned = Rotated(velocity, Random().Float(-WallScatter, WallScatter));
+    // Never back into the wall.
+    if (Dot(turned, n) * Dot(velocity, n) > 0) velocity = turned;
+  }
   const float speed = Length(velocity);
   if (speed > MaxSpeed) velocity *= MaxSpeed / speed;
   Self().Require<Body>().SetVelocity(velocity);

@@ -15,14 +15,17 @@ class BouncingBall : public Component, public IPolledObject {
   float LaunchTime = 0;  // seconds in which a new ball passes through the others
   float FadeTime = 0;    // seconds from a goal until it is back in the pool
   float ScoredDrag = 0;  // how fast it comes to rest in the net
+  /// Degrees either way by which a wall turns a ball off its mirror path, so that none bounces for ever.
+  float WallScatter = 0;
   /// It has gone into a goal in this launch, and counts for nothing more.
   bool IsFinish = false;
 
   void OnObjectSpawn() override;
 
  protected:
-  /// Sends it off `contact`'s surface with its speed before the touch, times `factor`.
-  void Rebound(const Contact& contact, float factor);
+  /// Sends it off `contact`'s surface with its speed before the touch, times `factor`, turned a little at random if
+  /// `scatter`.
+  void Rebound(const Contact& contact, float factor, bool scatter = false);
   /// The goal of the area it has entered, or nothing: in a goal it is finished from now on.
   std::optional<Seat> EnterGoal(const Contact& contact);
   /// Its speed at the last step.

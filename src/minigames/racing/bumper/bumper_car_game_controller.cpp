@@ -25,10 +25,9 @@ void BumperCarGameController::OnSeated() {
 }
 
 void BumperCarGameController::LoseLife(Seat seat) {
-  // Once the round is over a ball costs nobody anything.
-  if (!IsStart()) return;
   Arena.Feed.BallResume();
-  if (Count[seat] == 0) return;
+  // Once the round is over a ball costs nobody anything.
+  if (!IsStart() || Count[seat] == 0) return;
   --Count[seat];
   Arena.Counts[seat].ShowFirst(Count[seat]);
   if (Player[seat]) Effects::RisingText(Player[seat]->Self().Position() + Vec2(0, 0.9f), "-1", ColorOf(seat));

@@ -34,8 +34,8 @@ constexpr float kCarRadius = 0.62f;      // units
 constexpr float kRailInset = 0.78f;      // units from the goal line to a car's middle
 constexpr float kRailHalfLength = 1.3f;  // units either way
 constexpr float kHumanSpeed = 4.4f;      // units a second
-constexpr float kBotSpeed = 3.4f;        // units a second, at best
-constexpr float kBotSight = 4.6f;        // units from the middle of its goal
+constexpr float kBotSpeed = 4.2f;        // units a second, at best
+constexpr float kBotSight = 5.5f;        // units from the middle of its goal
 constexpr float kDriverScale = 0.5f;
 
 // The balls.
@@ -49,10 +49,13 @@ constexpr int kBallRing = 8;
 constexpr float kFadeTime = 2.5f;  // seconds
 constexpr float kScoredDrag = 6;
 constexpr float kMaxBallSpeed = 10.5f;  // units a second
+constexpr float kWallScatter = 6;       // degrees
 constexpr float kLauncherInset = 0.5f;  // units in from a cut corner
-// Degrees off the diagonal of each launcher, in the order of the corners below, so that no ball comes straight at
-// the opposite corner and bounces between the two for ever.
-constexpr float kLaunchOffsets[] = {17, -24, 12, -29};
+// Two launchers in each cut corner, a little apart along it, each turned off the diagonal towards one of the far
+// sides, so that every goal gets its share of first shots and no ball comes straight at the opposite corner to bounce
+// between the two for ever. Degrees, in the order of the corners below.
+constexpr float kLaunchOffsets[][2] = {{19, -15}, {14, -21}, {22, -17}, {16, -23}};
+constexpr float kLauncherSpread = 0.32f;  // units either side of a corner's middle
 constexpr Vec2 kCorners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
 
 // The view is a little deeper than most, to take the goals at the top and the bottom.
@@ -167,15 +170,19 @@ void AddLaunchers(Scene& scene, BallFeed& feed, float firstBall) {
   feed.MostBalls = kMostBalls;
   feed.timer = firstBall;
   for (std::size_t i = 0; i < std::size(kCorners); ++i) {
-    const Vec2 corner = kCorners[i];
-    const Vec2 mid = corner * (kHalfSide - kCorner / 2) - Normalized(corner) * kLauncherInset;
-    const float up = AngleOf(-corner) + kLaunchOffsets[i];
-    Object& launcher = scene.Add("BallTransform", mid).SetRotation(up - 90);
-    launcher.AddChild("Picture", Normalized(corner) * 0.1f).SetUpright().Sprite("bumper/launcher", Order::kItems);
-    Object& lamp = launcher.AddChild("IronLight", Normalized(corner) * 0.1f).SetUpright().SetActive(false);
-    lamp.Sprite("bumper/lamp", Order::kItems + 1);
-    feed.BallTransform.push_back(launcher);
-    feed.IronLight.push_back(lamp);
+    const Vec2 corner = kCorners[i], out = Normalized(corner), along{-out.y, out.x};
+    const Vec2 mid = corner * (kHalfSide - kCorner / 2) - out * kLauncherInset;
+    for (int tube = 0; tube < 2; ++tube) {
+      // The tube turned towards a side stands on the other half of the corner, so that the two paths cross.
+      const float offset = kLaunchOffsets[i][tube];
+      const Vec2 at = mid - along * (offset > 0 ? kLauncherSpread : -kLauncherSpread);
+      Object& launcher = scene.Add("BallTransform", at).SetRotation(AngleOf(-corner) + offset - 90);
+      launcher.AddChild("Picture").SetUpright().Sprite("bumper/launcher", Order::kItems);
+      Object& lamp = launcher.AddChild("IronLight").SetUpright().SetActive(false);
+      lamp.Sprite("bumper/lamp", Order::kItems + 1);
+      feed.BallTransform.push_back(launcher);
+      feed.IronLight.push_back(lamp);
+    }
   }
 }
 
@@ -226,6 +233,7 @@ void BuildBall(Object& ball, BouncingBall& script, std::string_view picture) {
   script.MaxSpeed = kMaxBallSpeed;
   script.FadeTime = kFadeTime;
   script.ScoredDrag = kScoredDrag;
+  script.WallScatter = kWallScatter;
 }
 
 void BuildMetalBall(Object& ball) {

@@ -39,7 +39,8 @@ void LightBall::GetColor() {
 void LightBall::OnContactEnter(const Contact& contact) {
   if (IsFinish) return;
   ObjectPoller::Instance().SpawnFromPool(BumperTags::kSparkles, contact.point, Self().Rotation());
-  Rebound(contact, contact.other->HasTag(kPlayerTag) ? Kick : 1);
+  const bool bumper = contact.other->HasTag(kPlayerTag);
+  Rebound(contact, bumper ? Kick : 1, !bumper);
   PlaySound(Random().Pick({"bumper/zap1", "bumper/zap2", "bumper/zap3"}), 0.4f);
 }
 

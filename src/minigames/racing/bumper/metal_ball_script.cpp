@@ -20,7 +20,7 @@ void MetalBallScript::OnContactEnter(const Contact& contact) {
     PlaySound("bumper/clang", 0.7f, RandomLook().Float(0.95f, 1.05f));
     Effects::Hit(contact.point, 0.5f);
   } else {
-    Rebound(contact, 1);
+    Rebound(contact, 1, true);
     PlaySound(Random().Pick({"bumper/bounce1", "bumper/bounce2"}), 0.45f);
     Effects::Dust(contact.point);
   }
