@@ -22,6 +22,7 @@
 #include "minigames/elimination/witch/witch_scene.h"
 #include "minigames/elimination/zombie/zombie_scene.h"
 #include "minigames/racing/boat/boat_scene.h"
+#include "minigames/racing/fun_race/fun_race_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/runner/runner_scene.h"
@@ -85,6 +86,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       GhostScenes(),
       RunnerScenes(),
       PaintScenes(),
+      FunRaceScenes(),
   };
   // clang-format on
 
