@@ -137,7 +137,10 @@ void DriveRound(Driver& drive) {
 }
 
 TEST(FunRaceRounds, BotsWinInTurnAndAHumanWhoDrivesTheCourseWinsSome) {
-  ExpectFairRounds("FunGame", 100, [](Driver& drive, std::uint64_t) { DriveRound(drive); });
+  for (std::string_view scene : {"FunGame", "FunGame2"}) {
+    SCOPED_TRACE(scene);
+    ExpectFairRounds(scene, 100, [](Driver& drive, std::uint64_t) { DriveRound(drive); });
+  }
 }
 
 }  // namespace
