@@ -23,6 +23,7 @@
 #include "minigames/elimination/zombie/zombie_scene.h"
 #include "minigames/racing/boat/boat_scene.h"
 #include "minigames/racing/bumper/bumper_scene.h"
+#include "minigames/racing/fun_race/fun_race_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/runner/runner_scene.h"
@@ -87,6 +88,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       GhostScenes(),
       RunnerScenes(),
       PaintScenes(),
+      FunRaceScenes(),
   };
   // clang-format on
 
