@@ -42,7 +42,7 @@ constexpr float kNoteRadius = 0.34f;  ///< Its trigger, on its own scale.
 constexpr float kWordAbove = 1.0f;    ///< The judgement word, over the middle of the window.
 constexpr float kFeetY = -4.45f;
 constexpr float kFigureScale = 1.25f;
-constexpr Vec2 kHeartsAt{0, 2.45f};
+constexpr Vec2 kHeartsAt{0, 1.95f};       ///< Over the feet.
 constexpr Vec2 kGuitarAt{0.04f, -0.06f};  ///< From the hips, on the figure's scale.
 constexpr float kGuitarScale = 1.5f;      ///< Over the feet, on the figure's scale.
 
@@ -187,7 +187,7 @@ RytmPlayer& BuildGuitarist(Object& object, Seat seat, RytmGameController& contro
       .Sprite("rhythm/guitar");
   figure.Joint(Rig::kFrontArm).SetOrder(Order::kActors + 2);
 
-  Object& hearts = object.AddChild("HeartEffect", kHeartsAt * kFigureScale).SetUpright().SetActive(false);
+  Object& hearts = object.AddChild("HeartEffect", kHeartsAt).SetUpright().SetActive(false);
   hearts.SetOrder(Order::kEffects);
   hearts.AddChild("Left", {-0.3f, 0}).Sprite("rhythm/heart");
   hearts.AddChild("Right", {0.3f, 0.15f}).SetScale(0.75f).Sprite("rhythm/heart");
