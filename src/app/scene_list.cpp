@@ -6,6 +6,7 @@
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
 #include "minigames/aiming/paint/paint_scene.h"
+#include "minigames/aiming/rhythm/rhythm_scene.h"
 #include "minigames/elimination/arena/arena_scene.h"
 #include "minigames/elimination/block/block_scene.h"
 #include "minigames/elimination/bomb/bomb_scene.h"
@@ -89,6 +90,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       RunnerScenes(),
       PaintScenes(),
       FunRaceScenes(),
+      RhythmScenes(),
   };
   // clang-format on
 
