@@ -106,6 +106,16 @@ inline const StringKey kNextRewardDay{"NextRewardDay"};
 inline const StringKey kLastCheastopen{"lastCheastopen"};
 /// The older wheel's last spin, in ticks.
 inline const StringKey kLastSpinWheel{"LastSpinWheel"};
+/// The older free coins, the badge's and the second button's: when each last paid, in ticks.
+inline const StringKey kLastFreeCoins{"LastFreeCoins"};
+inline const StringKey kLastCoinsOpen{"LastCoinsOpen"};
+/// The older daily reward: when it was last claimed, and when the game last started, in ticks.
+inline const StringKey kLastRewardOpen{"LastRewardOpen"};
+inline const StringKey kCheckDeactivateTime{"CheckDeactivateTime"};
+/// 1 from each start of the game until the older menu has offered the daily reward.
+inline const IntKey kDailyReward{"DailyReward"};
+/// 2 while the older menu asks for a rating, which then takes the daily reward's place at its opening.
+inline const IntKey kRateCount{"RateCount"};
 inline const IntKey kRewardDay{"RewardDay"};
 /// The week whose trophy has been paid; the leaderboard's file keeps it too, but apart from the coins.
 inline const IntKey kTrophiesWeekNumber{"TrophiesWeekNumber"};
