@@ -155,6 +155,23 @@ TEST(Music, ABumpTakesTheMicrophoneOnlyFromAHolderOfAThirdOfASecondAndKnocksItDo
   EXPECT_FALSE(Singer(Blue).Self().IsActive());
 }
 
+TEST(Music, OneWhoKeepsPressingAgainstANewHolderTakesTheMicrophoneOnceItsGraceIsOver) {
+  Driver drive;
+  StartRound(drive, "MusicGame", {.humans = 2, .bots = false});
+  Put(Red, Mic().Position() + Vec2(-0.7f, 0));
+  drive.Stick(Red, {1, 0});
+  drive.Wait(0.15f);
+  drive.Release(Red);
+  ASSERT_TRUE(Singer(Red).IsHaveMic);
+  Put(Blue, Singer(Red).Self().Position() + Vec2(-0.7f, 0));
+  drive.Stick(Blue, {1, 0});
+  drive.Wait(0.1f);
+  ASSERT_TRUE(Singer(Red).IsHaveMic);
+  drive.Wait(MusicPlayer::kStealAfter);
+  EXPECT_TRUE(Singer(Blue).IsHaveMic);
+  EXPECT_FALSE(Singer(Red).Self().IsActive());
+}
+
 TEST(Music, NobodyAtTheMicrophoneIsATieWithNoPointsInASeries) {
   Driver drive;
   for (Seat seat : kSeats) drive.Set(Keys::NewCount(seat), 9);

@@ -28,9 +28,9 @@ void MusicPlayer::Think() {
   if (IsHaveMic) {
     const Vec2 away = AwayFromOthers();
     if (away == Vec2(0)) return Roam();
-    return Walk(away * (FleeSpeed / MoveSpeed));
+    return Walk(Rotated(away, dodge_) * (FleeSpeed / MoveSpeed));
   }
-  if (const Object* mic = Target()) WalkTo(mic->Position(), ChaseSpeed);
+  if (const Object* mic = Target()) WalkTo(mic->Position(), Random().Float(ChaseLeast, ChaseMost));
 }
 
 Vec2 MusicPlayer::AwayFromOthers() const {
@@ -63,12 +63,21 @@ void MusicPlayer::OnContactEnter(const Contact& contact) {
     return;
   }
   if (!other.HasTag(kPlayerTag)) return;
-  MusicPlayer* holder = other.GetInParents<MusicPlayer>();
-  if (holder && !IsHaveMic && holder->IsHaveMic && holder->RunTimer >= kStealAfter) {
-    holder->RemoveNotes();
-    SetNotes();
-  }
+  Steal(other);
   Push(contact);
+}
+
+void MusicPlayer::OnContactStay(const Contact& contact) {
+  // One who keeps pressing against a new holder takes the microphone once the holder's grace is over, as a fresh bump
+  // would; otherwise a holder pinned in a corner could keep it for good.
+  if (IsMove && contact.other->HasTag(kPlayerTag)) Steal(*contact.other);
+}
+
+void MusicPlayer::Steal(Object& other) {
+  MusicPlayer* holder = other.GetInParents<MusicPlayer>();
+  if (!holder || IsHaveMic || !holder->IsHaveMic || holder->RunTimer < kStealAfter) return;
+  holder->RemoveNotes();
+  SetNotes();
 }
 
 void MusicPlayer::Push(const Contact& contact) {
@@ -89,6 +98,7 @@ void MusicPlayer::SetNotes() {
   Self().SetLayer(MusicTags::kMicLayer);
   Spotlight->Follow(Self(), Owner);
   IsHaveMic = true;
+  if (IsAIPlayer) dodge_ = Random().Float(-DodgeMost, DodgeMost);
   SingSource->Play();
   MusicNotes->Emitting = true;
   MusicNotes->Play();

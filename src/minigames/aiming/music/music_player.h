@@ -17,9 +17,11 @@ class MusicPlayer : public Walker {
   static constexpr int kAchievement = 31;
   static constexpr float kAchievementHold = 10;  ///< Seconds of unbroken singing by a solo human.
 
-  float force{};       ///< The push of a bump, as an impulse.
-  float ChaseSpeed{};  // units a second: a bot's pace after the microphone
-  float FleeSpeed{};   // units a second: a singing bot's pace away from the others
+  float force{};  ///< The push of a bump, as an impulse.
+  // Units a second: a bot's pace after the microphone, drawn anew in every step, and its pace away from the others.
+  float ChaseLeast{}, ChaseMost{};
+  float FleeSpeed{};
+  float DodgeMost{};   ///< Degrees, at most, that a singing bot turns off the straight way from the others.
   float WallMargin{};  ///< Units from the edge of the stage at which a fleeing bot turns back in.
   Bounds Stage{};      ///< Where the bots may run.
 
@@ -44,11 +46,15 @@ class MusicPlayer : public Walker {
   void OnEnabled() override;
   void OnFrame() override;
   void OnContactEnter(const Contact& contact) override;
+  void OnContactStay(const Contact& contact) override;
 
  private:
   void PickUp();
+  void Steal(Object& other);
   void Push(const Contact& contact);
   Vec2 AwayFromOthers() const;
+
+  float dodge_ = 0;  // degrees, drawn at each pickup
 };
 
 }  // namespace tumbrelin

@@ -23,10 +23,11 @@ constexpr float kWarmUpFade = 1.2f;              // seconds
 
 // Units a second.
 constexpr float kWalkSpeed = 4.3f;
-constexpr float kChaseSpeed = 3.7f;
-constexpr float kFleeSpeed = 3.6f;
+constexpr float kChaseLeast = 3.8f, kChaseMost = 4.6f;
+constexpr float kFleeSpeed = 3.9f;
 constexpr float kPush = 2.2f;           // units a second, given to each of two players that bump
 constexpr float kBotWallMargin = 1.6f;  // units
+constexpr float kBotDodge = 35;         // degrees
 
 // The spotlight's glide after the holder.
 constexpr float kDampTime = 0.2f;  // seconds
@@ -58,10 +59,6 @@ constexpr Prop kHall[] = {
     {"music/speaker", {9.25f, 1.1f}, Still, true},
     {"music/speaker", {-9.35f, -2.2f}, Still, false, 0.85f},
     {"music/speaker", {9.35f, -2.2f}, Still, true, 0.85f},
-    {"music/drape", {-11.6f, 4.4f}, Still, true},
-    {"music/drape", {11.6f, 4.4f}},
-    {"music/speaker", {-11.2f, -0.6f}, Still, false, 0.9f},
-    {"music/speaker", {11.2f, -0.6f}, Still, true, 0.9f},
     {"music/truss", {0, 4.45f}},
     {"music/disco", {-3.4f, 4.75f}, Spin, false, 0.8f},
     {"music/disco", {3.4f, 4.75f}, Spin, true, 0.8f},
@@ -86,10 +83,11 @@ std::vector<Fan> Crowd() {
       fans.push_back({{x, y}, kShirts[shirt++ % 6], 0.95f + 0.05f * static_cast<float>(row)});
     }
   }
+  // Beside the stage, seen only in wide windows: a column each side, from the back to the front.
   for (float side : {-1.f, 1.f}) {
-    for (int i = 0; i < 5; ++i) {
-      const float y = 2.6f - 1.5f * static_cast<float>(i);
-      fans.push_back({{side * (10.6f + 0.45f * static_cast<float>(i % 2)), y}, kShirts[shirt++ % 6], 0.9f});
+    for (int i = 0; i < 8; ++i) {
+      const float y = 3.4f - 1.05f * static_cast<float>(i);
+      fans.push_back({{side * (10.75f + 0.55f * static_cast<float>(i % 2)), y}, kShirts[shirt++ % 6], 0.9f});
     }
   }
   return fans;
@@ -111,7 +109,9 @@ void HoldMic(Figure& figure, Seat) {
 MusicPlayer& BuildSinger(Object& object, Seat seat, SpotLightTargetMove& spotlight) {
   MusicPlayer& player = AddWalker<MusicPlayer>(object, seat);
   player.MoveSpeed = kWalkSpeed;
-  player.ChaseSpeed = kChaseSpeed;
+  player.ChaseLeast = kChaseLeast;
+  player.ChaseMost = kChaseMost;
+  player.DodgeMost = kBotDodge;
   player.FleeSpeed = kFleeSpeed;
   player.WallMargin = kBotWallMargin;
   player.Stage = kWalkingField;
