@@ -7,6 +7,7 @@
 #include "meta/tournament/tournament_scene.h"
 #include "minigames/aiming/music/music_scene.h"
 #include "minigames/aiming/paint/paint_scene.h"
+#include "minigames/aiming/pie/pie_scene.h"
 #include "minigames/elimination/arena/arena_scene.h"
 #include "minigames/elimination/block/block_scene.h"
 #include "minigames/elimination/bomb/bomb_scene.h"
@@ -87,6 +88,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       RunnerScenes(),
       PaintScenes(),
       MusicScenes(),
+      PieScenes(),
   };
   // clang-format on
 
