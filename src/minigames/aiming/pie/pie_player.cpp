@@ -126,8 +126,7 @@ void PiePlayer::SetPie() {
   IsHaveBall = true;
   MyPie->SetActive(true);
   RunClip = FigureClips::kCarry;
-  Tween::Punch(MyPie->SetScale(0.4f), 0.3f);
-  Tween::Scale(*MyPie, 1, 0.25f).Eased(Ease::OutBack);
+  Tween::Scale(MyPie->SetScale(0.4f), 1, 0.25f).Eased(Ease::OutBack);
   PlaySound("pie/take", 0.6f, RandomLook().Float(0.95f, 1.08f));
 }
 

@@ -27,6 +27,7 @@ constexpr float kRoundTime = 60;  // seconds
 // The seats.
 constexpr float kRunSpeed = 4.2f;      // units a second
 constexpr float kBotRunSpeed = 5.4f;   // units a second, of which a bot walks most of the way to a stand
+constexpr Vec2 kCarriedPie{0, 1.62f};  // over the head, in the figure's frame
 constexpr Vec2 kThrowPoint{0.62f, 0};  ///< Clear of the thrower's own body, which is 0.33 across.
 
 // A thrown pie: a push of `kThrowImpulse` on a body of `kPieMass`, slowed by `kPieDrag`, which falls at
@@ -130,7 +131,8 @@ PiePlayer& BuildThrower(Scene& scene, Object& object, Seat seat) {
   player.ThrowRange = PieBulletScript::Range(kThrowImpulse, kPieMass, kPieDrag);
   player.DustColor = Color::Hex(0xe9f7c9).WithAlpha(0.8f);
   player.Knocks = AddKnockDown(object, seat);
-  player.MyPie = player.Look->Joint(Rig::kHand).AddChild("Pie", {0.05f, 0.1f}).Sprite("pie/pie").SetActive(false);
+  // Held up over the head, where the arms of the carrying run reach.
+  player.MyPie = player.Look->Joint(Rig::kBody).AddChild("Pie", kCarriedPie).Sprite("pie/pie").SetActive(false);
   player.AimLine = AddAimLine(scene, seat, player.ThrowRange);
   return player;
 }
