@@ -28,7 +28,7 @@ struct Menu {
 TEST(FortuneWheelManager, SpinsOnceWhenDuePaysWhereItStopsAndIsDueAgainFiveHoursLater) {
   Menu menu;
   FortuneWheelManager& wheel = *menu.wheel;
-  EXPECT_EQ(Prefs::Get(FortuneWheelManager::kLastSpinWheel), "0");
+  EXPECT_EQ(Prefs::Get(Keys::kLastSpinWheel), "0");
   ASSERT_TRUE(wheel.SpinBonusButton->IsActive());
   menu.drive.Tap("SpinBonusButton");
   ASSERT_TRUE(wheel.SpinCanvas->IsActive());

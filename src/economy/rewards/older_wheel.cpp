@@ -15,7 +15,7 @@ namespace tumbrelin {
 
 using namespace FortuneWheel;
 
-void FortuneWheelManager::OnCreated() { Timer.Read(kLastSpinWheel); }
+void FortuneWheelManager::OnCreated() { Timer.Read(Keys::kLastSpinWheel); }
 
 void FortuneWheelManager::OnStart() {
   if (CoinsText) CoinsText->Set("0");
@@ -33,7 +33,7 @@ void FortuneWheelManager::CloseSpinCanvas() {
 }
 
 void FortuneWheelManager::OnFrame() {
-  Timer.Store(kLastSpinWheel);
+  Timer.Store(Keys::kLastSpinWheel);
   CountUp.Follow(CurCoins, CoinsText.Get(), "+");
   if (SpinBonusButton && Timer.IsCheastReddy(DeviceNow())) SpinBonusButton->SetActive(true);
   if (GoButton) GoButton->SetActive(!_isStarted);
@@ -63,7 +63,7 @@ void FortuneWheelManager::TurnWheel() {
     Circle->Spun = true;
     Circle->State = WheelLook::Mood::Turning;
   }
-  Timer.Start(kLastSpinWheel, DeviceNow());
+  Timer.Start(Keys::kLastSpinWheel, DeviceNow());
   if (WheelNotification) WheelNotification();
 }
 

@@ -14,7 +14,6 @@ class FortuneWheelManager : public Component {
  public:
   static constexpr float kWaitTime = 5 * 3600 * 1000.f;  // milliseconds
   static constexpr std::string_view kBonusKind = "X2Spin";
-  inline static const StringKey kLastSpinWheel{"LastSpinWheel"};
 
   TickTimer Timer{.WaitTime = kWaitTime};
   std::string GameKey;
