@@ -9,10 +9,11 @@
 namespace tumbrelin {
 
 void SendReminder(std::string_view id, LocalTime time) {
-  constexpr int kWordings = 2;
+  // The older menu's reminders say the same: the morning has one wording, the others two.
+  const int wordings = id == "morning" ? 1 : 2;
   ToolsManager* tools = ToolsManager::Instance();
   if (!tools) return;
-  const std::string term = fmt::format("reminder.{}.{}", id, RandomLook().Int(1, kWordings));
+  const std::string term = fmt::format("reminder.{}.{}", id, RandomLook().Int(1, wordings));
   tools->CancelNotification(id);
   tools->SendNotification(id, Translate(term + ".title"), Translate(term + ".body"), time);
 }

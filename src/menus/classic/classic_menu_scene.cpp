@@ -1,6 +1,7 @@
 #include "menus/classic/classic_menu_scene.h"
 
 #include "core/session/menu_manager.h"
+#include "economy/rewards/legacy_notifications.h"
 #include "menus/classic/menu/menu_controller.h"
 #include "menus/classic/menu/panels.h"
 #include "menus/classic/pickers/cup_for_win_script.h"
@@ -21,6 +22,7 @@ void BuildClassicMenuScene(Scene& scene) {
   // Before the cup chooser stores its count.
   root.Add<DeleteBoardGameKeys>();
   MenuController& menu = root.Add<MenuController>();
+  root.Add<TumbrelinNotifications>();
 
   Object& backdrop = AddCanvas(scene, "Backdrop", -10);
   Object& background = AddStretched(backdrop, "BackgroundCanvas", Vec2(-kBackgroundOverhang));

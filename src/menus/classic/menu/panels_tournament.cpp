@@ -121,8 +121,11 @@ void AddChampionshipLength(const PanelBuild& build) {
 
 /// A slot machine of `games` pictures, hidden until the random button shows it.
 Object& AddMachine(Object& body, BigTournament& tournament, int games) {
-  Object& machine = AddStretched(body, fmt::format("RandomGroup{}", games));
-  Object& well = AddWell(machine, "Reels", {{0, 60}, {1780, 400}});
+  // Over the grid and the tray, so that nothing else is picked while it draws.
+  Object& machine = AddBackdrop(body, fmt::format("RandomGroup{}", games), 0.55f);
+  Object& panel = AddPanel(machine, "Panel", {{0, 40}, {1840, 470}}).With<PopIn>();
+  AddRibbon(panel, "Title", {0, 215}, 760, "setup.drawing");
+  Object& well = AddWell(panel, "Reels", {{0, -20}, {1760, 330}});
   RandomBigTournament& slots = machine.Add<RandomBigTournament>();
   slots.Tournament = tournament;
   const float size = std::min(180.f, 1700.f / games - 14);

@@ -11,7 +11,7 @@ namespace tumbrelin {
 void RandomBigTournament::OnEnabled() {
   LevelImageNum = 0;
   IsStartGame = false;
-  for (const Ref<Image>& image : LevelImg) image->SetPicture("ui/question");
+  for (const Ref<Image>& image : LevelImg) image->SetPicture(std::string(kUnknownPicture));
   CallAfter(FirstDelay, &RandomBigTournament::StartRandom);
 }
 
