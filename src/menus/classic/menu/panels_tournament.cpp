@@ -12,6 +12,7 @@
 #include "menus/decor/card_scenes.h"
 #include "menus/setup/availability.h"
 #include "menus/setup/picks.h"
+#include "menus/setup/scene_shelf.h"
 
 namespace tumbrelin {
 namespace {
@@ -199,23 +200,21 @@ void AddVersus(const PanelBuild& build) {
   versus.Tray = tray;
 
   const std::vector<SceneInfo>& scenes = *MiniGamesData::Instance().SpecialScenes("versus");
-  constexpr Vec2 kTile{400, 260};
-  const int columns = std::min<int>(4, std::max<int>(1, std::ssize(scenes)));
-  for (int index = 0; const SceneInfo& scene : scenes) {
-    const int rowCount = (std::ssize(scenes) + columns - 1) / columns;
-    const Vec2 at{InRow(index % columns, columns, kTile.x + 16), 80 - InRow(index / columns, rowCount, kTile.y + 16)};
-    Button& tile = AddButton(frame.body, scene.scene, {at, kTile}, {Theme::kCream});
-    Object& face = tile.Self().At("Face");
-    face.At("Gloss").SetActive(false);
-    AddImage(face, "Picture", {.size = kTile - 40.f}, scene.icon).Cover = true;
-    ChoseButtonScript& chooser = tile.Self().Add<ChoseButtonScript>();
+  SceneShelf& shelf = AddSceneShelf(frame.body);
+  shelf.Fill(scenes);
+  shelf.SetMargins(0, PickTray::kHeight);
+  for (const SceneInfo& scene : scenes) {
+    Object& tile = shelf.ButtonOf(scene);
+    // The corner counts the picks instead.
+    tile.At("Face/Number").SetActive(false);
+    ChoseButtonScript& chooser = tile.Add<ChoseButtonScript>();
     chooser.IsVS = true;
     chooser.MyLevelName = scene.scene;
     chooser.VSScript = versus;
-    chooser.Mytext = AddPickCounter(tile.Self());
-    tile.Clicked.Subscribe(chooser, &ChoseButtonScript::MyButton);
-    tile.Interactable = IsPlayable(scene.scene);
-    ++index;
+    chooser.Mytext = AddPickCounter(tile);
+    Button& button = tile.Require<Button>();
+    button.Clicked.Subscribe(chooser, &ChoseButtonScript::MyButton);
+    button.Interactable = IsPlayable(scene.scene);
   }
   menu.VSTournamentCamera = page;
 }
