@@ -81,15 +81,18 @@ template <class Picker>
 void AddCase(const PanelBuild& build, std::string name, std::string title, Ref<Object>& panel) {
   const ViewFrame frame = AddMenuPanel(build, std::move(name), std::move(title), {3, -1});
   Object& body = frame.body;
-  CaseScript& box = AddRect(body, "Case", {{0, 0}, {1500, 560}}).Add<CaseScript>();
-  AddPanel(box.Self(), "Lid", {{0, 0}, {1500, 560}}, Theme::kNight);
+  AddRays(body, {0, 0}, 1700, kWhite.WithAlpha(0.18f));
+  CaseScript& box = AddRect(body, "Case", {{0, -20}, {1520, 560}}).Add<CaseScript>();
+  AddImage(box.Self(), "Handle", {{0, 300}, {420, 90}}, "ui/pill", kInk);
+  AddPanel(box.Self(), "Lid", {.size = {1520, 560}}, Theme::kCoral);
+  AddImage(box.Self(), "Clasp", {{0, -262}, {150, 64}}, "ui/pill", Theme::kGold);
   AudioSource& rattle = box.Self().Add<AudioSource>();
   rattle.ClipName = "menu/reel";
   box.Source = rattle;
   std::array<Ref<RandomLevel>, 3> slots;
   for (int slot = 0; slot < 3; ++slot) {
-    Object& well = AddWell(box.Self(), fmt::format("Slot{}", slot + 1), {{InRow(slot, 3, 460), 0}, {420, 420}});
-    Image& picture = AddImage(well, "Img", {.size = Vec2(340)}, std::string(kUnknownPicture));
+    Object& well = AddWell(box.Self(), fmt::format("Slot{}", slot + 1), {{InRow(slot, 3, 470), 0}, {440, 360}});
+    Image& picture = AddImage(well, "Img", {.size = {400, 300}}, std::string(kUnknownPicture));
     Picker& picker = picture.Self().Add<Picker>();
     picker.Img = picture;
     picker.IsLevel1 = slot == 0;
