@@ -56,6 +56,8 @@ inline const IntKey kTimeInGame{"TimeInGame"};
 IntKey Score(Seat seat);
 inline const IntKey kRedWeekScore{"RedWeekScore"};
 inline const IntKey kLastNumberWeekScoreReset{"LastNumberWeekScoreReset"};
+/// The player's weekly place, 1 to 4, when the older leaderboard last showed it; 0 after its trophy is paid.
+inline const IntKey kMyTrophy{"MyTrophy"};
 
 // What a seat wears, by item number, and its name.
 IntKey SeatColor(Seat seat);
@@ -100,6 +102,8 @@ inline const IntKey kOxideCount{"OxideCount"};
 inline const StringKey kNextSpin{"NextSpin"};
 inline const StringKey kNextFreeCoins{"NextFreeCoins"};
 inline const StringKey kNextRewardDay{"NextRewardDay"};
+/// The older menu's gift chest: when it was last opened, in ticks.
+inline const StringKey kLastCheastopen{"lastCheastopen"};
 inline const IntKey kRewardDay{"RewardDay"};
 /// The week whose trophy has been paid; the leaderboard's file keeps it too, but apart from the coins.
 inline const IntKey kTrophiesWeekNumber{"TrophiesWeekNumber"};
