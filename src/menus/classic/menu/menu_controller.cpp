@@ -151,6 +151,13 @@ void MenuController::NeedBot(bool bots) {
   Show(*Cam[GameNum]);
 }
 
+void MenuController::BotsBack() {
+  Back();
+  BotsCam->SetActive(false);
+  const bool series = needMap && GameNum == kTournamentPanel;
+  Show(series ? *TournamentPlayers : *Cam[kPlayersPanel]);
+}
+
 void MenuController::BackToPlayers() {
   Back();
   Show(*Cam[kPlayersPanel]);
@@ -237,6 +244,12 @@ void MenuController::BigGames(int count) {
   Show(*BigTournamentCamera);
 }
 
+void MenuController::BigGamesBack() {
+  Back();
+  BigTournamentGamesCamera->SetActive(false);
+  Show(*Cam[kTournamentPanel]);
+}
+
 void MenuController::BackToTournaments() {
   Back();
   Show(*Cam[kTournamentPanel]);
@@ -287,6 +300,12 @@ void MenuController::AdventureNeedBot(bool bots) {
   Prefs::Set(Keys::kNeedBot, bots ? 1 : 0);
   AdventureBotsCamera->SetActive(false);
   Show(*AdventureMap);
+}
+
+void MenuController::AdventureBotsBack() {
+  Back();
+  AdventureBotsCamera->SetActive(false);
+  Show(*AdventurePlayers);
 }
 
 void MenuController::AdventureBackToPlayer() {

@@ -62,6 +62,8 @@ class MenuController : public Component {
   void BackToMainMenu();
   void Player(int humans);
   void NeedBot(bool bots);
+  /// Back from the bots question to the players, which the older menu offered no way to do.
+  void BotsBack();
   void BackToPlayers();
   void GameModeRace(int mode);
   void GameModeTank(int mode);
@@ -75,6 +77,7 @@ class MenuController : public Component {
   void TournamentTanksRandom();
   void TournamentBigButton();
   void BigGames(int count);
+  void BigGamesBack();
   void BackToTournaments();
   void TournamentVSButton();
   void BackToTournamentsVS();
@@ -84,6 +87,7 @@ class MenuController : public Component {
   void AdventureBackToMain();
   void AdventurePlayer(int humans);
   void AdventureNeedBot(bool bots);
+  void AdventureBotsBack();
   void AdventureBackToPlayer();
   void AdventureMapButton(int board);
 

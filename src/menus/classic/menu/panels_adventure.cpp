@@ -56,7 +56,8 @@ void AddAdventurePanels(const PanelBuild& build) {
   AddPlayerCardsNamed(players.body, "AdventurePlayer", {menu, &MenuController::AdventurePlayer});
   menu.AdventurePlayers = *players.body.Parent();
 
-  const ViewFrame bots = AddMenuPanel(build, "AdventureBotsCamera", "setup.bots", {-2, 0});
+  const ViewFrame bots = AddMenuPanel(build, "AdventureBotsCamera", "setup.bots", {-2, 0}, "AdventureBotsBack",
+                                      &MenuController::AdventureBotsBack);
   AddBotCards(bots.body, "AdventureNeedBot", {menu, &MenuController::AdventureNeedBot});
   menu.AdventureBotsCamera = *bots.body.Parent();
 

@@ -26,6 +26,7 @@ void AddMainPanel(const PanelBuild& build) {
   page.Add<PanelPlace>();
   page.SetActive(false);
   menu.FirstCamera = page;
+  AddFestivities(page);
   AddTitle(AddStage(page, "Title", {0, 328}, 0.53f));
 
   struct Mode {

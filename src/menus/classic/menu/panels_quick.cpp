@@ -117,8 +117,7 @@ void AddQuickPanels(const PanelBuild& build) {
   AddPlayerCardsNamed(tournament.body, "Player", {menu, &MenuController::Player});
   menu.TournamentPlayers = *tournament.body.Parent();
 
-  // No way back from here but on: the players are asked again from the start.
-  const ViewFrame bots = AddMenuPanel(build, "BotsCam", "setup.bots", {3, 0});
+  const ViewFrame bots = AddMenuPanel(build, "BotsCam", "setup.bots", {3, 0}, "BotsBack", &MenuController::BotsBack);
   AddBotCards(bots.body, "NeedBot", {menu, &MenuController::NeedBot});
   menu.BotsCam = *bots.body.Parent();
 }

@@ -110,7 +110,8 @@ void AddCase(const PanelBuild& build, std::string name, std::string title, Ref<O
 
 void AddChampionshipLength(const PanelBuild& build) {
   MenuController& menu = build.menu;
-  const ViewFrame frame = AddMenuPanel(build, "BigTournamentGamesCamera", "setup.games", {3, -1});
+  const ViewFrame frame = AddMenuPanel(build, "BigTournamentGamesCamera", "setup.games", {3, -1}, "BigGamesBack",
+                                       &MenuController::BigGamesBack);
   constexpr Color kColors[] = {Theme::kGreen, Theme::kBlue, Theme::kCoral};
   for (int index = 0; const int games : kChampionshipLengths) {
     const Card card = AddCard(frame.body, fmt::format("x{}", games), {{InRow(index, 3, 490), 20}, {460, 540}},
