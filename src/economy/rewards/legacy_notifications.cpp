@@ -1,8 +1,9 @@
 #include "economy/rewards/legacy_notifications.h"
 
+#include "economy/rewards/notification_texts.h"
+
 #include <fmt/chrono.h>
 
-#include "core/localization/language_data.h"
 #include "core/session/keys.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -24,16 +25,17 @@ void TumbrelinNotifications::OnStart() {
 
   const int wording = RandomLook().Int(1, 2);
   const std::string language = Prefs::Get(Keys::kLanguage);
-  if (LanguageId(language) >= 0) {
-    const auto text = [&](std::string_view term) {
-      return InTextLanguageData::Instance().GetTranslation(fmt::format("reminder.{}", term), language);
-    };
-    WheelTitle = text(fmt::format("spin.{}.title", wording));
-    WheelBody = text(fmt::format("spin.{}.body", wording));
-    DailyTitle = text(fmt::format("daily.{}.title", wording));
-    DailyBody = text(fmt::format("daily.{}.body", wording));
-    MorningTitle = text("morning.1.title");
-    MorningBody = text("morning.1.body");
+  if (const auto wheel = NotificationText("spin", wording, language)) {
+    WheelTitle = wheel->title;
+    WheelBody = wheel->body;
+  }
+  if (const auto daily = NotificationText("daily", wording, language)) {
+    DailyTitle = daily->title;
+    DailyBody = daily->body;
+  }
+  if (const auto morning = NotificationText("morning", 1, language)) {
+    MorningTitle = morning->title;
+    MorningBody = morning->body;
   }
 
   NotificationCentre& centre = NotificationCentre::Current();
