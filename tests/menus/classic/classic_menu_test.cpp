@@ -210,5 +210,21 @@ TEST(ClassicMenu, TheTutorialAndTheNewStickerShowUntilSeen) {
   EXPECT_FALSE(drive.Until("TutorialCanvas", 0));
 }
 
+TEST(ClassicMenu, TheRewardsAndTheLeaderboardOpenFromTheMainPanelAndLeadBack) {
+  Driver drive(Classic());
+  OpenMenu(drive);
+  // A first run: the wheel and the chest are both due.
+  PressAll(drive, {"SpinBonusButton"});
+  EXPECT_TRUE(drive.Until("SpinCanvas", 0));
+  PressAll(drive, {"CloseButton", "Gift"});
+  EXPECT_TRUE(drive.Until("GiftCanvas", 0));
+  PressAll(drive, {"CloseGiftCanvas", "LeaderScreen"});
+  EXPECT_TRUE(drive.Until("LeaderCamera", 0));
+  EXPECT_FALSE(drive.Until("FirstCamera", 0));
+  PressAll(drive, {"LeaderScreenBack"});
+  EXPECT_TRUE(drive.Until("FirstCamera", 0));
+  EXPECT_FALSE(drive.Until("GiftCanvas", 0));
+}
+
 }  // namespace
 }  // namespace tumbrelin

@@ -108,6 +108,18 @@ void MenuController::CustomScreenBack() {
   CustomCamera->SetActive(false);
 }
 
+void MenuController::LeaderScreen() {
+  Forward();
+  FirstCamera->SetActive(false);
+  Show(*LeaderCamera);
+}
+
+void MenuController::LeaderScreenBack() {
+  Back();
+  Show(*FirstCamera);
+  LeaderCamera->SetActive(false);
+}
+
 // The grid, and the players and bots of a quick game or a tournament.
 
 void MenuController::GameButton(const ClassicGame& game) {

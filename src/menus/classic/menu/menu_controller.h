@@ -36,6 +36,8 @@ class MenuController : public Component {
   Ref<Object> BotsCam, TournamentPlayers;
   Ref<Object> AdventurePlayers, AdventureBotsCamera, AdventureMap;
   Ref<Object> AchiveCamera, CustomCamera;
+  /// The older leaderboard.
+  Ref<Object> LeaderCamera;
   Ref<Object> TutorialCanvas, NewSticker;
   Ref<Object> RandomCamera, RandomTanksCamera;
   Ref<Object> BigTournamentGamesCamera, BigTournamentCamera, VSTournamentCamera;
@@ -56,6 +58,8 @@ class MenuController : public Component {
   void AchivScreenBack();
   void CustomScreen();
   void CustomScreenBack();
+  void LeaderScreen();
+  void LeaderScreenBack();
 
   // The grid, and the players and bots of a quick game or a tournament.
   void GameButton(const ClassicGame& game);

@@ -1,4 +1,7 @@
 #include "economy/achievements/level_badge.h"
+#include "economy/rewards/gift_chest.h"
+#include "economy/rewards/legacy_notifications.h"
+#include "economy/rewards/older_wheel.h"
 #include "economy/wallet/coin_counter.h"
 #include "engine/anim/animator.h"
 #include "menus/classic/menu/panels.h"
@@ -75,6 +78,21 @@ void AddMainPanel(const PanelBuild& build) {
   AddLabel(sticker, "Label", {.size = {124, 44}}, "menu.new", {.size = 34});
   Throb(sticker.SetLocalRotation(-7));
   menu.NewSticker = sticker;
+
+  // The rewards down the left edge, the leaderboard at the right, as the newer menu has its rewards and settings.
+  constexpr float kInset = 140;  // of the badges' middles from the edges
+  constexpr float kRows[] = {225, 10, -205};
+  constexpr Vec2 kBadge{160, 160};
+  FortuneWheelManager& wheel = AddOlderWheel(page, {{kInset, kRows[0]}, kBadge, Anchor::kLeft}, build.canvas);
+  if (TumbrelinNotifications* notifications = menu.Self().Get<TumbrelinNotifications>()) {
+    wheel.WheelNotification = [reminders = Ref(*notifications)] {
+      if (reminders) reminders->WheelNotification();
+    };
+  }
+  AddGiftChest(page, {{kInset, kRows[1]}, kBadge, Anchor::kLeft}, build.canvas);
+  Button& leaders = AddBadgeButton(page, "LeaderScreen", {{-kInset, kRows[0]}, kBadge, Anchor::kRight},
+                                   {Theme::kGreen, "menu/leaders", "menu.leaders", 36});
+  leaders.Clicked.Subscribe(menu, &MenuController::LeaderScreen);
 
   AddLevelBadge(page, "LevelBadge");
   AddCoinCounter(page);

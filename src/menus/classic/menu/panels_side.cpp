@@ -3,6 +3,7 @@
 #include "menus/classic/rate/rate_script.h"
 #include "menus/classic/settings/options.h"
 #include "menus/decor/card.h"
+#include "menus/leaders/older_leader_board.h"
 
 namespace tumbrelin {
 namespace {
@@ -142,6 +143,10 @@ void AddSidePanels(const PanelBuild& build) {
                                      &MenuController::AchivScreenBack, "menu/medal");
   menu.CustomCamera = AddComingPanel(build, "CustomCamera", "menu.shop", {0, -1}, "CustomScreenBack",
                                      &MenuController::CustomScreenBack, "menu/shop");
+  const ViewFrame leaders = AddMenuPanel(build, "LeaderCamera", "leaders.title", {-1, 1}, "LeaderScreenBack",
+                                         &MenuController::LeaderScreenBack);
+  AddOlderLeaderBoard(leaders.body);
+  menu.LeaderCamera = *leaders.body.Parent();
   AddOptions(build);
   AddSocial(build);
   AddRate(build);
