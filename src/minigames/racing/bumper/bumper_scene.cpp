@@ -92,39 +92,59 @@ struct Place {
   float botSight;  // units from the middle of its goal, in which a bot sees the balls
 };
 
+// The scenery keeps to bands, so that no window from 4:3 to 21:9 shows a prop cut by its edge: what every window
+// shows, within 11 units either side and 6.2 up and down; the strips above and below it, to 8.2, that only the
+// tallest windows show; and the strips beside it, out to 14.4, that only the widest show. Strings of flags and lights
+// run on past the edges.
+constexpr float kTopRow = 6.35f, kBottomRow = -8.1f;  // where props in the top and bottom strips stand
+constexpr float kStripScale = 0.8f;                   // what fits the strips' 2 units
+
 constexpr Prop kFair[] = {
-    {"bumper/tree", {-9.6f, 8.2f}, Sway},
-    {"bumper/tree", {-3.4f, 8.6f}, Sway},
-    {"bumper/tree", {4.2f, 8.4f}, Sway, true},
-    {"bumper/tree", {10.4f, 8.0f}, Sway, true},
-    {"bumper/tent", {-8.6f, 4.4f}},
-    {"bumper/tent", {8.7f, 4.6f}, Still, true},
+    {"bumper/tree", {-9.9f, kTopRow}, Sway, false, kStripScale},
+    {"bumper/tree", {-6.5f, kTopRow + 0.1f}, Sway, true, kStripScale},
+    {"bumper/balloons", {-3.5f, kTopRow + 0.2f}, Sway, false, kStripScale},
+    {"bumper/tree", {3.6f, kTopRow + 0.1f}, Sway, true, kStripScale},
+    {"bumper/tree", {6.9f, kTopRow}, Sway, false, kStripScale},
+    {"bumper/tree", {10.0f, kTopRow + 0.05f}, Sway, true, kStripScale},
+    {"bumper/tent", {-8.6f, 3.6f}},
+    {"bumper/tent", {8.7f, 3.7f}, Still, true},
     {"bumper/tree", {-13.2f, 3.2f}, Sway},
     {"bumper/tree", {13.3f, -0.8f}, Sway, true},
     {"bumper/ferris", {-8.9f, -0.9f}},
     {"bumper/booth", {8.8f, 0.2f}},
     {"bumper/balloons", {-12.4f, -2.6f}, Sway},
-    {"bumper/balloons", {12.6f, 3.8f}, Sway, true},
-    {"bumper/crowd", {-8.6f, -6.3f}, Float},
-    {"bumper/crowd", {8.6f, -6.1f}, Float, true},
+    {"bumper/balloons", {12.6f, 3.6f}, Sway, true},
     {"bumper/bunting", {-9.6f, -7.0f}},
     {"bumper/bunting", {9.6f, -7.1f}, Still, true},
-    {"bumper/tree", {-13.4f, -6.6f}, Sway},
-    {"bumper/tree", {13.2f, -6.2f}, Sway, true},
-    {"bumper/balloons", {-3.6f, -7.8f}, Sway},
-    {"bumper/balloons", {3.9f, -7.7f}, Sway, true},
+    {"bumper/crowd", {-8.6f, -6.0f}, Float},
+    {"bumper/crowd", {8.6f, -6.0f}, Float, true},
+    {"bumper/tree", {-13.4f, -5.9f}, Sway},
+    {"bumper/tree", {13.2f, -5.8f}, Sway, true},
+    {"bumper/balloons", {-3.6f, kBottomRow}, Sway, false, kStripScale},
+    {"bumper/balloons", {3.9f, kBottomRow}, Sway, true, kStripScale},
 };
 
 constexpr Prop kNight[] = {
-    {"bumper/palm", {-9.4f, 8.3f}, Sway},       {"bumper/palm", {9.8f, 8.1f}, Sway, true},
-    {"bumper/neon_star", {-3.6f, 7.6f}, Spin},  {"bumper/neon_star", {3.8f, 7.5f}, Spin},
-    {"bumper/neon_arch", {-8.7f, 4.0f}},        {"bumper/neon_arch", {8.7f, 4.0f}, Still, true},
-    {"bumper/speaker", {-8.8f, -0.8f}, Float},  {"bumper/speaker", {8.8f, -0.4f}, Float, true},
-    {"bumper/neon_star", {-12.6f, 1.2f}, Spin}, {"bumper/neon_star", {12.7f, -2.1f}, Spin},
-    {"bumper/palm", {-13.2f, -4.2f}, Sway},     {"bumper/palm", {13.3f, 4.6f}, Sway, true},
-    {"bumper/string_lights", {-9.6f, -6.9f}},   {"bumper/string_lights", {9.6f, -7.0f}, Still, true},
-    {"bumper/speaker", {-4.2f, -7.4f}, Float},  {"bumper/speaker", {4.4f, -7.5f}, Float, true},
-    {"bumper/neon_star", {-8.6f, -4.6f}, Spin}, {"bumper/neon_star", {8.9f, -4.8f}, Spin},
+    {"bumper/palm", {-9.4f, kTopRow}, Sway, false, 0.72f},
+    {"bumper/palm", {9.8f, kTopRow}, Sway, true, 0.72f},
+    {"bumper/neon_star", {-3.6f, 7.6f}, Spin},
+    {"bumper/neon_star", {3.8f, 7.5f}, Spin},
+    {"bumper/neon_star", {-6.5f, 6.85f}, Spin},
+    {"bumper/neon_star", {6.6f, 6.9f}, Spin},
+    {"bumper/neon_arch", {-8.7f, 3.3f}},
+    {"bumper/neon_arch", {8.7f, 3.3f}, Still, true},
+    {"bumper/speaker", {-8.8f, -0.8f}, Float},
+    {"bumper/speaker", {8.8f, -0.4f}, Float, true},
+    {"bumper/neon_star", {-12.6f, 1.2f}, Spin},
+    {"bumper/neon_star", {12.7f, -2.1f}, Spin},
+    {"bumper/palm", {-13.2f, -4.2f}, Sway},
+    {"bumper/palm", {13.2f, 2.9f}, Sway, true},
+    {"bumper/string_lights", {-9.6f, -6.9f}},
+    {"bumper/string_lights", {9.6f, -7.0f}, Still, true},
+    {"bumper/speaker", {-4.2f, kBottomRow}, Float},
+    {"bumper/speaker", {4.4f, kBottomRow}, Float, true},
+    {"bumper/neon_star", {-8.6f, -4.6f}, Spin},
+    {"bumper/neon_star", {8.9f, -4.8f}, Spin},
 };
 
 /// A solid piece of the arena's wall between two points on its inner face; `out` points away from the play.
