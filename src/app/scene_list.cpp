@@ -6,6 +6,7 @@
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
 #include "minigames/aiming/paint/paint_scene.h"
+#include "minigames/aiming/rhythm/rhythm_scene.h"
 #include "minigames/elimination/arena/arena_scene.h"
 #include "minigames/elimination/block/block_scene.h"
 #include "minigames/elimination/bomb/bomb_scene.h"
@@ -23,6 +24,7 @@
 #include "minigames/elimination/zombie/zombie_scene.h"
 #include "minigames/racing/boat/boat_scene.h"
 #include "minigames/racing/bumper/bumper_scene.h"
+#include "minigames/racing/fun_race/fun_race_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/runner/runner_scene.h"
@@ -87,6 +89,8 @@ std::vector<SceneEntry> MiniGameScenes() {
       GhostScenes(),
       RunnerScenes(),
       PaintScenes(),
+      FunRaceScenes(),
+      RhythmScenes(),
   };
   // clang-format on
 
