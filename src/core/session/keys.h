@@ -114,8 +114,6 @@ inline const StringKey kLastRewardOpen{"LastRewardOpen"};
 inline const StringKey kCheckDeactivateTime{"CheckDeactivateTime"};
 /// 1 from each start of the game until the older menu has offered the daily reward.
 inline const IntKey kDailyReward{"DailyReward"};
-/// 2 while the older menu asks for a rating, which then takes the daily reward's place at its opening.
-inline const IntKey kRateCount{"RateCount"};
 inline const IntKey kRewardDay{"RewardDay"};
 /// The week whose trophy has been paid; the leaderboard's file keeps it too, but apart from the coins.
 inline const IntKey kTrophiesWeekNumber{"TrophiesWeekNumber"};
@@ -129,6 +127,18 @@ inline const FloatKey kMusicV{"MusicV"};
 inline const IntKey kAudioCheck{"AudioCheck"};
 inline const StringKey kLanguage{"Language"};
 inline const IntKey kUseRightSide{"UseRightSide"};
+
+// The older start screen's answers to the policy and to personalised adverts.
+inline const IntKey kPolicyPlayer{"PolicyPlayer"};
+inline const IntKey kPlayerAge{"PlayerAge"};
+/// 1 once the advert question has been answered; "AdsRequest" then holds 0 for personalised adverts, 1 for none.
+inline const IntKey kCCPAid{"CCPAid"};
+inline const IntKey kAdsRequest{"AdsRequest"};
+
+// The request to rate the game: 0 and 1 count the menus opened, 2 asks, 3 never asks again.
+inline const IntKey kRateCount{"RateCount"};
+/// 1 once the first request has been shown.
+inline const IntKey kRandomCount{"RandomCount"};
 
 // What has been shown already.
 inline const IntKey kNewGameTutorial{"NewGameTutorial"};
