@@ -6,6 +6,7 @@
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
 #include "minigames/aiming/paint/paint_scene.h"
+#include "minigames/aiming/plane/plane_scene.h"
 #include "minigames/elimination/arena/arena_scene.h"
 #include "minigames/elimination/block/block_scene.h"
 #include "minigames/elimination/bomb/bomb_scene.h"
@@ -85,6 +86,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       GhostScenes(),
       RunnerScenes(),
       PaintScenes(),
+      PlaneScenes(),
   };
   // clang-format on
 
