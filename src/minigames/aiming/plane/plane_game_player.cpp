@@ -102,7 +102,11 @@ void PlaneGamePlayer::PickQuarry() {
       if (!Flight.Sky.Contains(plane->Position())) continue;
       // Nearest first, but one that is still to come along is worth a chase more than one that has gone past.
       const Vec2 to = plane->Position() - at;
-      const float cost = Length(to) + (Dot(to, Heading()) < 0 ? 3.f : 0.f);
+      float cost = Length(to) + (Dot(to, Heading()) < 0 ? Flight.GonePast : 0);
+      for (const Ref<Object>& seat : Scene::Current().FindAllWithTag(kPlayerTag)) {
+        const auto* other = seat->Get<PlaneGamePlayer>();
+        if (other && other != this && other->Quarry() == plane.Get()) cost += Flight.Crowded;
+      }
       if (!quarry_ || cost < best) {
         quarry_ = plane;
         best = cost;

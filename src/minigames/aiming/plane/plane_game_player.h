@@ -14,6 +14,8 @@ struct PlaneBotFlight {
   float TurnRate{};      ///< The part of the angle to its way that is closed in a second.
   float LeadTime{};      ///< Seconds ahead of its quarry that it aims for.
   float RethinkEvery{};  // seconds
+  float Crowded{};       ///< Units that a plane which another seat chases is reckoned the farther, so that bots spread.
+  float GonePast{};      ///< Units that a plane behind it is reckoned the farther.
   Bounds Sky;            ///< Where it keeps its goal, clear of the walls.
 };
 
@@ -37,6 +39,9 @@ class PlaneGamePlayer : public SeatPlayer {
   float Shoottimer = 0;     ///< Seconds since the last shot.
   float VelocitySpeed = 0;  // units a second
   float StepTimer = 0;
+
+  /// The big plane that it chases, if it is a bot.
+  const Object* Quarry() const { return quarry_.Get(); }
 
   /// The engine's pitch in the next frame, from this one's and the plane's speed in units a second.
   static float EnginePitch(float pitch, float speed, bool throttle);

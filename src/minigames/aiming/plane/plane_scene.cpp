@@ -42,12 +42,14 @@ constexpr Vec2 kMuzzle{0.72f, -0.04f};  ///< Ahead of the plane's own collider, 
 constexpr Vec2 kCockpit{-0.12f, 0.08f};
 constexpr float kPilotScale = 0.42f;
 constexpr float kAimLength = 4.5f;  // units ahead of the muzzle
-constexpr float kEngineVolume = 0.16f;
+constexpr float kEngineVolume = 0.22f;
 constexpr PlaneBotFlight kBotFlight{.Speed = 5.2f,
                                     .Acceleration = 11,
                                     .TurnRate = 7,
                                     .LeadTime = 0.45f,
                                     .RethinkEvery = 1.1f,
+                                    .Crowded = 3,
+                                    .GonePast = 3,
                                     .Sky = {kSky.min + Vec2(0.6f), kSky.max - Vec2(0.6f)}};
 // Where the seats start, all heading right, towards the big planes.
 constexpr Vec2 kStartOffset{2.0f, 1.7f};
@@ -112,7 +114,7 @@ Clip Propeller(std::string_view path, float seconds) {
 
 void AddAimLine(Object& plane, Seat seat) {
   Object& aim = plane.AddChild("Aim", kMuzzle + Vec2(kAimLength / 2, 0)).SetOrder(Order::kDecals);
-  aim.Add<TiledSprite>("plane/aim", Vec2(kAimLength, 0.12f)).Tint = ColorOf(seat).WithAlpha(0.6f);
+  aim.Add<TiledSprite>("plane/aim", Vec2(kAimLength, 0.16f)).Tint = ColorOf(seat).WithAlpha(0.75f);
 }
 
 PlaneGamePlayer& BuildPlane(Object& plane, Seat seat, bool isBot) {
@@ -301,30 +303,31 @@ void AddWalls(Scene& scene) {
 
 using enum Motion;
 
-constexpr Prop kCoast[] = {
-    {"plane/sun", {-9.6f, 4.9f}, Spin, false, 0.9f},
-    {"plane/cloud", {-5.2f, 2.6f}, Float, false, 0.8f},
-    {"plane/cloud", {3.9f, 3.2f}, Float, true, 0.7f},
-    {"plane/cloud", {8.6f, 0.9f}, Float, false, 0.6f},
-    {"plane/cloud", {-9.8f, -0.6f}, Float, true, 0.7f},
-    {"plane/cloud", {0.4f, -1.6f}, Float, false, 0.55f},
-    {"plane/balloon", {6.8f, -2.0f}, Float, false, 0.7f},
-    {"plane/balloon", {-10.6f, 2.4f}, Float, true, 0.6f},
-    {"plane/island", {-8.6f, -4.55f}},
-    {"plane/boat", {-2.6f, -5.2f}, Float},
-    {"plane/boat", {5.2f, -4.75f}, Float, true, 0.8f},
-    {"plane/rocks", {10.2f, -4.6f}, Still, true},
+constexpr Prop kSkyProps[] = {
+    {"plane/sun", {-9.6f, 4.9f}, Spin, false, 0.9f},        {"plane/cloud", {-5.2f, 2.6f}, Float, false, 0.8f},
+    {"plane/cloud", {3.9f, 3.2f}, Float, true, 0.7f},       {"plane/cloud", {8.6f, 0.9f}, Float, false, 0.6f},
+    {"plane/cloud", {-9.8f, -0.6f}, Float, true, 0.7f},     {"plane/cloud", {0.4f, -1.6f}, Float, false, 0.55f},
+    {"plane/balloon", {10.4f, -1.6f}, Float, false, 0.55f}, {"plane/balloon", {-10.8f, 2.4f}, Float, true, 0.5f},
+};
+
+/// What floats on the sea, in front of it: the nearer, the lower and bigger.
+constexpr Prop kSeaProps[] = {
+    {"plane/ship", {3.2f, -4.3f}, Float, false, 0.55f}, {"plane/island", {-8.6f, -4.55f}},
+    {"plane/rocks", {10.2f, -4.6f}, Still, true},       {"plane/boat", {-2.6f, -5.3f}, Float},
+    {"plane/buoy", {-5.6f, -6.1f}, Float, false, 0.9f}, {"plane/boat", {6.6f, -6.2f}, Float, true, 0.9f},
+    {"plane/buoy", {1.4f, -6.5f}, Float, true, 0.8f},
 };
 
 void AddPlace(Scene& scene) {
   scene.Add("Sky").Sprite("plane/sky", Order::kBackdrop);
-  AddScenery(scene, kCoast);
-  Object& sea = scene.Add("Sea", {0, kSeaLevel - 2.4f}).SetOrder(Order::kBackdrop + 20);
-  TiledSprite& waves = sea.Add<TiledSprite>("plane/sea", Vec2(30, 4.8f));
-  waves.Offset = {0, 0.5f};
+  AddScenery(scene, kSkyProps);
+  AddScenery(scene, kSeaProps, Order::kBackdrop + 25);
+  // A tile of the sea is clear below its water, so that it does not bleed into the crest above.
+  Object& sea = scene.Add("Sea", {0, kSeaLevel - 2.6f}).SetOrder(Order::kBackdrop + 20);
+  sea.Add<TiledSprite>("plane/sea", Vec2(30, 5.19f));
   sea.With<Animator>(Clip("Lap", 4).Looping().X("", Swing(-0.3f, 0.3f, 4)));
-  Object& bank = scene.Add("CloudBank", {0, 5.6f}).SetOrder(Order::kCanopy);
-  bank.Add<TiledSprite>("plane/cloud_bank", Vec2(30, 2.6f));
+  Object& bank = scene.Add("CloudBank", {0, 5.9f}).SetOrder(Order::kCanopy);
+  bank.Add<TiledSprite>("plane/cloud_bank", Vec2(30, 3.2f));
   bank.With<Animator>(Clip("Drift", 6).Looping().X("", Swing(-0.2f, 0.2f, 6)));
 
   // clang-format off
