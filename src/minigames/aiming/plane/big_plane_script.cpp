@@ -22,7 +22,9 @@ void BigPlaneScript::OnStep() { Self().Require<Body>().SetVelocity(-Self().Right
 
 void BigPlaneScript::OnFrame() {
   DamageTimer += Time::Delta();
-  if (Health <= 0) BringDown();
+  if (Health <= 0) return BringDown();
+  // Flown across and out of sight, where no bullet reaches it: it waits in the pool.
+  if (Dot(Self().Position(), -Self().Right()) > Vanish) Self().SetActive(false);
 }
 
 void BigPlaneScript::Takedamage(Vec2 at) {

@@ -22,6 +22,7 @@ class BigPlaneScript : public Component, public IPolledObject {
   Ref<Particles> Smoke;   ///< Trails once it is badly hurt.
   float SmokesBelow{};    ///< Health under which it smokes.
   Builder BigplaneDown;   ///< Its wreck.
+  float Vanish{};         ///< Units past the middle of the sky, on the far side, at which it is out of sight and gone.
   std::vector<std::string> HitSounds;
 
   float Health = kFullHealth;

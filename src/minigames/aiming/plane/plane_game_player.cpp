@@ -1,5 +1,6 @@
 #include "minigames/aiming/plane/plane_game_player.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/figure/figure_clips.h"
@@ -16,6 +17,7 @@ constexpr float kRevving = 0.2f;     ///< Units a second above which the engine'
 constexpr float kPitchSpeed = 0.1f;  ///< Units a second that raise the pitch by one, in each frame's worth.
 /// How far past straight up or down the nose must go before the plane rolls over, as a part of a turn's sine.
 constexpr float kRollPast = 0.15f;
+constexpr float kFlashTime = 0.06f;  // seconds
 
 }  // namespace
 
@@ -77,7 +79,8 @@ void PlaneGamePlayer::BotStep() {
   steeringBasics->IsSMove = true;
   StepTimer = 0;
   rethink_ -= Time::kStep;
-  if (rethink_ <= 0 || !quarry_ || !quarry_->IsActive() || !Flight.Sky.Contains(quarry_->Position())) PickQuarry();
+  const bool lost = quarry_ && (!quarry_->IsActive() || !Flight.Sky.Contains(quarry_->Position()));
+  if (rethink_ <= 0 || lost) PickQuarry();
 
   Vec2 goal = Flight.Sky.Centre();
   if (quarry_) {
@@ -94,6 +97,11 @@ void PlaneGamePlayer::PickQuarry() {
   rethink_ = Flight.RethinkEvery;
   quarry_ = nullptr;
   const Vec2 at = Self().Position();
+  std::vector<const Object*> chased;
+  for (const Ref<Object>& seat : Scene::Current().FindAllWithTag(kPlayerTag)) {
+    const auto* other = seat->Get<PlaneGamePlayer>();
+    if (other && other != this && other->Quarry()) chased.push_back(other->Quarry());
+  }
   float best = 0;
   for (Seat seat : kSeats) {
     const std::string_view team = PlaneTags::TeamTagOf(seat);
@@ -103,10 +111,7 @@ void PlaneGamePlayer::PickQuarry() {
       // Nearest first, but one that is still to come along is worth a chase more than one that has gone past.
       const Vec2 to = plane->Position() - at;
       float cost = Length(to) + (Dot(to, Heading()) < 0 ? Flight.GonePast : 0);
-      for (const Ref<Object>& seat : Scene::Current().FindAllWithTag(kPlayerTag)) {
-        const auto* other = seat->Get<PlaneGamePlayer>();
-        if (other && other != this && other->Quarry() == plane.Get()) cost += Flight.Crowded;
-      }
+      cost += Flight.Crowded * static_cast<float>(std::ranges::count(chased, plane.Get()));
       if (!quarry_ || cost < best) {
         quarry_ = plane;
         best = cost;
@@ -124,7 +129,8 @@ void PlaneGamePlayer::Fire() {
   bullet->At("Look").Require<SpriteRenderer>().Paint = ColorOf(Owner);
   const float volume = IsAIPlayer ? 0.12f : 0.3f;
   PlaySound(RandomLook().Pick(ShootSounds), volume, RandomLook().Float(0.92f, 1.08f));
-  Effects::Poof(muzzle, kWhite.WithAlpha(0.7f), 0.18f);
+  MuzzleFlash->SetActive(true);
+  CallAfter(kFlashTime, [this] { MuzzleFlash->SetActive(false); });
 }
 
 void PlaneGamePlayer::OnRoundOver(bool won) {

@@ -29,6 +29,7 @@ class PlaneGamePlayer : public SeatPlayer {
   float TurnRate{};   ///< A human's: the part of the angle to the stick that is closed in a second.
   std::string BooletTag;
   Ref<Object> BooletTransform1;  ///< The muzzle: bullets leave it along its heading.
+  Ref<Object> MuzzleFlash;       ///< Lit for an instant at each shot.
   float ReloadTime{};            ///< Seconds between two shots.
   std::vector<std::string> ShootSounds;
   Ref<AudioSource> Source;  ///< The engine.

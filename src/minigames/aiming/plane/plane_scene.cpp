@@ -128,6 +128,8 @@ PlaneGamePlayer& BuildPlane(Object& plane, Seat seat, bool isBot) {
   player.ShootSounds = {"plane/shot1", "plane/shot2"};
   player.Flight = kBotFlight;
   player.BooletTransform1 = plane.AddChild("BooletTransform1", kMuzzle);
+  Object& flash = player.BooletTransform1->AddChild("Flash").SetOrder(Order::kEffects - 1).Sprite("plane/flash");
+  player.MuzzleFlash = flash.SetActive(false);
 
   AudioSource& engine = plane.Add<AudioSource>();
   engine.ClipName = "plane/motor";
@@ -246,6 +248,7 @@ Builder BigPlane(Seat team) {
     script.Smoke = puffs;
     script.SmokesBelow = kSmokesBelow;
     script.BigplaneDown = Wreck(team);
+    script.Vanish = kPlanesFrom.x;
     script.HitSounds = {"plane/hit1", "plane/hit2", "plane/hit3"};
   };
 }
