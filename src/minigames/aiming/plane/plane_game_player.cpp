@@ -108,6 +108,7 @@ void PlaneGamePlayer::PickQuarry() {
     if (team == BooletTag) continue;
     for (const Ref<Object>& plane : Scene::Current().FindAllWithTag(team)) {
       if (!Flight.Sky.Contains(plane->Position())) continue;
+      if (Dot(plane->Position() - Flight.Sky.min, plane->Right()) < Flight.LetGo) continue;
       // Nearest first, but one that is still to come along is worth a chase more than one that has gone past.
       const Vec2 to = plane->Position() - at;
       float cost = Length(to) + (Dot(to, Heading()) < 0 ? Flight.GonePast : 0);

@@ -16,6 +16,7 @@ struct PlaneBotFlight {
   float RethinkEvery{};  // seconds
   float Crowded{};       ///< Units that a plane which another seat chases is reckoned the farther, so that bots spread.
   float GonePast{};      ///< Units that a plane behind it is reckoned the farther.
+  float LetGo{};         ///< Units from the far edge of `Sky` within which a plane is about to leave, and let go.
   Bounds Sky;            ///< Where it keeps its goal, clear of the walls.
 };
 

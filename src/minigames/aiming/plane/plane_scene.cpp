@@ -48,8 +48,9 @@ constexpr PlaneBotFlight kBotFlight{.Speed = 5.2f,
                                     .TurnRate = 7,
                                     .LeadTime = 0.45f,
                                     .RethinkEvery = 1.1f,
-                                    .Crowded = 3,
+                                    .Crowded = 5,
                                     .GonePast = 3,
+                                    .LetGo = 2.5f,
                                     .Sky = {kSky.min + Vec2(0.6f), kSky.max - Vec2(0.6f)}};
 // Where the seats start, all heading right, towards the big planes.
 constexpr Vec2 kStartOffset{2.0f, 1.7f};
