@@ -13,8 +13,9 @@
 namespace tumbrelin {
 namespace {
 
-constexpr float kRevving = 0.2f;     ///< Units a second above which the engine's pitch follows the speed.
-constexpr float kPitchSpeed = 0.1f;  ///< Units a second that raise the pitch by one, in each frame's worth.
+constexpr float kRevving = 0.2f;  ///< Units a second above which the engine's pitch follows the speed.
+/// Under the throttle the pitch is the speed over this, times a frame: at 60 frames a second, 6 units a second is 1.
+constexpr float kPitchSpeed = 0.1f;
 /// How far past straight up or down the nose must go before the plane rolls over, as a part of a turn's sine.
 constexpr float kRollPast = 0.15f;
 constexpr float kFlashTime = 0.06f;  // seconds
@@ -54,9 +55,7 @@ void PlaneGamePlayer::OnStep() {
 
 void PlaneGamePlayer::OnFrame() {
   VelocitySpeed = Length(rb->Velocity());
-  if (IsAIPlayer) {
-    StepTimer += Time::Delta();
-  } else {
+  if (!IsAIPlayer) {
     const Vec2 stick = StickTilt();
     TurnTowards(stick, TurnRate);
     if (Throttle(stick) && Shoottimer >= ReloadTime) Fire();
@@ -77,7 +76,6 @@ void PlaneGamePlayer::OnLateFrame() {
 void PlaneGamePlayer::BotStep() {
   if (Shoottimer >= ReloadTime) Fire();
   steeringBasics->IsSMove = true;
-  StepTimer = 0;
   rethink_ -= Time::kStep;
   const bool lost = quarry_ && (!quarry_->IsActive() || !Flight.Sky.Contains(quarry_->Position()));
   if (rethink_ <= 0 || lost) PickQuarry();

@@ -40,7 +40,6 @@ class PlaneGamePlayer : public SeatPlayer {
 
   float Shoottimer = 0;     ///< Seconds since the last shot.
   float VelocitySpeed = 0;  // units a second
-  float StepTimer = 0;
 
   /// The big plane that it chases, if it is a bot.
   const Object* Quarry() const { return quarry_.Get(); }
