@@ -5,8 +5,10 @@
 #include "menus/start/start_scene.h"
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
+#include "minigames/aiming/music/music_scene.h"
 #include "minigames/aiming/paint/paint_scene.h"
 #include "minigames/aiming/plane/plane_scene.h"
+#include "minigames/aiming/pie/pie_scene.h"
 #include "minigames/aiming/rhythm/rhythm_scene.h"
 #include "minigames/elimination/arena/arena_scene.h"
 #include "minigames/elimination/block/block_scene.h"
@@ -91,6 +93,8 @@ std::vector<SceneEntry> MiniGameScenes() {
       RunnerScenes(),
       PaintScenes(),
       PlaneScenes(),
+      MusicScenes(),
+      PieScenes(),
       FunRaceScenes(),
       RhythmScenes(),
   };
