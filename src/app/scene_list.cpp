@@ -10,6 +10,7 @@
 #include "minigames/aiming/music/music_scene.h"
 #include "minigames/aiming/paint/paint_scene.h"
 #include "minigames/aiming/pie/pie_scene.h"
+#include "minigames/aiming/plane/plane_scene.h"
 #include "minigames/aiming/rhythm/rhythm_scene.h"
 #include "minigames/elimination/arena/arena_scene.h"
 #include "minigames/elimination/block/block_scene.h"
@@ -93,6 +94,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       GhostScenes(),
       RunnerScenes(),
       PaintScenes(),
+      PlaneScenes(),
       MusicScenes(),
       PieScenes(),
       FunRaceScenes(),
