@@ -203,10 +203,7 @@ bool CustomizeController::ConsistsOfWhiteSpace(std::string_view text) {
 
 void CustomizeController::OnEnabled() {
   // The screen opens on the wardrobe, whatever it was left on.
-  GetCoinsObject->Self().SetActive(false);
-  GetCoinsBack->SetActive(false);
-  CustomObject->SetActive(true);
-  PlayerObject->SetActive(true);
+  ShowCoinsOffer(false);
   NamePanel->SetActive(false);
   ChooseSeat(ChosenSeat);
   ChangeLayer();
@@ -253,20 +250,22 @@ void CustomizeController::ShowPreview() {
   for (Seat seat : kSeats) DressHead(*SeatHeads[seat], Outfit::Of(seat));
 }
 
+void CustomizeController::ShowCoinsOffer(bool show) {
+  GetCoinsObject->Self().SetActive(show);
+  GetCoinsBack->SetActive(show);
+  if (MoreCoinsButton) MoreCoinsButton->SetActive(!show);
+  CustomObject->SetActive(!show);
+  PlayerObject->SetActive(!show);
+}
+
 void CustomizeController::GetCoinsButton(const CustomInfo* wanted) {
-  GetCoinsObject->Self().SetActive(true);
+  ShowCoinsOffer(true);
   GetCoinsObject->ShowFor(ChosenSeat, wanted);
-  GetCoinsBack->SetActive(true);
-  CustomObject->SetActive(false);
-  PlayerObject->SetActive(false);
   Forward();
 }
 
 void CustomizeController::BackToCustom() {
-  GetCoinsObject->Self().SetActive(false);
-  GetCoinsBack->SetActive(false);
-  CustomObject->SetActive(true);
-  PlayerObject->SetActive(true);
+  ShowCoinsOffer(false);
   Back();
 }
 

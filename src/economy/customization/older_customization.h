@@ -145,7 +145,7 @@ class CustomizeController : public Component {
   Ref<Tabs> PlayerFrame, KindFrame;
   PerSeat<Ref<Object>> SeatHeads;
   Ref<CoinOffer> GetCoinsObject;
-  Ref<Object> CustomObject, PlayerObject, GetCoinsBack;
+  Ref<Object> CustomObject, PlayerObject, GetCoinsBack, MoreCoinsButton;
   std::array<Ref<Object>, kCustomizeTypes.size()> Group1Objects;
 
   /// The seat buttons, Red to Yellow.
@@ -169,6 +169,7 @@ class CustomizeController : public Component {
   void OnEnabled() override;
   void OnFrame() override;
   void ChooseSeat(Seat seat);
+  void ShowCoinsOffer(bool show);
 };
 
 /// What the menu needs to reach in the built shop.
@@ -179,7 +180,7 @@ struct OlderCustomization {
 };
 
 /// Fills `body` with the older shop. The coin counter goes in the top right corner of its parent, where a page's header
-/// leaves room.
+/// leaves room, and the purchase and rename panels over all of that parent.
 OlderCustomization AddOlderCustomization(Object& body);
 
 }  // namespace tumbrelin

@@ -128,8 +128,8 @@ void AddItemColumn(Object& body, CustomizeController& controller, BuyPanelScript
   }
 }
 
-void AddBuyPanel(Object& body, BuyPanelScript& buy) {
-  Object& cover = AddBackdrop(body, "BuyPanel", 0.65f);
+void AddBuyPanel(Object& page, BuyPanelScript& buy) {
+  Object& cover = AddBackdrop(page, "BuyPanel", 0.65f);
   Object& panel = AddPanel(cover, "Panel", {{0, -30}, {900, 900}}).With<PopIn>();
   AddRibbon(panel, "Ribbon", {0, -4}, 710, "shop.buy-question", Theme::kRed, Anchor::kTop);
   Button& close = AddButton(panel, "ClosePanel", {{-24, -24}, Vec2(116), Anchor::kTopRight},
@@ -148,8 +148,8 @@ void AddBuyPanel(Object& body, BuyPanelScript& buy) {
   cover.SetActive(false);
 }
 
-void AddNamePanel(Object& body, CustomizeController& controller) {
-  Object& cover = AddBackdrop(body, "NamePanel", 0.65f);
+void AddNamePanel(Object& page, CustomizeController& controller) {
+  Object& cover = AddBackdrop(page, "NamePanel", 0.65f);
   Object& panel = AddPanel(cover, "Panel", {{0, -30}, {960, 500}}).With<PopIn>();
   AddRibbon(panel, "Ribbon", {0, -4}, 770, "shop.rename", Theme::kBlue, Anchor::kTop);
   Button& close = AddButton(panel, "CloseNamePanel", {{-24, -24}, Vec2(116), Anchor::kTopRight},
@@ -171,9 +171,11 @@ void AddNamePanel(Object& body, CustomizeController& controller) {
   cover.SetActive(false);
 }
 
-void AddCoinsOffer(Object& body, CustomizeController& controller) {
+void AddCoinsOffer(Object& body, Object& page, CustomizeController& controller) {
   controller.GetCoinsObject = AddStretched(body, "GetCoinsObject").SetActive(false).Add<CoinOffer>();
-  Button& back = AddButton(body, "BackToCustom", {{95, 0}, {130, 124}, Anchor::kLeft}, {.icon = "ui/icon_back"});
+  // Over the page's own back button while the offer shows, so that back leads to the shop first, as in the newer one.
+  Button& back = AddButton(page, "BackToCustom", {{110, -89}, {150, 124}, Anchor::kTopLeft}, {.icon = "ui/icon_back"});
+  back.IsBack = true;
   back.Clicked.Subscribe(controller, &CustomizeController::BackToCustom);
   controller.GetCoinsBack = back.Self().SetActive(false);
 }
@@ -187,17 +189,19 @@ OlderCustomization AddOlderCustomization(Object& body) {
   BuyPanelScript& buy = screen.Add<BuyPanelScript>();
   buy.CheckForAchieves = achieves;
 
-  Object& corner = body.Parent() ? *body.Parent() : body;
-  AddCoinCounter(corner);
-  Button& more = AddButton(corner, "GetCoinsButton", {{-420, -85}, Vec2(112), Anchor::kTopRight},
+  // The page that holds the body: its top right corner, and all of it for the panels that ask something.
+  Object& page = body.Parent() ? *body.Parent() : body;
+  AddCoinCounter(page);
+  Button& more = AddButton(page, "GetCoinsButton", {{-420, -85}, Vec2(112), Anchor::kTopRight},
                            {.color = Theme::kGreen, .icon = "ui/icon_plus"});
   more.Clicked.Subscribe(controller, [&controller] { controller.GetCoinsButton(); });
+  controller.MoreCoinsButton = more.Self();
 
   AddSeatColumn(screen, controller);
   AddItemColumn(screen, controller, buy);
-  AddCoinsOffer(screen, controller);
-  AddBuyPanel(screen, buy);
-  AddNamePanel(screen, controller);
+  AddCoinsOffer(screen, page, controller);
+  AddBuyPanel(page, buy);
+  AddNamePanel(page, controller);
   return {controller, buy, achieves};
 }
 

@@ -18,17 +18,17 @@ struct Shop {
   explicit Shop(std::initializer_list<std::pair<const char*, Prefs::Value>> keys = {}) {
     drive.Load("MenuScene");
     for (const auto& [key, value] : keys) drive.Set(key, value);
-    Object& page = AddStretched(AddCanvas(Scene::Current(), "OlderMenu", 100), "CustomCamera");
-    Object& body = AddStretched(page, "Body");
+    page = AddStretched(AddCanvas(Scene::Current(), "OlderMenu", 100), "CustomCamera");
+    Object& body = AddStretched(*page, "Body");
     body.Require<UiRect>().SetOffsets(Vec2(0), {0, -170});
     built = AddOlderCustomization(body);
     drive.Wait(0.3f);
   }
 
-  /// Whether the object at `path` is active; the path starts with the name of any object of the shop.
+  /// Whether the object at `path` is active; the path starts with the name of any object of the page.
   bool Shows(std::string_view path) const {
     const std::size_t slash = path.find('/');
-    Object* object = FindNamed(built.controller->Self(), path.substr(0, slash));
+    Object* object = FindNamed(*page, path.substr(0, slash));
     if (object && slash != path.npos) object = object->Find(path.substr(slash + 1));
     return object && object->IsActive();
   }
@@ -40,6 +40,7 @@ struct Shop {
   void Kind(int tab) { Tap(fmt::format("Kinds/Tab{}", tab)); }
 
   Driver drive;
+  Ref<Object> page;
   OlderCustomization built;
 };
 
