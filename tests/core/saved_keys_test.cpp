@@ -27,7 +27,9 @@ const std::set<std::string> kNotSaved{
     "SoundV", "MusicV", "AudioCheck", "Language", "UseRightSide", "NewGameTutorial", "NewSticker", "HammerTutorial",
     "RocketTutorial", "BasketTutorial",
     // The older leaderboard's window and visits, on this device's web clock, and its made-up rivals.
-    "DaysLeft", "LastSession"};
+    "DaysLeft", "LastSession",
+    // What the older collection checks count afresh at each check.
+    "ColorAchieve", "HatsAchieve", "EffectsAchieve"};
 
 std::multiset<std::string> SavedNames() {
   std::multiset<std::string> names{Keys::kCurPoints.name};

@@ -28,7 +28,7 @@ void Check(const std::vector<IntKey>& keys, std::vector<IntKey>& owned, int achi
 
 }  // namespace
 
-void CheckForAchieves::OnCreated() {
+CheckForAchieves::CheckForAchieves() {
   ColorKeys = PricedKeys(CustomizeType::Color);
   HatKeys = PricedKeys(CustomizeType::Hat);
   EffectKeys = PricedKeys(CustomizeType::Effect);

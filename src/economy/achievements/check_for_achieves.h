@@ -17,12 +17,12 @@ class CheckForAchieves : public Component {
   std::vector<IntKey> ColorKeys, HatKeys, EffectKeys;
   std::vector<IntKey> ColorClosedKeys, HatClosedKeys, EffectClosedKeys;
 
+  /// The lists are there from the start, as the menu may check before the panel holding this has ever shown.
+  CheckForAchieves();
+
   void CheckColor();
   void CheckHats();
   void CheckEffects();
-
- private:
-  void OnCreated() override;
 };
 
 }  // namespace tumbrelin

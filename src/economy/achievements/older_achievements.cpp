@@ -28,15 +28,18 @@ void AchievementsScript::AchivmentButton() {
   }
   PlaySound("ui/pop", kVolume, 1.3f);
   if (AchievementsGroup) AchievementsGroup->CloseAchivments();
+  opening_ = true;
   CallAfter(kOpenDelay, &AchievementsScript::OpenAchive);
 }
 
 void AchievementsScript::OpenAchive() {
+  if (!std::exchange(opening_, false)) return;
   index = 1;
   Resize(true);
 }
 
 void AchievementsScript::CloseAchive() {
+  opening_ = false;
   if (index == 0 && openness_ == 0) return;
   index = 0;
   Resize(false);

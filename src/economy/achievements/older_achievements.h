@@ -46,6 +46,7 @@ class AchievementsScript : public Component {
 
   Tween resize_;
   float openness_ = 0;
+  bool opening_ = false;  // tapped, and about to open unless another row is tapped first
 };
 
 /// Keeps its rows in order: by state, highest first, equals as they were.

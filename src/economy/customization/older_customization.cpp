@@ -32,18 +32,20 @@ std::array<Seat, 3> OthersOf(Seat seat) {
   return {Seat::Blue, Seat::Green, Seat::Red};
 }
 
+/// The ownership under a key: any number but 0 is owned, as the newer shop reads it, so that the two agree.
+int OwnershipOf(const IntKey& key) { return Prefs::Get(key) != 0 ? 1 : 0; }
+
 }  // namespace
 
 // A colour.
 
 void ColorButton::RefreshItems() {
-  BuyCheck = Prefs::Get(BuyKey);
+  BuyCheck = OwnershipOf(BuyKey);
   if (IsFree) BuyCheck = 1;
   const bool worn = ColorNumberOf(ChosenSeat) == ColorNum;
   Tile.ShowFooter(*Info, BuyCheck == 1, worn);
   if (!pictured_) Tile.custom->Show(*Info, kWhite);
   pictured_ = kWhite;
-  if (BuyCheck != 0 && BuyCheck != 1) Tile.price->SetActive(false);
 }
 
 void ColorButton::CheckItem() {
@@ -61,7 +63,7 @@ void ColorButton::BuyColor() {
     Prefs::Set(Keys::SeatColor(ChosenSeat), ColorNum);
     GameData::SaveData();
     if (CustomController) CustomController->Preview->Celebrate();
-  } else if (BuyCheck == 0) {
+  } else {
     Coins = Wallet::Coins();
     if (Coins < Price) {
       if (CustomController) CustomController->GetCoinsButton(Info);
@@ -91,7 +93,7 @@ void BuyParentColorScript::RefreshAllItems() {
 // Another kind.
 
 void BuyItemScript::RefreshItems() {
-  BuyCheck = Prefs::Get(BuyKey);
+  BuyCheck = OwnershipOf(BuyKey);
   if (IsFree) {
     BuyCheck = 1;
     if (Prefs::Get(BuyKey) != 1) Prefs::Set(BuyKey, 1);
@@ -102,11 +104,7 @@ void BuyItemScript::RefreshItems() {
     Tile.custom->Show(*Info, color);
     pictured_ = color;
   }
-  if (BuyCheck == 0 || BuyCheck == 1) {
-    Tile.ShowFooter(*Info, BuyCheck == 1, BuyCheck == 1 && CheckNum == ItemNum);
-  } else {
-    Tile.price->SetActive(false);
-  }
+  Tile.ShowFooter(*Info, BuyCheck == 1, BuyCheck == 1 && CheckNum == ItemNum);
 }
 
 void BuyItemScript::CheckItem() {
@@ -120,7 +118,7 @@ void BuyItemScript::BuyColor() {
     Info->PutOn(ChosenSeat);
     GameData::SaveData();
     if (CustomController) CustomController->Preview->Celebrate();
-  } else if (BuyCheck == 0) {
+  } else {
     Coins = Wallet::Coins();
     if (Coins < Price) {
       if (CustomController) CustomController->GetCoinsButton(Info);
@@ -164,7 +162,7 @@ void BuyPanelScript::BuyItem() {
   // A second tap, or a second finger in the same frame, finds the panel closed or the item owned; and the coins are
   // checked again, as they may have gone elsewhere while it stood open.
   if (!BuyPanel || !BuyPanel->IsActiveSelf()) return;
-  if (Prefs::Get(ItemKey) == 1 || !Wallet::Spend(Price)) return ClosePanel();
+  if (OwnershipOf(ItemKey) == 1 || !Wallet::Spend(Price)) return ClosePanel();
   Prefs::Set(ItemKey, 1);
   if (UpdateCoins) UpdateCoins();
 

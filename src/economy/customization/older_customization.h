@@ -30,7 +30,7 @@ class ColorButton : public Component {
   /// The other three seats, in the order in which they give way.
   std::array<Seat, 3> OtherSeats{Seat::Blue, Seat::Green, Seat::Yellow};
   IntKey BuyKey;
-  /// The ownership last read; a free colour counts as owned with no key written.
+  /// The ownership last read, 0 or 1; a free colour counts as owned with no key written.
   int BuyCheck = 0;
   int ColorNum = 0;
   bool IsFree = false;

@@ -94,7 +94,9 @@ TEST(CheckForAchieves, OwningEveryPricedItemOfAKindUnlocksItsAchievementAndCount
                         {CustomizeType::Hat, &CheckForAchieves::CheckHats, "Achive7", "HatsAchieve", 0},
                         {CustomizeType::Effect, &CheckForAchieves::CheckEffects, "Achive26", "EffectsAchieve", 0}};
   Screen screen;
-  CheckForAchieves& checks = *screen.built.checks;
+  // The menu checks as it opens the panel, before the panel's objects have ever been active.
+  Object& hidden = AddStretched(AddCanvas(Scene::Current(), "Menu"), "Hidden").SetActive(false);
+  CheckForAchieves& checks = hidden.Add<CheckForAchieves>();
   for (const Case& kind : cases) {
     std::vector<std::string> priced;
     for (const CustomInfo& info : CustomizeData::Instance().Infos(kind.type)) {

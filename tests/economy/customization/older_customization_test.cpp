@@ -121,7 +121,14 @@ TEST(OlderShop, AFreeItemIsOwnedOnceShownAndAFreeColourWithoutItsKey) {
 }
 
 TEST(OlderShop, NumbersOutsideTheCataloguesShowAndGiveWayAsTheDefaults) {
-  Shop shop({{"ColorRed", 99}, {"HatsRed", 500}, {"CarRed", -3}, {"TankRed", 0}, {"PartRed", 77}, {"Color5", 1}});
+  // And an ownership key that holds neither 0 nor 1, which owns the hat as the newer shop reads it.
+  Shop shop({{"ColorRed", 99},
+             {"HatsRed", 500},
+             {"CarRed", -3},
+             {"TankRed", 0},
+             {"PartRed", 77},
+             {"Color5", 1},
+             {"Hats4", 2}});
   EXPECT_EQ(shop.drive.Errors(), 0);
   for (const char* worn : {"Color1", "Hats0", "Car1", "Tank1", "Part0"}) {
     EXPECT_TRUE(FindNamed(shop.built.controller->Self(), worn)->At("Card").At("Selected").IsActiveSelf()) << worn;
@@ -134,6 +141,10 @@ TEST(OlderShop, NumbersOutsideTheCataloguesShowAndGiveWayAsTheDefaults) {
   shop.Tap("Content/Color5");
   EXPECT_EQ(ColorNumberOf(Seat::Red), 5);
   EXPECT_EQ(shop.drive.Get("ColorBlue"), 1);
+  shop.Kind(3);
+  shop.Tap("Content/Hats4");
+  EXPECT_FALSE(shop.Shows("BuyPanel"));
+  EXPECT_EQ(WornNumber(CustomizeType::Hat, Seat::Red), 4);
   EXPECT_EQ(shop.drive.Errors(), 0);
 }
 
