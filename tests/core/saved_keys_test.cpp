@@ -31,7 +31,9 @@ const std::set<std::string> kNotSaved{
     // This device's starts, which end the older daily streak after a long absence, and arm its panel.
     "CheckDeactivateTime", "DailyReward",
     // The older leaderboard's window and visits, on this device's web clock, and its made-up rivals.
-    "DaysLeft", "LastSession"};
+    "DaysLeft", "LastSession",
+    // What the older collection checks count afresh at each check.
+    "ColorAchieve", "HatsAchieve", "EffectsAchieve"};
 
 std::multiset<std::string> SavedNames() {
   std::multiset<std::string> names{Keys::kCurPoints.name};

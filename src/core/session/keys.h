@@ -94,6 +94,10 @@ inline const IntKey kZombieAchieve{"ZombieAchieve"};
 inline const IntKey kPoliceAchiv{"policeAchiv"};
 inline const IntKey kTreasureAchiv{"treasureAchiv"};
 inline const IntKey kNoobAchieve{"NoobAchieve"};
+/// How many colours, hats and effects the older collection checks last found owned; the colours count the free ones.
+inline const IntKey kColorAchieve{"ColorAchieve"};
+inline const IntKey kHatsAchieve{"HatsAchieve"};
+inline const IntKey kEffectsAchieve{"EffectsAchieve"};
 inline const IntKey kIsPit{"IsPit"};
 inline const IntKey kIsWater{"IsWater"};
 inline const IntKey kOxideCount{"OxideCount"};

@@ -44,93 +44,105 @@ void CheckForReview() {
 
 // The row.
 
-void AchievementsCell::OnAttached() {
-  Self().Require<UiRect>().Clips = true;
-  Self().Add<Button>().Clicked.Subscribe(*this, &AchievementsCell::OnClick);
-  outline_ = AddStretched(Self(), "Outline", {2, 0}).With<Image>("ui/panel", Theme::kGold);
-  Object& panel = AddStretched(Self(), "Panel", {8, 6});
-  panel_ = panel.Add<Image>("ui/panel", kCollapsedColor);
+AchievementRow AddAchievementRow(Object& row, std::string collectName) {
+  AchievementRow face;
+  row.Require<UiRect>().Clips = true;
+  face.outline = AddStretched(row, "Outline", {2, 0}).With<Image>("ui/panel", Theme::kGold);
+  Object& panel = AddStretched(row, "Panel", {8, 6});
+  face.panel = panel.Add<Image>("ui/panel", AchievementRow::kCollapsedColor);
 
   Object& disc =
       AddImage(panel, "Disc", {{110, kRowTop + 4}, Vec2(146), Anchor::kTopLeft}, "ui/disc", Theme::kNight).Self();
-  icon_ = AddImage(disc, "Icon", {.size = Vec2(128)}, "");
+  face.icon = AddImage(disc, "Icon", {.size = Vec2(128)}, "");
 
-  label_ = AddLabel(panel, "Label", {{200, kRowTop + 30}, {760, 64}, Anchor::kTopLeft}, {},
-                    {.size = 52, .align = Align::Left});
-  label_->Self().Require<UiRect>().Pivot = Anchor::kLeft;
-  progress_ = AddBar(panel, "Progress", {{200, kRowTop - 36}, {560, 48}, Anchor::kTopLeft}, Theme::kGreen);
-  Object& bar = *progress_->Self().Parent();
+  face.label = AddLabel(panel, "Label", {{200, kRowTop + 30}, {760, 64}, Anchor::kTopLeft}, {},
+                        {.size = 52, .align = Align::Left});
+  face.label->Self().Require<UiRect>().Pivot = Anchor::kLeft;
+  face.progress = AddBar(panel, "Progress", {{200, kRowTop - 36}, {560, 48}, Anchor::kTopLeft}, Theme::kGreen);
+  Object& bar = *face.progress->Self().Parent();
   bar.Require<UiRect>().Pivot = Anchor::kLeft;
-  counter_ = AddText(bar, "Count", {.size = {520, 46}}, "", {.size = 36});
+  face.counter = AddText(bar, "Count", {.size = {520, 46}}, "", {.size = 36});
 
   Object& reward = AddRect(panel, "Reward", {{-570, kRowTop}, {230, 90}, Anchor::kTopRight});
-  coin_ = AddImage(reward, "Coin", {{-80, 0}, Vec2(72)}, "ui/coin");
-  coin_text_ = AddText(reward, "Amount", {{-36, 0}, {150, 70}}, "",
-                       {.size = 54, .color = kTextNormalColor, .align = Align::Left});
-  coin_text_->Self().Require<UiRect>().Pivot = Anchor::kLeft;
+  face.coin = AddImage(reward, "Coin", {{-80, 0}, Vec2(72)}, "ui/coin");
+  face.coinText = AddText(reward, "Amount", {{-36, 0}, {150, 70}}, "",
+                          {.size = 54, .color = AchievementRow::kTextNormalColor, .align = Align::Left});
+  face.coinText->Self().Require<UiRect>().Pivot = Anchor::kLeft;
 
-  Button& collect = AddButton(panel, "OnCollect", {{-290, kRowTop + 4}, {300, 128}, Anchor::kTopRight},
-                              {Theme::kGreen, "ui/coins", "achievements.collect", 44});
-  collect.Clicked.Subscribe(*this, &AchievementsCell::OnCollect);
-  button_collect_ = collect.Self();
+  face.collect = AddButton(panel, std::move(collectName), {{-290, kRowTop + 4}, {300, 128}, Anchor::kTopRight},
+                           {Theme::kGreen, "ui/coins", "achievements.collect", 44});
   Button& shut = AddButton(panel, "NonCollect", {{-290, kRowTop + 4}, {300, 128}, Anchor::kTopRight},
                            {Theme::kGrey, "ui/icon_lock", "achievements.collect", 44});
   shut.Interactable = false;
-  button_non_collect_ = shut.Self();
+  face.nonCollect = shut.Self();
   Object& done =
       AddImage(panel, "Unlock", {{-290, kRowTop + 4}, {300, 118}, Anchor::kTopRight}, "ui/pill", Theme::kNight).Self();
   AddLabel(done, "Label", {{30, 0}, {190, 70}}, "achievements.collected", {.size = 44, .color = Theme::kGreen});
-  unlock_ = done;
-  mark_ = AddImage(done, "Mark", {{-100, 0}, Vec2(74)}, "ui/icon_check", Theme::kGreen).Self();
+  face.unlock = done;
+  face.mark = AddImage(done, "Mark", {{-100, 0}, Vec2(74)}, "ui/icon_check", Theme::kGreen).Self();
 
-  arrow_ = AddImage(panel, "Arrow", {{-70, kRowTop}, Vec2(64), Anchor::kTopRight}, "ui/icon_next").Self();
+  face.arrow = AddImage(panel, "Arrow", {{-70, kRowTop}, Vec2(64), Anchor::kTopRight}, "ui/icon_next").Self();
 
-  description_ = AddLabel(panel, "Description", {{200, -228}, {1100, 92}, Anchor::kTopLeft}, {},
-                          {.size = 44, .color = Theme::kCream, .align = Align::Left, .wrap = true});
-  description_->Self().Require<UiRect>().Pivot = Anchor::kLeft;
+  face.description = AddLabel(panel, "Description", {{200, -228}, {1100, 92}, Anchor::kTopLeft}, {},
+                              {.size = 44, .color = Theme::kCream, .align = Align::Left, .wrap = true});
+  face.description->Self().Require<UiRect>().Pivot = Anchor::kLeft;
 
-  white_ = AddStretched(panel, "White", {4, 4}).Add<Image>("ui/panel", kWhite.WithAlpha(0));
+  face.white = AddStretched(panel, "White", {4, 4}).Add<Image>("ui/panel", kWhite.WithAlpha(0));
+  return face;
+}
+
+void AchievementRow::Show(const AchievementInfo& info, AchievementState state, float fill) const {
+  icon->SetPicture(info.icon);
+  coinText->Set(GroupDigits(info.money));
+  label->SetTermId(info.label);
+  description->SetTermId(info.description);
+
+  const bool collected = state == AchievementState::Collected;
+  coin->Tint = kWhite.WithAlpha(collected ? kCollectedAlpha : 1);
+  coinText->Tint = kWhite.WithAlpha(collected ? kCollectedAlpha : 1);
+  collect->Self().SetActive(state == AchievementState::Unlocked);
+  nonCollect->SetActive(state == AchievementState::Locked);
+  mark->SetActive(collected);
+  unlock->SetActive(collected);
+  icon->Tint = state == AchievementState::Locked ? kWhite.WithAlpha(0.7f) : kWhite;
+
+  progress->Fill = Clamp01(fill);
+  progress->Tint = collected ? Theme::kGold : Theme::kGreen;
+  const bool counts = !info.key.empty() && info.cup > 1 && state == AchievementState::Locked;
+  counter->Self().SetActive(counts);
+  if (counts) counter->Set(fmt::format("{} / {}", std::min(Prefs::Get(IntKey{info.key}), info.cup), info.cup));
+}
+
+void AchievementRow::ShowOpenness(float openness) const {
+  panel->Tint = Mix(kCollapsedColor, kExpandedColor, openness);
+  arrow->SetLocalRotation(-90 * openness);
+  outline->SetOpacity(openness);
+  description->Self().SetOpacity(openness);
+}
+
+void AchievementsCell::OnAttached() {
+  Self().Add<Button>().Clicked.Subscribe(*this, &AchievementsCell::OnClick);
+  row_ = AddAchievementRow(Self(), "OnCollect");
+  row_.collect->Clicked.Subscribe(*this, &AchievementsCell::OnCollect);
 }
 
 void AchievementsCell::RefreshCellView() {
   const AchievementInfo& info = *Data().info;
-  icon_->SetPicture(info.icon);
-  coin_text_->Set(GroupDigits(info.money));
-  label_->SetTermId(info.label);
-  description_->SetTermId(info.description);
-
   achieve_num_ = info.State();
-  const bool collected = achieve_num_ == AchievementState::Collected;
-  coin_->Tint = kWhite.WithAlpha(collected ? kCollectedAlpha : 1);
-  coin_text_->Tint = kWhite.WithAlpha(collected ? kCollectedAlpha : 1);
-  button_collect_->SetActive(achieve_num_ == AchievementState::Unlocked);
-  button_non_collect_->SetActive(achieve_num_ == AchievementState::Locked);
-  mark_->SetActive(collected);
-  unlock_->SetActive(collected);
-  icon_->Tint = achieve_num_ == AchievementState::Locked ? kWhite.WithAlpha(0.7f) : kWhite;
-
-  progress_->Fill = Clamp01(info.Progress());
-  progress_->Tint = collected ? Theme::kGold : Theme::kGreen;
-  const bool counts = !info.key.empty() && info.cup > 1 && achieve_num_ == AchievementState::Locked;
-  counter_->Self().SetActive(counts);
-  if (counts) counter_->Set(fmt::format("{} / {}", std::min(Prefs::Get(IntKey{info.key}), info.cup), info.cup));
-
+  row_.Show(info, achieve_num_, info.Progress());
   sequence_.Kill();
   ShowOpenness(Data().expanded ? 1 : 0);
 }
 
 void AchievementsCell::OnRecycled() {
   sequence_.Kill();
-  white_->Tint = kWhite.WithAlpha(0);
+  row_.white->Tint = kWhite.WithAlpha(0);
   locked_ = false;
 }
 
 void AchievementsCell::ShowOpenness(float openness) {
   openness_ = openness;
-  panel_->Tint = Mix(kCollapsedColor, kExpandedColor, openness);
-  arrow_->SetLocalRotation(-90 * openness);
-  outline_->SetOpacity(openness);
-  description_->Self().SetOpacity(openness);
+  row_.ShowOpenness(openness);
 }
 
 void AchievementsCell::Expanded(bool expand) {
@@ -157,32 +169,37 @@ void AchievementsCell::OnCollect() {
 
   Tween::Delayed(*this, kFlashSeconds / 2).Unscaled().Then([this] { RefreshCellView(); });
   Tween::Value(*this, 0, 1, kFlashSeconds,
-               [this](float value) { white_->Tint = kWhite.WithAlpha(0.9f * (1 - std::abs(2 * value - 1))); })
+               [this](float value) { row_.white->Tint = kWhite.WithAlpha(0.9f * (1 - std::abs(2 * value - 1))); })
       .Unscaled()
       .Then([this] { locked_ = false; });
-  Tween::Punch(coin_->Self(), 0.4f, 0.4f).Unscaled();
+  Tween::Punch(row_.coin->Self(), 0.4f, 0.4f).Unscaled();
   CheckForReview();
   if (Data().view) Data().view->CollectSound();
 }
 
 // The header.
 
-void AchievementsHeaderCell::OnAttached() {
-  Object& plate = AddStretched(Self(), "Plate", {8, 10}).With<Image>("ui/panel", Theme::kNight);
+Text& AddAchievementsHeader(Object& header) {
+  Object& plate = AddStretched(header, "Plate", {8, 10}).With<Image>("ui/panel", Theme::kNight);
   AddImage(plate, "Trophy", {{120, 0}, Vec2(140), Anchor::kLeft}, "ui/trophy");
-  count_ = AddText(plate, "Count", {{215, 26}, {520, 90}, Anchor::kLeft}, "",
-                   {.size = 80, .color = Theme::kGold, .align = Align::Left});
-  count_->Self().Require<UiRect>().Pivot = Anchor::kLeft;
+  Text& count = AddText(plate, "Count", {{215, 26}, {520, 90}, Anchor::kLeft}, "",
+                        {.size = 80, .color = Theme::kGold, .align = Align::Left});
+  count.Self().Require<UiRect>().Pivot = Anchor::kLeft;
   InTextLanguageBase& hint = AddLabel(plate, "Hint", {{215, -44}, {1240, 56}, Anchor::kLeft}, "achievements.hint",
                                       {.size = 42, .color = Theme::kCream, .align = Align::Left});
   hint.Self().Require<UiRect>().Pivot = Anchor::kLeft;
+  return count;
 }
 
-void AchievementsHeaderCell::RefreshCellView() {
+std::string UnlockedCount() {
   const AchievementsData& data = AchievementsData::Instance();
-  count_->Set(fmt::format("{} / {}", data.AchievementInfos().size() - data.Count(AchievementState::Locked),
-                          data.AchievementInfos().size()));
+  return fmt::format("{} / {}", data.AchievementInfos().size() - data.Count(AchievementState::Locked),
+                     data.AchievementInfos().size());
 }
+
+void AchievementsHeaderCell::OnAttached() { count_ = AddAchievementsHeader(Self()); }
+
+void AchievementsHeaderCell::RefreshCellView() { count_->Set(UnlockedCount()); }
 
 // The view.
 

@@ -28,14 +28,35 @@ struct AchievementHeaderData {
   static constexpr float kSize = 209;
 };
 
-/// One achievement: its icon, title, reward and progress, and the button that collects it. A tap opens the row on its
-/// description.
-class AchievementsCell : public Cell<AchievementData> {
- public:
+/// The face of an achievement's row: its icon, title, reward and progress, the button that collects it, and the
+/// description that opening the row shows.
+struct AchievementRow {
   static constexpr Color kCollapsedColor = Color::Bytes(95, 0, 200);
   static constexpr Color kExpandedColor = Color::Bytes(125, 75, 220);
   static constexpr Color kTextNormalColor = Color::Bytes(255, 223, 83);
   static constexpr float kCollectedAlpha = 83.f / 255;
+
+  Ref<Image> panel, icon, coin, progress, white;
+  Ref<Button> collect;
+  Ref<Object> nonCollect, mark, unlock, arrow, outline;
+  Ref<Text> coinText, counter;
+  Ref<InTextLanguageBase> label, description;
+
+  /// Shows the achievement in a state, with a bar filled so far.
+  void Show(const AchievementInfo& info, AchievementState state, float progress) const;
+  /// From 0, closed, to 1, open.
+  void ShowOpenness(float openness) const;
+};
+
+/// Builds a row's face on `row`, which clips it, with the collect button named `collectName`.
+AchievementRow AddAchievementRow(Object& row, std::string collectName);
+
+/// One achievement: its icon, title, reward and progress, and the button that collects it. A tap opens the row on its
+/// description.
+class AchievementsCell : public Cell<AchievementData> {
+ public:
+  static constexpr Color kCollapsedColor = AchievementRow::kCollapsedColor;
+  static constexpr Color kExpandedColor = AchievementRow::kExpandedColor;
 
   void RefreshCellView() override;
   /// Eases its look to the row's state, with no sound.
@@ -48,15 +69,17 @@ class AchievementsCell : public Cell<AchievementData> {
   void OnCollect();
   void ShowOpenness(float openness);
 
-  Ref<Image> panel_, icon_, coin_, progress_, white_;
-  Ref<Object> button_collect_, button_non_collect_, mark_, unlock_, arrow_, outline_;
-  Ref<Text> coin_text_, counter_;
-  Ref<InTextLanguageBase> label_, description_;
+  AchievementRow row_;
   Tween sequence_;
   float openness_ = 0;
   AchievementState achieve_num_ = AchievementState::Locked;
   bool locked_ = false;
 };
+
+/// The plate over the list: a trophy, how many are unlocked, and how to learn more. Returns the count's text.
+Text& AddAchievementsHeader(Object& header);
+/// "12 / 45": the achievements unlocked or collected, of all.
+std::string UnlockedCount();
 
 class AchievementsHeaderCell : public Cell<AchievementHeaderData> {
   void OnAttached() override;

@@ -14,8 +14,9 @@ std::size_t LeadLength(std::string_view text) {
   return std::min<std::size_t>(text.size(), lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1);
 }
 
-/// Without what no font can draw, which would show as boxes wherever the name stands.
-std::string DrawableOnly(std::string_view typed) {
+}  // namespace
+
+std::string DrawableText(std::string_view typed) {
   std::string kept;
   for (std::string_view rest = typed; !rest.empty();) {
     const std::string_view character = rest.substr(0, LeadLength(rest));
@@ -25,12 +26,16 @@ std::string DrawableOnly(std::string_view typed) {
   return kept;
 }
 
+namespace {
+
 std::string Trimmed(const std::string& name) {
   const std::size_t first = name.find_first_not_of(' '), last = name.find_last_not_of(' ');
   return first == std::string::npos ? "" : name.substr(first, last - first + 1);
 }
 
 }  // namespace
+
+std::string DrawableName(std::string_view typed) { return Trimmed(DrawableText(typed)); }
 
 void PopupChangeName::Initialize() {
   constexpr int kLongestName = 14;  // characters; the smallest name plates stay readable
@@ -39,7 +44,7 @@ void PopupChangeName::Initialize() {
   name_input_field_->CharacterLimit = kLongestName;
   name_input_field_->Submitted.Subscribe(*this, [this](const std::string&) { OnConfirm(); });
   name_input_field_->Changed.Subscribe(*this, [this](const std::string& typed) {
-    if (const std::string kept = DrawableOnly(typed); kept != typed) name_input_field_->SetValue(kept);
+    if (const std::string kept = DrawableText(typed); kept != typed) name_input_field_->SetValue(kept);
   });
   AddButton(panel, "OnConfirm", {{0, -120}, {420, 130}}, {Theme::kGreen, "ui/icon_check", "shop.done"})
       .Clicked.Subscribe(*this, &PopupChangeName::OnConfirm);
@@ -54,7 +59,7 @@ void PopupChangeName::OnShowing(const ScreenData& inData) {
 
 void PopupChangeName::OnConfirm() {
   MenuManager::PlaySound("button-next");
-  const std::string name = Trimmed(DrawableOnly(name_input_field_->Value()));
+  const std::string name = DrawableName(name_input_field_->Value());
   Hide(false, name == player_name_ ? ScreenData{} : ScreenData{name});
 }
 

@@ -15,4 +15,9 @@ class PopupChangeName : public Popup {
   std::string player_name_;
 };
 
+/// Typed text without what no font can draw, which would show as boxes wherever a name stands.
+std::string DrawableText(std::string_view typed);
+/// The same without spaces round it: a name as it is kept.
+std::string DrawableName(std::string_view typed);
+
 }  // namespace tumbrelin
