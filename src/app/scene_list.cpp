@@ -5,6 +5,7 @@
 #include "menus/start/start_scene.h"
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
+#include "minigames/aiming/fishing/fishing_scene.h"
 #include "minigames/aiming/paint/paint_scene.h"
 #include "minigames/elimination/arena/arena_scene.h"
 #include "minigames/elimination/block/block_scene.h"
@@ -85,6 +86,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       GhostScenes(),
       RunnerScenes(),
       PaintScenes(),
+      FishingScenes(),
   };
   // clang-format on
 
