@@ -9,7 +9,9 @@
 #include "engine/base/services.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/scenes.h"
+#include "foundation/net/fake_web_client.h"
 #include "foundation/time/fake_ntp_client.h"
+#include "foundation/time/world_time_api.h"
 #include "platform/fonts.h"
 #include "platform/services/cloud_folder.h"
 #include "platform/services/desktop_services.h"
@@ -62,6 +64,11 @@ void Game::InstallServices() {
   }
   if (options_.offline) {
     Services::Get<FakeNtpClient>().Connected = options_.netTime;
+    // The older leaderboard's web time asks once, at the start.
+    if (options_.netTime) {
+      Services::Get<FakeWebClient>().Pages[WorldTimeAPI::ConfiguredUrl()] =
+          WorldTimeAPI::Reply(ToLocalTime(Clock::Current().UtcNow()));
+    }
   } else {
     ProvideDesktopServices();
   }

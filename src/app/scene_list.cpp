@@ -23,6 +23,7 @@
 #include "minigames/elimination/witch/witch_scene.h"
 #include "minigames/elimination/zombie/zombie_scene.h"
 #include "minigames/racing/boat/boat_scene.h"
+#include "minigames/racing/bumper/bumper_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/runner/runner_scene.h"
@@ -65,6 +66,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       ZombieScenes(),
       WestScenes(),
       CannonScenes(),
+      BumperScenes(),
       BlockScenes(),
       WitchScenes(),
       KnightsScenes(),

@@ -25,7 +25,9 @@ const std::set<std::string> kNotSaved{
     "LastMaze",
     // This device's settings, and what it has shown.
     "SoundV", "MusicV", "AudioCheck", "Language", "UseRightSide", "NewGameTutorial", "NewSticker", "HammerTutorial",
-    "RocketTutorial", "BasketTutorial"};
+    "RocketTutorial", "BasketTutorial",
+    // The older leaderboard's window and visits, on this device's web clock, and its made-up rivals.
+    "DaysLeft", "LastSession"};
 
 std::multiset<std::string> SavedNames() {
   std::multiset<std::string> names{Keys::kCurPoints.name};

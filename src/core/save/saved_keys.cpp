@@ -27,7 +27,8 @@ std::vector<IntKey> WalletAndStatistics() {
           kRedWeekScore,
           kLastNumberWeekScoreReset,
           kRewardDay,
-          kTrophiesWeekNumber};
+          kTrophiesWeekNumber,
+          kMyTrophy};
 }
 
 std::vector<IntKey> AchievementCounters() {

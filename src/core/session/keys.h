@@ -56,6 +56,8 @@ inline const IntKey kTimeInGame{"TimeInGame"};
 IntKey Score(Seat seat);
 inline const IntKey kRedWeekScore{"RedWeekScore"};
 inline const IntKey kLastNumberWeekScoreReset{"LastNumberWeekScoreReset"};
+/// The player's weekly place, 1 to 4, when the older leaderboard last showed it; 0 after its trophy is paid.
+inline const IntKey kMyTrophy{"MyTrophy"};
 
 // What a seat wears, by item number, and its name.
 IntKey SeatColor(Seat seat);

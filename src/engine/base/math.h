@@ -58,6 +58,23 @@ inline Vec2 MoveTowards(Vec2 from, Vec2 to, float most) {
   return Distance(from, to) <= most ? to : from + Normalized(to - from) * most;
 }
 
+/// Moves `current` towards `target` as a critically damped spring that takes about `smoothTime` seconds to arrive, and
+/// never past it; `velocity` carries the spring's speed from call to call.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float delta) {
+  const float omega = 2 / std::max(smoothTime, 1e-4f);
+  const float x = omega * delta;
+  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float change = current - target;
+  const float push = (velocity + omega * change) * delta;
+  velocity = (velocity - omega * push) * decay;
+  const float next = target + (change + push) * decay;
+  if ((target - current > 0) == (next > target)) {
+    velocity = 0;
+    return target;
+  }
+  return next;
+}
+
 /// An upright rectangle.
 struct Bounds {
   Vec2 min{0};

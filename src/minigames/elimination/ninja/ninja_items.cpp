@@ -114,7 +114,9 @@ void ShurikanScript::OnContactEnter(const Contact& contact) {
 void BuildShuriken(Object& star, Seat owner) {
   constexpr float kRadius = 0.16f;
   star.SetName("Shuriken").SetTag(NinjaTags::kHazard).SetLayer(NinjaLayers::kOfSeat[owner]).SetOrder(Order::kEffects);
-  star.With<Body>(BodySettings{.mass = 0.25f, .gravityScale = 0, .freezeRotation = true, .fast = true});
+  // Not swept: at its speed a star goes less than its width in a step, so it meets even the thinnest wall or limb, and
+  // one swept body in flight would have the solver sweep every part of all four ragdolls.
+  star.With<Body>(BodySettings{.mass = 0.25f, .gravityScale = 0, .freezeRotation = true});
   star.Add<Collider>(ColliderShape::Circle(kRadius)).SetFriction(0);
   star.Add<ShurikanScript>().Owner = owner;
   constexpr float kTurn = 0.25f;  // seconds
