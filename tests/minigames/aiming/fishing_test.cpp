@@ -10,6 +10,7 @@
 #include "minigames/aiming/fishing/fishing_tags.h"
 #include "minigames/aiming/fishing/hook.h"
 #include "minigames/aiming/fishing/jelly_fish.h"
+#include "minigames/aiming/fishing/shy_fish.h"
 #include "support/rounds.h"
 
 namespace tumbrelin {
@@ -196,6 +197,21 @@ TEST(FishingHook, AJellyfishStingsOnlyAReeledHookAndFreezesIt) {
     }
   }
   EXPECT_FALSE(Achievements::IsLocked(MyHookScript::kAchievement)) << "five stings of Red's hook, alone";
+}
+
+TEST(FishingHook, AShyFishDartsFromAJellyfishItSeesAhead) {
+  Driver drive;
+  StartQuiet(drive);
+  Game().Spawner->IsMove = false;
+  FishTestScript& fish = Scene::Current().Find("ShyFish")->Require<FishTestScript>();
+  Object* jelly = ObjectPoller::Instance().SpawnFromPool(FishingTags::kJelly, {9, 9});
+  jelly->Require<JellyFishScript>().StopRoutines();
+  jelly->Require<PathAgent>().Teleport(fish.Self().Position() + fish.Self().Up() * 1.2f);
+  drive.Wait(0.3f);
+  EXPECT_EQ(fish.Puck.Get(), jelly);
+  EXPECT_GT(Distance(fish.Self().Position(), jelly->Position()), 1.6f);
+  drive.Wait(2);
+  EXPECT_FALSE(fish.Puck) << "it calms down once the jellyfish is out of sight";
 }
 
 TEST(FishingRound, ACatchAfterTheEndShowsButPaysNothingAndTheSticksStay) {

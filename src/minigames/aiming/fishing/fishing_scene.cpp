@@ -12,6 +12,7 @@
 #include "minigames/aiming/fishing/fishing_tags.h"
 #include "minigames/aiming/fishing/hook.h"
 #include "minigames/aiming/fishing/jelly_fish.h"
+#include "minigames/aiming/fishing/shy_fish.h"
 #include "minigames/kit/round_kit.h"
 #include "minigames/kit/scenery.h"
 #include "minigames/kit/seat_figure.h"
@@ -23,7 +24,7 @@ constexpr float kRoundTime = 60;  // seconds
 
 // Layers, each meeting only what it must.
 constexpr int kFishLayer = 12, kJellyLayer = 13, kHookLayer = 14, kHookTouchLayer = 15, kBoatLayer = 16,
-              kExitLayer = 17;
+              kExitLayer = 17, kShyFishLayer = 18;
 
 // The boats, in units. Each rod turns about the fisher's hands, a little above the hull.
 constexpr Vec2 kBoatsAt{5.8f, 1.45f};
@@ -42,6 +43,9 @@ constexpr int kStartCount = 10;
 constexpr int kFishPool = 30;  ///< Well over the fish in the water, so that a fish in play is never taken back.
 constexpr int kJellyPool = 3;  ///< A jellyfish calls the next before it goes.
 constexpr int kPopPool = 6;
+/// Fish that flee jellyfish and follow no hook, in the pond from the start.
+constexpr Vec2 kShyFishAt[] = {{-2.2f, 1.6f}, {2.4f, -1.8f}};
+constexpr float kShyDart = 2.5f;      ///< Units a second of a shy fish's flight, which keeps it in the pond.
 constexpr float kFishRadius = 0.3f;   // units
 constexpr float kFishSight = 1.6f;    ///< How far off a fish notices a hook.
 constexpr float kExitRadius = 0.45f;  // units
@@ -113,7 +117,8 @@ constexpr Prop kLife[] = {
 };
 
 void SetLayers() {
-  constexpr int kLayers[] = {kFishLayer, kJellyLayer, kHookLayer, kHookTouchLayer, kBoatLayer, kExitLayer};
+  constexpr int kLayers[] = {kFishLayer, kJellyLayer, kHookLayer,   kHookTouchLayer,
+                             kBoatLayer, kExitLayer,  kShyFishLayer};
   for (int a : kLayers) {
     for (int b = 0; b < 32; ++b) Physics::SetLayersCollide(a, b, false);
   }
@@ -124,31 +129,56 @@ void SetLayers() {
   }
 }
 
+struct FishParts {
+  Ref<PathAgent> agent;
+  Ref<Animator> anim;
+  Ref<SpriteRenderer> look;
+};
+
+FishParts AddFishParts(Object& fish, int layer) {
+  fish.SetLayer(layer).SetOrder(Order::kItems);
+  fish.With<Body>(BodySettings{.type = BodyType::Kinematic}).CircleTrigger(kFishRadius);
+  fish.AddChild("Shade", {0.12f, -0.16f}).SetOrder(Order::kItems - 5).Sprite("fishing/fish_shade");
+  Object& look = fish.AddChild("Look");
+  Animator& anim = fish.Add<Animator>();
+  anim.Add(Clip("fishingFishMoveAnimation", 0.5f)
+               .Looping()
+               .Rotation("Look", Swing(-7, 7, 0.5f))
+               .ScaleX("Look", Swing(1, 0.92f, 0.25f)));
+  PathAgent& agent = fish.Add<PathAgent>();
+  agent.Forward = 90;
+  agent.TurnSpeed = 300;
+  agent.Acceleration = 8;
+  return {agent, anim, look.Add<SpriteRenderer>("fishing/f1")};
+}
+
 Builder Fish() {
   return [](Object& fish) {
-    fish.SetLayer(kFishLayer).SetOrder(Order::kItems);
-    fish.With<Body>(BodySettings{.type = BodyType::Kinematic}).CircleTrigger(kFishRadius);
-    fish.AddChild("Shade", {0.12f, -0.16f}).SetOrder(Order::kItems - 5).Sprite("fishing/fish_shade");
-    Object& look = fish.AddChild("Look");
-    Animator& anim = fish.Add<Animator>();
-    anim.Add(Clip("fishingFishMoveAnimation", 0.5f)
-                 .Looping()
-                 .Rotation("Look", Swing(-7, 7, 0.5f))
-                 .ScaleX("Look", Swing(1, 0.92f, 0.25f)));
-    PathAgent& agent = fish.Add<PathAgent>();
-    agent.Forward = 90;
-    agent.TurnSpeed = 300;
-    agent.Acceleration = 8;
+    const FishParts parts = AddFishParts(fish, kFishLayer);
     GameObjectSens& sensor = fish.Add<GameObjectSens>();
     sensor.checkRadius = kFishSight;
     sensor.CheckLayers = MaskOf(kHookLayer);
     moveFishScript& script = fish.Add<moveFishScript>();
     script.MyCol = fish.Require<Collider>();
-    script.PathScript = agent;
-    script.Anim = anim;
+    script.PathScript = parts.agent;
+    script.Anim = parts.anim;
+    script.Look = parts.look;
     script.HookObject = sensor;
-    script.Look = look.Add<SpriteRenderer>("fishing/f1");
   };
+}
+
+void AddShyFish(Scene& scene, FishSpawner& spawner) {
+  for (Vec2 at : kShyFishAt) {
+    Object& fish = scene.Add("ShyFish", at);
+    const FishParts parts = AddFishParts(fish, kShyFishLayer);
+    FishTestScript& script = fish.Add<FishTestScript>();
+    script.PathScript = parts.agent;
+    script.Anim = parts.anim;
+    script.Look = parts.look;
+    script.speed = kShyDart;
+    script.Spawner = spawner;
+    script.EndPosition = spawner.EndPosition;
+  }
 }
 
 Builder Jelly() {
@@ -400,6 +430,7 @@ void BuildPond(Scene& scene) {
   spawner.JPoints.assign(std::begin(kJellyFrom), std::end(kJellyFrom));
   spawner.JellyFinishTransform.assign(std::begin(kJellyTo), std::end(kJellyTo));
   controller.Spawner = spawner;
+  AddShyFish(scene, spawner);
 
   AddWater(scene);
   AddScenery(scene, kBanks, Order::kGround + 4);
