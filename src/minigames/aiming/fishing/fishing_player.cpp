@@ -151,6 +151,7 @@ void FishingPlayer::SetJelly() {
   ElectroEffect->SetActive(true);
   Fisher->Anim().Restart("Stung");
   Effects::Hit(MyHook->Position(), 0.7f);
+  Effects::Ring(Self().Position(), 1.4f, Color::Hex(0xffe14a));
 }
 
 Routine FishingPlayer::ResetJelly() {

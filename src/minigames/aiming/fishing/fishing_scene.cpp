@@ -339,7 +339,7 @@ SeatPlayer& BuildRod(Scene& scene, Object& object, Seat seat) {
       Clip("Spread", 1).Scale("Ring", {{0, 0.4f}, {1, 1.6f, Ease::OutQuad}}).Opacity("Ring", {{0, 1}, {1, 0}}));
   rod.WaterSplash = splash;
   Object& zap = object.AddChild("Zap").SetUpright().SetOrder(Order::kEffects).SetActive(false);
-  zap.AddChild("Bolts", {0, 0.1f}).Sprite("fishing/zap");
+  zap.AddChild("Bolts", {0, 0.1f}).Sprite("fishing/zap").SetScale(1.5f);
   zap.With<Animator>(Clip("Crackle", 0.2f)
                          .Looping()
                          .Rotation("Bolts", {{0, 0}, {0.1f, 180, Ease::Linear}, {0.2f, 360, Ease::Linear}})
