@@ -22,7 +22,7 @@ void FishingPlayer::OnFrame() {
   }
   if (!IsAIPlayer && IsMove) AimByStick(StickTilt());
   // The hook hangs at the tip while the rod turns.
-  if (!isShoot) MyHook->SetPosition(TipPosition());
+  if (!isShoot && MyHook->Position() != TipPosition()) MyHook->SetPosition(TipPosition());
   ShowLine();
   ShowAim();
 }
@@ -165,6 +165,9 @@ Routine FishingPlayer::ResetJelly() {
 
 void FishingPlayer::ShowLine() {
   const Vec2 from = LineTransforms[0]->Position(), to = LineTransforms[1]->Position();
+  if (from == line_from_ && to == line_to_) return;
+  line_from_ = from;
+  line_to_ = to;
   const Vec2 span = to - from;
   HandLine->SetPlacement((from + to) / 2.f, span == Vec2(0) ? 0 : AngleOf(span));
   HandLine->SetScale({std::max(Length(span), 0.01f), 1});
@@ -184,7 +187,7 @@ void FishingPlayer::ShowAim() {
     const float along = kDotSpacing * static_cast<float>(i + 1);
     dots[i]->SetActive(along < length);
   }
-  AimMark->SetPosition(LandingPoint());
+  if (charging) AimMark->SetPosition(LandingPoint());
 }
 
 void FishingPlayer::Landed() {

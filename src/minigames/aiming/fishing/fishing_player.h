@@ -97,6 +97,7 @@ class FishingPlayer : public SeatPlayer {
   void ShowAim();
 
   Vec2 cast_way_{1, 0};
+  Vec2 line_from_{NAN}, line_to_{NAN};  ///< Where the line was last drawn.
   Timer move_back_;
 };
 

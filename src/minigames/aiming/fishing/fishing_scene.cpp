@@ -390,6 +390,8 @@ void AddWater(Scene& scene) {
 }
 
 void AddPaths(Scene& scene) {
+  // Open water: nothing stands in a fish's way, so a coarse grid that sees no collider at all will do.
+  scene.Add("NavGrid").Add<NavGrid>(NavSettings{.area = kPond, .clearance = 0.3f, .cell = 0.5f, .layers = 0});
   Object& root = scene.Add("Waypoints").SetTag(FishingTags::kBall);
   for (Vec2 point : kWaypoints) root.AddChild("Point", point);
   const auto exit = [&scene](Vec2 at) {
