@@ -7,6 +7,7 @@
 #include "meta/tournament/tournament_scene.h"
 #include "minigames/aiming/fishing/fishing_scene.h"
 #include "minigames/aiming/paint/paint_scene.h"
+#include "minigames/aiming/rhythm/rhythm_scene.h"
 #include "minigames/elimination/arena/arena_scene.h"
 #include "minigames/elimination/block/block_scene.h"
 #include "minigames/elimination/bomb/bomb_scene.h"
@@ -24,6 +25,7 @@
 #include "minigames/elimination/zombie/zombie_scene.h"
 #include "minigames/racing/boat/boat_scene.h"
 #include "minigames/racing/bumper/bumper_scene.h"
+#include "minigames/racing/fun_race/fun_race_scene.h"
 #include "minigames/racing/maze/maze_scene.h"
 #include "minigames/racing/race/race_scene.h"
 #include "minigames/racing/runner/runner_scene.h"
@@ -89,6 +91,8 @@ std::vector<SceneEntry> MiniGameScenes() {
       RunnerScenes(),
       PaintScenes(),
       FishingScenes(),
+      FunRaceScenes(),
+      RhythmScenes(),
   };
   // clang-format on
 

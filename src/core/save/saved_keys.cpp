@@ -47,7 +47,8 @@ SavedKeys::SavedKeys() : Keys(WalletAndStatistics()) {
     KeysName.push_back(SeatName(seat));
   }
   // What stops a reward from being paid again goes to disk in the same write as the coins it paid.
-  std::ranges::copy(std::initializer_list{kNextRewardDay, kNextSpin, kNextFreeCoins}, std::back_inserter(KeysName));
+  std::ranges::copy(std::initializer_list{kNextRewardDay, kNextSpin, kNextFreeCoins, kLastCheastopen, kLastSpinWheel},
+                    std::back_inserter(KeysName));
   for (const auto [prefix, count] : kItemKinds) {
     for (int number = 1; number <= count; ++number) Keys.push_back({fmt::format("{}{}", prefix, number)});
   }

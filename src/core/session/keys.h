@@ -102,6 +102,10 @@ inline const IntKey kOxideCount{"OxideCount"};
 inline const StringKey kNextSpin{"NextSpin"};
 inline const StringKey kNextFreeCoins{"NextFreeCoins"};
 inline const StringKey kNextRewardDay{"NextRewardDay"};
+/// The older menu's gift chest: when it was last opened, in ticks.
+inline const StringKey kLastCheastopen{"lastCheastopen"};
+/// The older wheel's last spin, in ticks.
+inline const StringKey kLastSpinWheel{"LastSpinWheel"};
 inline const IntKey kRewardDay{"RewardDay"};
 /// The week whose trophy has been paid; the leaderboard's file keeps it too, but apart from the coins.
 inline const IntKey kTrophiesWeekNumber{"TrophiesWeekNumber"};

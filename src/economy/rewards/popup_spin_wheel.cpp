@@ -7,6 +7,7 @@
 #include "economy/rewards/fortune_wheel.h"
 #include "economy/rewards/reward_effects.h"
 #include "economy/rewards/timed_rewards.h"
+#include "economy/rewards/wheel_look.h"
 #include "engine/anim/animator.h"
 #include "engine/base/random.h"
 #include "engine/time/time.h"
@@ -19,20 +20,13 @@ using namespace FortuneWheel;
 
 constexpr Vec2 kWheelAt{-380, -30};
 constexpr float kWheelSize = 780;
-constexpr float kLabelRadius = 215;
-constexpr float kBulbRadius = 376;
-constexpr int kBulbs = 16;
 constexpr float kColumnX = 480;
-constexpr float kSectorDegrees = 360.f / kSectors;
-constexpr float kSwayDegrees = 2.5f, kSwaySeconds = 2.4f;
-
-const Color kBulbLit = Theme::kCream, kBulbDim = Color::Hex(0xb0814a);
 
 }  // namespace
 
 void PopupSpinWheel::Initialize() {
   Object& panel = AddBarePopupFrame(*this, kDesignSize, 0.75f);
-  BuildWheel(panel);
+  wheel_ = AddWheel(panel, kWheelAt, kWheelSize).Require<WheelLook>();
 
   AddRibbon(panel, "Ribbon", {kColumnX, 340}, 780, "rewards.wheel-title", Theme::kPink);
   AddLabel(panel, "Hint", {{kColumnX, 150}, {700, 170}}, "rewards.wheel-hint", {.size = 48, .wrap = true});
@@ -58,30 +52,6 @@ void PopupSpinWheel::Initialize() {
   confetti_ = AddConfettiBurst(panel, "Confetti", kWheelAt + Vec2(0, 300));
 }
 
-void PopupSpinWheel::BuildWheel(Object& panel) {
-  Object& wheel = AddRect(panel, "Wheel", {kWheelAt, Vec2(kWheelSize)});
-  AddImage(wheel, "Shadow", {{12, -26}, Vec2(kWheelSize)}, "ui/disc", kInk.WithAlpha(0.3f));
-  sway_ = AddRect(wheel, "Sway", {.size = Vec2(kWheelSize)});
-  // The rim turns with the sectors, which no one can see; the bulbs on it stand still.
-  disc_ = AddImage(*sway_, "Disc", {.size = Vec2(kWheelSize)}, "rewards/wheel").Self();
-  for (int sector = 0; sector < kSectors; ++sector) {
-    const float angle = (sector + 0.5f) * kSectorDegrees;
-    const Vec2 at = Direction(90 + angle) * kLabelRadius;
-    // Read from the hub outwards, as on a fairground wheel.
-    Text& label = AddText(*disc_, fmt::format("Prize{}", sector), {at, {220, 96}},
-                          std::to_string(kSectorPrizes[sector]), {.size = 80});
-    label.Self().SetLocalRotation(90 + angle);
-    labels_.push_back(label.Self());
-  }
-  for (int bulb = 0; bulb < kBulbs; ++bulb) {
-    const Vec2 at = Direction(90 + bulb * 360.f / kBulbs) * kBulbRadius;
-    bulbs_.push_back(AddImage(*sway_, fmt::format("Bulb{}", bulb), {at, Vec2(40)}, "rewards/bulb").Self());
-  }
-  AddImage(*sway_, "Hub", {.size = Vec2(170)}, "rewards/wheel_hub");
-  pointer_ = AddRect(wheel, "Pointer", {{0, kWheelSize / 2 + 30}, {120, 10}});
-  AddImage(*pointer_, "Flapper", {{0, -58}, {112, 150}}, "rewards/wheel_pointer");
-}
-
 void PopupSpinWheel::OnShowing(const ScreenData& inData) {
   const std::optional<Vec2> from = inData.Get<Vec2>(0);
   if (!from) return Hide(true);
@@ -97,6 +67,8 @@ void PopupSpinWheel::OnShowing(const ScreenData& inData) {
 void PopupSpinWheel::OnSpin() {
   if (spun_ || !IsOpen()) return;
   spun_ = true;
+  wheel_->Spun = true;
+  wheel_->State = WheelLook::Mood::Turning;
   MenuManager::PlaySound("button-next");
   close_button_->SetActive(false);
   Tween::Scale(*spin_button_, 0, 0.2f).Eased(Ease::InBack).Unscaled();
@@ -112,44 +84,19 @@ void PopupSpinWheel::OnFrame() {
   current_lerp_rotation_time_ += Time::Delta();
   const bool over = current_lerp_rotation_time_ > kSpinSeconds;
   if (over) current_lerp_rotation_time_ = kSpinSeconds;
-  const float angle = AngleAt(start_angle_, final_angle_, current_lerp_rotation_time_);
-  disc_->SetLocalRotation(angle);
-
-  // A click each time a peg passes the pointer.
-  const int under = static_cast<int>(std::floor(-angle / kSectorDegrees));
-  if (under != sector_under_pointer_) {
-    sector_under_pointer_ = under;
-    pointer_kick_ = 1;
-    PlaySound("ui/tick", 0.55f, 0.95f + RandomLook().Float(0, 0.1f));
-  }
+  wheel_->Turn(AngleAt(start_angle_, final_angle_, current_lerp_rotation_time_));
   if (!over) return;
   is_started_ = false;
   start_angle_ = RestingAngle(final_angle_);
   StopSpin();
 }
 
-void PopupSpinWheel::OnLateFrame() {
-  idle_time_ += Time::UnscaledDelta();
-  constexpr float kKickDegrees = 24, kKickFade = 10;  // per second
-  pointer_kick_ = std::max(0.f, pointer_kick_ - kKickFade * Time::UnscaledDelta());
-  pointer_->SetLocalRotation(kKickDegrees * pointer_kick_ * pointer_kick_);
-
-  // The idle rocking finishes its swing and rests once the wheel is spun.
-  const float sway = kSwayDegrees * std::sin(idle_time_ * 6.2832f / kSwaySeconds);
-  const float current = sway_->LocalRotation();
-  sway_->SetLocalRotation(spun_ && (std::abs(sway) < 0.2f || current == 0) ? 0 : sway);
-
-  const int beat = static_cast<int>(idle_time_ * (won_sector_ >= 0 ? 8 : is_started_ ? 14 : 2.5f));
-  for (int bulb = 0; bulb < kBulbs; ++bulb) {
-    const bool lit = won_sector_ >= 0 ? beat % 2 == 0 : is_started_ ? (bulb + beat) % 4 == 0 : (bulb + beat) % 2 == 0;
-    bulbs_[bulb]->Require<Image>().Tint = lit ? kBulbLit : kBulbDim;
-  }
-}
-
 void PopupSpinWheel::StopSpin() {
   circle_audio_->Stop();
   const int prize = PrizeAt(start_angle_);
-  won_sector_ = static_cast<int>(std::ranges::find(kSectorPrizes, prize) - kSectorPrizes.begin());
+  const int sector = static_cast<int>(std::ranges::find(kSectorPrizes, prize) - kSectorPrizes.begin());
+  wheel_->State = WheelLook::Mood::Won;
+  wheel_->Cheer(sector);
   RewardCoins(prize);
 }
 
@@ -160,7 +107,6 @@ void PopupSpinWheel::RewardCoins(int coins) {
   GameData::Save();
   PlaySound("ui/reward");
   confetti_->Emit(80);
-  if (won_sector_ < kSectors) Tween::Punch(*labels_[won_sector_], 0.6f, 0.6f).Unscaled();
   Tween::Delayed(*this, WinPause).Unscaled().Then([this, coins] {
     if (PopupManager* popups = PopupManager::Instance())
       popups->Show("menu-coins-reward", {SpinHeaderTerm, coins, true});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/localization/in_text_language.h"
+#include "economy/rewards/wheel_look.h"
 #include "engine/audio/audio.h"
 #include "engine/render/particles.h"
 #include "foundation/ui/screens/popup.h"
@@ -21,14 +22,11 @@ class PopupSpinWheel : public Popup {
   void Initialize() override;
   void OnShowing(const ScreenData& inData) override;
   void OnFrame() override;
-  void OnLateFrame() override;
-  void BuildWheel(Object& panel);
   void StopSpin();
   void RewardCoins(int coins);
 
-  Ref<Object> disc_, sway_, pointer_, close_button_, spin_button_;
-  std::vector<Ref<Object>> labels_;
-  std::vector<Ref<Object>> bulbs_;
+  Ref<WheelLook> wheel_;
+  Ref<Object> close_button_, spin_button_;
   Ref<AudioSource> circle_audio_;
   Ref<Particles> confetti_;
 
@@ -37,10 +35,6 @@ class PopupSpinWheel : public Popup {
   float final_angle_ = 0;
   float start_angle_ = 0;
   float current_lerp_rotation_time_ = 0;
-  int sector_under_pointer_ = 0;
-  float pointer_kick_ = 0;
-  float idle_time_ = 0;
-  int won_sector_ = -1;
 };
 
 }  // namespace tumbrelin
