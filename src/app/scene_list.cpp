@@ -7,6 +7,7 @@
 #include "menus/start/start_scene.h"
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
+#include "minigames/aiming/fishing/fishing_scene.h"
 #include "minigames/aiming/music/music_scene.h"
 #include "minigames/aiming/paint/paint_scene.h"
 #include "minigames/aiming/pie/pie_scene.h"
@@ -95,6 +96,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       RunnerScenes(),
       PaintScenes(),
       PlaneScenes(),
+      FishingScenes(),
       MusicScenes(),
       PieScenes(),
       FunRaceScenes(),
