@@ -7,6 +7,7 @@
 #include "meta/tournament/tournament_scene.h"
 #include "minigames/aiming/paint/paint_scene.h"
 #include "minigames/aiming/rhythm/rhythm_scene.h"
+#include "minigames/aiming/sea_battle/sea_battle_scene.h"
 #include "minigames/elimination/arena/arena_scene.h"
 #include "minigames/elimination/block/block_scene.h"
 #include "minigames/elimination/bomb/bomb_scene.h"
@@ -91,6 +92,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       PaintScenes(),
       FunRaceScenes(),
       RhythmScenes(),
+      SeaBattleScenes(),
   };
   // clang-format on
 
