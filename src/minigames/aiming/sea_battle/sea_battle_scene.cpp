@@ -5,6 +5,7 @@
 #include "core/minigame/scrolling_water.h"
 #include "core/session/palette.h"
 #include "minigames/aiming/sea_battle/cannon_ball_script.h"
+#include "minigames/aiming/sea_battle/sea_battle2_scene.h"
 #include "minigames/aiming/sea_battle/sea_battle_controller.h"
 #include "minigames/aiming/sea_battle/sea_battle_player.h"
 #include "minigames/aiming/sea_battle/sea_battle_tags.h"
@@ -264,6 +265,6 @@ void BuildBay(Scene& scene) {
 
 }  // namespace
 
-std::vector<SceneEntry> SeaBattleScenes() { return {{"SeaBattle", BuildBay}}; }
+std::vector<SceneEntry> SeaBattleScenes() { return {{"SeaBattle", BuildBay}, {"SeaBattle2", BuildLastShipScene}}; }
 
 }  // namespace tumbrelin

@@ -29,4 +29,11 @@ inline constexpr int kBallLayer = 24;
 /// The end of the route, which only ships meet.
 inline constexpr int kFinishLayer = 25;
 
+// The last ship afloat.
+/// The seats' ships, which bump each other and the rocks.
+inline constexpr int kSeatShipLayer = 20;
+/// The shore guns' shots and the mines that some of them leave, which meet only the seats' ships.
+inline constexpr int kShotLayer = 24;
+inline constexpr int kMineLayer = 26;
+
 }  // namespace tumbrelin::SeaBattleTags
