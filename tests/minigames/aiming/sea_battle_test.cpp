@@ -107,10 +107,10 @@ TEST(SeaBattleShips, OwnColourCostsAPointAndOthersScoreOne) {
     int score;
   } strikes[] = {{Blue, 1}, {Red, 0}, {Red, -1}, {Red, -2}, {Green, -1}};
   for (const auto& strike : strikes) {
-    Object& ship = MooredShip(strike.ship, {0, -2});
+    const Ref<Object> ship = MooredShip(strike.ship, {0, -2});
     FireBall(Red, {-3, -2}, {0, -2});
     drive.Wait(0.5f);
-    EXPECT_TRUE(ship.IsDoomed() || !Scene::Current().Find(SeaBattleTags::ShipOf(strike.ship)));
+    EXPECT_FALSE(ship) << "sunk";
     EXPECT_EQ(Game().ScoreOf(Red), strike.score) << NameOf(strike.ship);
   }
   Game().GameOver();
