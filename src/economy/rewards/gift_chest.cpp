@@ -96,36 +96,27 @@ Particles& AddCoinShower(Object& parent, Vec2 at) {
 }
 
 void AddResultScreen(TimeController& chest, Object& screen) {
-  Object& canvas = AddBackdrop(screen, "GiftCanvas", 0.75f);
-  Object& panel = AddPanel(canvas, "Panel", {{0, 0}, {900, 820}}, Theme::kPurple);
-  AddRibbon(panel, "Title", {0, 360}, 720, "rewards.chest-title");
-  AddRays(panel, {0, 110}, 620, Theme::kGold.WithAlpha(0.5f));
-  Object& box = AddImage(panel, "Chest", {{0, 100}, Vec2(330)}, "menu/chest").Self();
-  box.With<Animator>(Clip("Gleam", 1.6f).Looping().Scale("", Swing(1, 1.05f, 1.6f)));
-  Particles& shower = AddCoinShower(panel, {0, 160});
-  chest.CoinsText = AddPrizeAmount(panel, {0, -150}, 100);
-  const PrizeButtons buttons = AddPrizeButtons(panel, -300);
-  buttons.collect.Self().SetName("CloseGiftCanvas");
-  buttons.doubling.Self().SetName("BonusButton");
-  buttons.collect.Clicked.Subscribe(chest, &TimeController::CloseGiftCanvas);
-  buttons.doubling.Clicked.Subscribe(chest, &TimeController::BonusButton);
+  const OlderPrizeScreen prize =
+      AddOlderPrizeScreen(screen, "GiftCanvas", "rewards.chest-title", Theme::kRed,
+                          {chest, &TimeController::CloseGiftCanvas}, {chest, &TimeController::BonusButton});
+  AddImage(prize.panel, "Chest", {OlderPrizeScreen::kPictureAt, Vec2(330)}, "menu/chest")
+      .Self()
+      .With<Animator>(Clip("Gleam", 1.6f).Looping().Scale("", Swing(1, 1.05f, 1.6f)));
+  Particles& shower = AddCoinShower(prize.panel, OlderPrizeScreen::kPictureAt + Vec2(0, 60));
+  chest.CoinsText = prize.coins;
   // Each opening: two whooshes as the lid flies, and the coins.
-  canvas.Add<OpenGiftSound>();
+  prize.canvas.Add<OpenGiftSound>();
   struct Burst : Component {
     Ref<Particles> shower;
-    PrizeButtons buttons;
-    explicit Burst(PrizeButtons offer) : buttons(offer) {}
     void OnEnabled() override {
-      buttons.Refresh();
       CallAfter(GiftCoinsSpawner::kWait, [this] {
         if (shower) shower->Emit(GiftCoinsSpawner::kCoins);
       });
       Tween::Punch(Self().At("Panel"), 0.3f, 0.25f);
     }
   };
-  canvas.Add<Burst>(buttons).shower = shower;
-  chest.GiftCanvas = canvas;
-  canvas.SetActive(false);
+  prize.canvas.Add<Burst>().shower = shower;
+  chest.GiftCanvas = prize.canvas;
 }
 
 }  // namespace

@@ -79,6 +79,29 @@ void CoinCountUp::Follow(int target, Text* text, std::string_view prefix) {
   if (text) text->Set(fmt::format("{}{}", prefix, GroupDigits(MyCoins)));
 }
 
+OlderPrizeScreen AddOlderPrizeScreen(Object& screen, std::string name, std::string title, Color ribbon,
+                                     Callback<> close, Callback<> bonus) {
+  Object& canvas = AddBackdrop(screen, std::move(name), 0.75f);
+  Object& panel = AddPanel(canvas, "Panel", {{0, 0}, {920, 840}}, Theme::kPurple);
+  AddRibbon(panel, "Title", {0, 370}, 740, std::move(title), ribbon);
+  AddRays(panel, OlderPrizeScreen::kPictureAt, 640, Theme::kGold.WithAlpha(0.5f));
+  Text& coins = AddPrizeAmount(panel, {0, -165}, 100);
+  const PrizeButtons buttons = AddPrizeButtons(panel, -310);
+  buttons.collect.Self().SetName("CloseGiftCanvas");
+  buttons.doubling.Self().SetName("BonusButton");
+  buttons.collect.Clicked.Subscribe(std::move(close));
+  buttons.doubling.Clicked.Subscribe(std::move(bonus));
+  // Each showing offers the doubling as the adverts stand then.
+  struct Offer : Component {
+    PrizeButtons buttons;
+    explicit Offer(PrizeButtons offer) : buttons(offer) {}
+    void OnEnabled() override { buttons.Refresh(); }
+  };
+  canvas.Add<Offer>(buttons);
+  canvas.SetActive(false);
+  return {canvas, panel, coins, buttons};
+}
+
 void GiftCoinsSpawner::OnEnabled() { StartRoutine(Shower()); }
 
 Routine GiftCoinsSpawner::Shower() {

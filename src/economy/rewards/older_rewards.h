@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/widgets/widgets.h"
+#include "economy/rewards/reward_effects.h"
 #include "engine/objects/component.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/text.h"
@@ -62,6 +64,20 @@ class CoinCountUp {
   /// Each frame: moves the shown value towards `target` and puts it in `text`.
   void Follow(int target, Text* text, std::string_view prefix = "");
 };
+
+/// The prize screen of an older reward over all of `screen`: a panel with its ribbon and rays, room for a picture at
+/// `kPictureAt`, the coins counted up, and "Collect" (named `CloseGiftCanvas`) beside the doubling (`BonusButton`),
+/// which shows only while an advert is ready. It starts hidden.
+struct OlderPrizeScreen {
+  static constexpr Vec2 kPictureAt{0, 120}, kCaptionAt{0, -60};
+
+  Object& canvas;
+  Object& panel;
+  Text& coins;
+  PrizeButtons buttons;
+};
+OlderPrizeScreen AddOlderPrizeScreen(Object& screen, std::string name, std::string title, Color ribbon,
+                                     Callback<> close, Callback<> bonus);
 
 /// Bursts of coins and two whooshes, for the older reward screens.
 class GiftCoinsSpawner : public Component {

@@ -157,30 +157,21 @@ FortuneWheelManager& AddOlderWheel(Object& menu, const Place& place, Object& scr
   wheelCanvas.SetActive(false);
 
   // The prize.
-  Object& prizeCanvas = AddBackdrop(screen, "CoinsWinCanvas", 0.75f);
-  Object& panel = AddPanel(prizeCanvas, "Panel", {{0, 0}, {900, 760}}, Theme::kPurple);
-  AddRibbon(panel, "Title", {0, 330}, 720, "rewards.wheel-prize", Theme::kPink);
-  AddRays(panel, {0, 90}, 600, Theme::kGold.WithAlpha(0.5f));
-  AddImage(panel, "Coins", {{0, 90}, Vec2(300)}, "ui/coins");
-  AddConfettiBurst(panel, "Confetti", {0, 150});
-  manager.CoinsText = AddPrizeAmount(panel, {0, -130}, 100);
-  const PrizeButtons buttons = AddPrizeButtons(panel, -270);
-  buttons.collect.Self().SetName("CloseGiftCanvas");
-  buttons.doubling.Self().SetName("BonusButton");
-  buttons.collect.Clicked.Subscribe(manager, &FortuneWheelManager::CloseGiftCanvas);
-  buttons.doubling.Clicked.Subscribe(manager, &FortuneWheelManager::BonusButton);
+  const OlderPrizeScreen prize = AddOlderPrizeScreen(screen, "CoinsWinCanvas", "rewards.wheel-prize", Theme::kPink,
+                                                     {manager, &FortuneWheelManager::CloseGiftCanvas},
+                                                     {manager, &FortuneWheelManager::BonusButton});
+  AddImage(prize.panel, "Coins", {OlderPrizeScreen::kPictureAt, Vec2(300)}, "ui/coins");
+  Particles& confetti = AddConfettiBurst(prize.panel, "Confetti", OlderPrizeScreen::kPictureAt + Vec2(0, 60));
   struct Cheer : Component {
-    PrizeButtons buttons;
-    explicit Cheer(PrizeButtons offer) : buttons(offer) {}
+    Ref<Particles> confetti;
     void OnEnabled() override {
-      buttons.Refresh();
-      if (Particles* confetti = Self().At("Panel/Confetti").Get<Particles>()) confetti->Emit(80);
+      if (confetti) confetti->Emit(80);
       PlaySound("ui/reward");
     }
   };
-  prizeCanvas.Add<Cheer>(buttons);
-  manager.CoinsWinCanvas = prizeCanvas;
-  prizeCanvas.SetActive(false);
+  prize.canvas.Add<Cheer>().confetti = confetti;
+  manager.CoinsText = prize.coins;
+  manager.CoinsWinCanvas = prize.canvas;
   return manager;
 }
 

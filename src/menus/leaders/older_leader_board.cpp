@@ -328,10 +328,9 @@ ScrollView& AddTable(Object& parent, std::string name) {
 }
 
 void AddTrophyPanel(Object& body, LeaderBoardController& controller) {
-  Object& canvas = AddBackdrop(body, "WeekTrophyCanvas", 0.75f);
-  Object& panel = AddPanel(canvas, "Panel", {{0, 0}, {940, 860}}, Theme::kPurple);
-  AddRibbon(panel, "Title", {0, 380}, 760, "rewards.trophy-title");
-  AddRays(panel, {0, 130}, 640, Theme::kGold.WithAlpha(0.5f));
+  const OlderPrizeScreen prize = AddOlderPrizeScreen(body, "WeekTrophyCanvas", "rewards.trophy-title", Theme::kRed,
+                                                     {controller, &LeaderBoardController::CloseGiftCanvas},
+                                                     {controller, &LeaderBoardController::BonusButton});
   const std::pair<const char*, const char*> places[] = {{"ui/trophy", "rewards.trophy-1"},
                                                         {"rewards/trophy_silver", "rewards.trophy-2"},
                                                         {"rewards/trophy_bronze", "rewards.trophy-3"},
@@ -339,19 +338,14 @@ void AddTrophyPanel(Object& body, LeaderBoardController& controller) {
   for (int place = 0; place < 4; ++place) {
     const auto& [picture, term] = places[place];
     controller.TrophyObject[place] =
-        AddImage(panel, fmt::format("Trophy{}", place + 1), {{0, 130}, Vec2(300)}, picture).Self();
-    controller.TextObject[place] =
-        AddLabel(panel, fmt::format("Caption{}", place + 1), {{0, -80}, {820, 80}}, term, {.size = 52}).Self();
+        AddImage(prize.panel, fmt::format("Trophy{}", place + 1), {OlderPrizeScreen::kPictureAt, Vec2(300)}, picture)
+            .Self();
+    controller.TextObject[place] = AddLabel(prize.panel, fmt::format("Caption{}", place + 1),
+                                            {OlderPrizeScreen::kCaptionAt, {820, 80}}, term, {.size = 52})
+                                       .Self();
   }
-  controller.CoinsText = AddPrizeAmount(panel, {0, -190}, 96);
-  const PrizeButtons buttons = AddPrizeButtons(panel, -330);
-  buttons.collect.Self().SetName("CloseGiftCanvas");
-  buttons.doubling.Self().SetName("BonusButton");
-  buttons.collect.Clicked.Subscribe(controller, &LeaderBoardController::CloseGiftCanvas);
-  buttons.doubling.Clicked.Subscribe(controller, &LeaderBoardController::BonusButton);
-  buttons.Refresh();
-  controller.WeekTrophyCanvas = canvas;
-  canvas.SetActive(false);
+  controller.CoinsText = prize.coins;
+  controller.WeekTrophyCanvas = prize.canvas;
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ std::size_t Append(char* bytes, std::size_t, std::size_t count, void* target) {
   return count;
 }
 
-void Prepare(CURL* request, const std::string& url, std::chrono::milliseconds timeout, std::string& body) {
+void Prepare(CURL* request, const std::string& url, std::chrono::milliseconds timeout, const std::string& trusted,
+             std::string& body) {
   curl_easy_setopt(request, CURLOPT_URL, url.c_str());
   curl_easy_setopt(request, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(request, CURLOPT_REDIR_PROTOCOLS_STR, "https");
@@ -25,6 +26,7 @@ void Prepare(CURL* request, const std::string& url, std::chrono::milliseconds ti
   curl_easy_setopt(request, CURLOPT_MAXREDIRS, kMostRedirections);
   curl_easy_setopt(request, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(request, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!trusted.empty()) curl_easy_setopt(request, CURLOPT_CAINFO, trusted.c_str());
   curl_easy_setopt(request, CURLOPT_NOPROXY, "localhost,127.0.0.1");
   // To libcurl, zero means for ever.
   curl_easy_setopt(request, CURLOPT_TIMEOUT_MS, std::max<long>(timeout.count(), 1));
@@ -51,7 +53,7 @@ CURLcode Perform(CURL* request, const BackgroundJobs::IsAbandoned& isAbandoned) 
   return result;
 }
 
-WebReply Fetch(const std::string& url, std::chrono::milliseconds timeout,
+WebReply Fetch(const std::string& url, std::chrono::milliseconds timeout, const std::string& trusted,
                const BackgroundJobs::IsAbandoned& isAbandoned) {
   static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
   const std::unique_ptr<CURL, void (*)(CURL*)> request(started == CURLE_OK ? curl_easy_init() : nullptr,
@@ -59,7 +61,7 @@ WebReply Fetch(const std::string& url, std::chrono::milliseconds timeout,
   if (!request) return {.error = curl_easy_strerror(CURLE_FAILED_INIT)};
 
   std::string body;
-  Prepare(request.get(), url, timeout, body);
+  Prepare(request.get(), url, timeout, trusted, body);
   const CURLcode result = Perform(request.get(), isAbandoned);
   if (result == CURLE_WRITE_ERROR) return {.error = "The reply is too long"};
   if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
@@ -72,8 +74,8 @@ WebReply Fetch(const std::string& url, std::chrono::milliseconds timeout,
 }  // namespace
 
 Pending<WebReply> CurlWebClient::Get(const std::string& url, std::chrono::milliseconds timeout) {
-  return jobs_.Request([url, timeout](const auto& isAbandoned) {
-    WebReply reply = Fetch(url, timeout, isAbandoned);
+  return jobs_.Request([url, timeout, trusted = trusted_](const auto& isAbandoned) {
+    WebReply reply = Fetch(url, timeout, trusted, isAbandoned);
     if (!reply.Ok() && !isAbandoned()) Log::Warning("Cannot fetch {}: {}", url, reply.error);
     return reply;
   });

@@ -11,9 +11,13 @@ class CurlWebClient : public WebClient {
   /// A longer body is a failure.
   static constexpr std::size_t kLargestBody = 256 << 10;
 
+  /// `trusted`, a file of certificates, is trusted in place of the system's authorities.
+  explicit CurlWebClient(std::string trusted = {}) : trusted_(std::move(trusted)) {}
+
   Pending<WebReply> Get(const std::string& url, std::chrono::milliseconds timeout) override;
 
  private:
+  std::string trusted_;
   BackgroundJobs jobs_;
 };
 

@@ -14,6 +14,7 @@
 #include "minigames/aiming/rhythm/rytm_player.h"
 #include "minigames/aiming/rhythm/rytm_spawner.h"
 #include "support/rounds.h"
+#include "support/unlocks.h"
 
 namespace tumbrelin {
 namespace {
@@ -233,21 +234,11 @@ TEST(RythmGameOver, AllAtZeroIsATieAndTheButtonsStayButPressNothing) {
   EXPECT_TRUE(Seated(Red).IsCanPlay) << "no press is taken once it is over";
 }
 
-struct Unlocks : AchievementHost {
-  std::vector<int> numbers;
-  bool UnlockAchievement(int number) override {
-    numbers.push_back(number);
-    Prefs::Set(Keys::Achive(number), 1);
-    return true;
-  }
-};
-
 TEST(RythmAchievement, RedWinningSoloWithSeventyPointsUnlocksItOnlyWithSoundAndMusicDown) {
   for (const auto& [sound, unlocked] : {std::pair{0.f, true}, std::pair{0.5f, false}}) {
     SCOPED_TRACE(sound);
     Driver drive;
-    auto unlocks = std::make_shared<Unlocks>();
-    Services::Provide<AchievementHost>(unlocks);
+    const Unlocks& unlocks = NoteUnlocks();
     drive.Set(Keys::kSoundV, sound);
     drive.Set(Keys::kMusicV, 0.f);
     StartRound(drive, kScene);
@@ -258,7 +249,7 @@ TEST(RythmAchievement, RedWinningSoloWithSeventyPointsUnlocksItOnlyWithSoundAndM
     }
     ASSERT_EQ(ShownWinners(), std::vector{Red});
     ASSERT_GE(Score(Red), RytmGameController::kAchievementScore);
-    EXPECT_EQ(unlocks->numbers, unlocked ? std::vector{40} : std::vector<int>{});
+    EXPECT_EQ(unlocks.numbers, unlocked ? std::vector{40} : std::vector<int>{});
   }
 }
 

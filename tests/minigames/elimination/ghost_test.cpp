@@ -8,6 +8,7 @@
 #include "minigames/elimination/ghost/maze_controller.h"
 #include "minigames/kit/arena.h"
 #include "support/rounds.h"
+#include "support/unlocks.h"
 
 namespace tumbrelin {
 namespace {
@@ -54,15 +55,6 @@ void RunFromGhosts(Driver& drive) {
   }
 }
 
-struct Unlocks : AchievementHost {
-  std::vector<int> numbers;
-  bool UnlockAchievement(int number) override {
-    numbers.push_back(number);
-    Prefs::Set(Keys::Achive(number), 1);
-    return true;
-  }
-};
-
 TEST(GhostRounds, AreFairInEveryPlaceAndOverWithinAMinuteOrSo) {
   constexpr int kSeeds = 20;
   for (std::string_view scene : {"Ghost", "Ghost2", "Ghost3"}) {
@@ -95,7 +87,7 @@ TEST(GhostRounds, AreFairInEveryPlaceAndOverWithinAMinuteOrSo) {
 
 TEST(GhostCatches, TurnASeatIntoOneGhostOfItsOwnKindAndCountRedsCatchesAlone) {
   Driver drive({.seed = 3});
-  const Unlocks& unlocks = static_cast<Unlocks&>(Services::Provide<AchievementHost>(std::make_shared<Unlocks>()));
+  const Unlocks& unlocks = NoteUnlocks();
   drive.Set(Keys::kGhostAchieveCount, GhostAiPlayer::kCatches - 1);
   StartRound(drive, "Ghost");
   UntilTheGhost(drive);

@@ -5,6 +5,7 @@
 #include "minigames/racing/fun_race/fun_player.h"
 #include "minigames/racing/fun_race/fun_player_controller.h"
 #include "support/rounds.h"
+#include "support/unlocks.h"
 
 namespace tumbrelin {
 namespace {
@@ -29,16 +30,6 @@ void Plunge(Driver& drive, Seat seat) {
   drive.Wait(FunPlayerController::kSpawnDelay);
   ASSERT_TRUE(Vehicle(seat).Self().IsActive()) << "back after the respawn";
 }
-
-/// Notes what is unlocked.
-struct Unlocks : AchievementHost {
-  std::vector<int> numbers;
-  bool UnlockAchievement(int number) override {
-    numbers.push_back(number);
-    Prefs::Set(Keys::Achive(number), 1);
-    return true;
-  }
-};
 
 TEST(FunRaceLines, ScoreAtEachLineOnlyAfterItsCheckpointAndOnceAPass) {
   const struct {
@@ -100,7 +91,7 @@ TEST(FunRaceAchievements, RedWinsDryForOneAndAnyEarlyFallCountsTowardTheOther) {
   for (bool falls : {false, true}) {
     SCOPED_TRACE(falls);
     Driver drive;
-    auto& unlocks = static_cast<Unlocks&>(Services::Provide<AchievementHost>(std::make_shared<Unlocks>()));
+    auto& unlocks = NoteUnlocks();
     StartRound(drive, "FunGame", {.humans = 1});
     if (falls) Plunge(drive, Red);
     for (int point = 0; point < 40; ++point) Game().Score(Red);

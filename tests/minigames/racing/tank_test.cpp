@@ -12,6 +12,7 @@
 #include "minigames/racing/tank/tank_respawners.h"
 #include "minigames/racing/tank/tank_scene.h"
 #include "support/rounds.h"
+#include "support/unlocks.h"
 
 namespace tumbrelin {
 namespace {
@@ -227,16 +228,6 @@ TEST(TankGun, ShootsTanksInRangeButSparesItsOwnTeam) {
   EXPECT_TRUE(Tank(Blue).IsDeath());
 }
 
-/// Notes what is unlocked.
-struct Unlocks : AchievementHost {
-  std::vector<int> numbers;
-  bool UnlockAchievement(int number) override {
-    numbers.push_back(number);
-    Prefs::Set(Keys::Achive(number), 1);
-    return true;
-  }
-};
-
 TEST(TankBattle, PlacesTheSeatsByHowLongTheyLasted) {
   Driver drive;
   StartRound(drive, "TankMap1", {.humans = 4, .mode = MatchMode::Tournament});
@@ -250,7 +241,7 @@ TEST(TankBattle, PlacesTheSeatsByHowLongTheyLasted) {
 TEST(TankAchievements, NeedThreeKillsInABattleOrFifteenInADeathmatchByTheSoloHuman) {
   Driver drive;
 
-  auto& unlocks = static_cast<Unlocks&>(Services::Provide<AchievementHost>(std::make_shared<Unlocks>()));
+  auto& unlocks = NoteUnlocks();
   for (const char* lastShooter : {"Turret", "PlayerRed"}) {
     EXPECT_TRUE(unlocks.numbers.empty());
     StartRound(drive, "TankMap1");

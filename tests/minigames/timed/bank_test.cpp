@@ -9,6 +9,7 @@
 #include "minigames/timed/chicken/chicken_tags.h"
 #include "minigames/timed/chicken/chikken_player.h"
 #include "support/rounds.h"
+#include "support/unlocks.h"
 
 namespace tumbrelin {
 namespace {
@@ -61,19 +62,6 @@ void StepBeforeACar(Driver& drive, Seat seat) {
   ASSERT_NE(car, nullptr);
   Put(seat, {car->Position().x + 1.4f, car->Position().y});
   drive.Wait(0.6f);
-}
-
-struct Unlocks : AchievementHost {
-  std::vector<int> numbers;
-  bool UnlockAchievement(int number) override {
-    numbers.push_back(number);
-    Prefs::Set(Keys::Achive(number), 1);
-    return true;
-  }
-};
-
-Unlocks& NoteUnlocks() {
-  return static_cast<Unlocks&>(Services::Provide<AchievementHost>(std::make_shared<Unlocks>()));
 }
 
 TEST(BankStreet, MoneyScoresForTheHomeItEntersAndItsPlaceShowsMoneyAgain) {

@@ -9,6 +9,7 @@
 #include "minigames/timed/basket/car_alarm_script.h"
 #include "minigames/timed/basket/point_layer_activator.h"
 #include "support/rounds.h"
+#include "support/unlocks.h"
 
 namespace tumbrelin {
 namespace {
@@ -57,19 +58,6 @@ void ThrowAtHoop(Driver& drive, Seat seat) {
 void StartQuiet(Driver& drive, std::string_view scene = "BasketBall") {
   StartRound(drive, scene, {.humans = 4, .bots = false});
   ClearTheCourt();
-}
-
-struct Unlocks : AchievementHost {
-  std::vector<int> numbers;
-  bool UnlockAchievement(int number) override {
-    numbers.push_back(number);
-    Prefs::Set(Keys::Achive(number), 1);
-    return true;
-  }
-};
-
-Unlocks& NoteUnlocks() {
-  return static_cast<Unlocks&>(Services::Provide<AchievementHost>(std::make_shared<Unlocks>()));
 }
 
 TEST(BasketThrows, ScoreThePointsOfTheZoneThatTheThrowerStoodIn) {

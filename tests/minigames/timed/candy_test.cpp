@@ -9,6 +9,7 @@
 #include "minigames/timed/candy/candy_script.h"
 #include "minigames/timed/candy/candy_spawner.h"
 #include "support/rounds.h"
+#include "support/unlocks.h"
 
 namespace tumbrelin {
 namespace {
@@ -21,20 +22,6 @@ CandySpawner& Spawner() { return Scene::Current().Find("CandySpawner")->Require<
 Object& Figure(Seat seat) { return PlayerOf(seat).Self(); }
 
 void Put(Seat seat, Vec2 place) { Figure(seat).Require<Body>().Teleport(place); }
-
-/// Notes what is unlocked.
-struct Unlocks : AchievementHost {
-  std::vector<int> numbers;
-  bool UnlockAchievement(int number) override {
-    numbers.push_back(number);
-    Prefs::Set(Keys::Achive(number), 1);
-    return true;
-  }
-};
-
-Unlocks& NoteUnlocks() {
-  return static_cast<Unlocks&>(Services::Provide<AchievementHost>(std::make_shared<Unlocks>()));
-}
 
 /// Takes every candy but one off the field, and returns that one.
 Object& ClearCandy() {

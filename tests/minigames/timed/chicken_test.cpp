@@ -5,6 +5,7 @@
 #include "minigames/timed/chicken/chicken_tags.h"
 #include "minigames/timed/chicken/chikken_player.h"
 #include "support/rounds.h"
+#include "support/unlocks.h"
 
 namespace tumbrelin {
 namespace {
@@ -41,20 +42,6 @@ void Fetch(Driver& drive, Seat seat) {
 void Deliver(Driver& drive, Seat seat, Seat pen) {
   Put(seat, Pen(pen).Position());
   drive.Wait(0.1f);
-}
-
-/// Notes what is unlocked.
-struct Unlocks : AchievementHost {
-  std::vector<int> numbers;
-  bool UnlockAchievement(int number) override {
-    numbers.push_back(number);
-    Prefs::Set(Keys::Achive(number), 1);
-    return true;
-  }
-};
-
-Unlocks& NoteUnlocks() {
-  return static_cast<Unlocks&>(Services::Provide<AchievementHost>(std::make_shared<Unlocks>()));
 }
 
 /// Four humans, so that nobody moves but the test.

@@ -1,6 +1,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "engine/base/services.h"
+#include "engine/objects/scene.h"
+#include "engine/runtime.h"
+#include "foundation/time/world_time_api.h"
 #include "platform/services/curl_web_client.h"
 #include "platform/services/loopback.h"
 #include "platform/services/udp_ntp_client.h"
@@ -86,18 +92,52 @@ TEST(CurlWebClient, GivesOnlyAWholeSuccessfulBodyOfBoundedSize) {
   EXPECT_THAT(Await(client.Get(UrlOf(silent), 100ms)).error, HasSubstr("Timeout"));
 }
 
-TEST(CurlWebClient, RefusesASelfSignedCertificate) {
-  const TempFolder folder;
-  const std::string serve = fmt::format(
-      "cd {} && openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout key -out cert 2>/dev/null && "
-      "timeout 10 openssl s_server -www -naccept 1 -accept 127.0.0.1:0 -key key -cert cert 2>/dev/null",
-      folder.Path().string());
-  const std::unique_ptr<FILE, int (*)(FILE*)> server(popen(serve.c_str(), "r"), pclose);
+/// An HTTPS server on loopback for one connection, with a certificate of its own for 127.0.0.1, that serves the files
+/// of its folder.
+struct HttpsServer {
+  explicit HttpsServer(const std::map<std::string, std::string>& files) {
+    for (const auto& [name, text] : files) std::ofstream(folder.Path() / name) << text;
+    const std::string serve = fmt::format(
+        "cd {} && openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
+        "-keyout key -out cert 2>/dev/null && timeout 10 openssl s_server -WWW -naccept 1 -accept 127.0.0.1:0 "
+        "-key key -cert cert 2>/dev/null",
+        folder.Path().string());
+    process.reset(popen(serve.c_str(), "r"));
+    for (char line[200]; port == 0 && fgets(line, sizeof line, process.get());) {
+      sscanf(line, "ACCEPT 127.0.0.1:%d", &port);
+    }
+  }
+  std::string Url(std::string_view file) const { return fmt::format("https://127.0.0.1:{}/{}", port, file); }
+  std::string Certificate() const { return (folder.Path() / "cert").string(); }
+
+  TempFolder folder;
+  std::unique_ptr<FILE, int (*)(FILE*)> process{nullptr, pclose};
   int port = 0;
-  for (char line[200]; port == 0 && fgets(line, sizeof line, server.get());) sscanf(line, "ACCEPT 127.0.0.1:%d", &port);
-  ASSERT_NE(port, 0);
-  EXPECT_THAT(Await(CurlWebClient().Get(fmt::format("https://127.0.0.1:{}/", port), 5s)).error,
-              HasSubstr("certificate"));
+};
+
+TEST(CurlWebClient, RefusesACertificateThatNobodyTrusts) {
+  const HttpsServer server({});
+  ASSERT_NE(server.port, 0);
+  EXPECT_THAT(Await(CurlWebClient().Get(server.Url(""), 5s)).error, HasSubstr("certificate"));
+}
+
+TEST(WorldTimeAPI, TakesItsTimeFromAServiceOverHttps) {
+  const HttpsServer server({{"time.json", WorldTimeAPI::Reply(local_days(2031y / 3 / 4) + 18h + 7min)}});
+  ASSERT_NE(server.port, 0);
+  Runtime runtime;
+  Services::Provide<WebClient>(std::make_shared<CurlWebClient>(server.Certificate()));
+  WorldTimeAPI* client = nullptr;
+  Scene::Current().Spawn([&](Object& object) {
+    client = &object.Add<WorldTimeAPI>();
+    client->API_URL = server.Url("time.json");
+  });
+  for (int frame = 0; frame < 5000 && !client->IsTimeLodaed; ++frame) {
+    runtime.RunFrame();
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_TRUE(client->IsTimeLodaed);
+  EXPECT_EQ(client->NewTime, "2031-03-04T18:07:00.0-04:00");
+  EXPECT_EQ(ToString(client->_currentDateTime), "2031-03-04 18:07:00");
 }
 
 TEST(BackgroundJobs, NeitherAskingNorQuittingWaitsForASilentPeer) {
