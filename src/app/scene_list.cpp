@@ -1,11 +1,15 @@
 #include "app/scene_list.h"
 
 #include "core/catalogue/mini_games_data.h"
+#include "menus/classic/classic_menu_scene.h"
+#include "menus/classic/classic_start_scene.h"
 #include "menus/menu_scene.h"
 #include "menus/start/start_scene.h"
 #include "meta/board/board_scene.h"
 #include "meta/tournament/tournament_scene.h"
+#include "minigames/aiming/music/music_scene.h"
 #include "minigames/aiming/paint/paint_scene.h"
+#include "minigames/aiming/pie/pie_scene.h"
 #include "minigames/aiming/rhythm/rhythm_scene.h"
 #include "minigames/aiming/sea_battle/sea_battle_scene.h"
 #include "minigames/elimination/arena/arena_scene.h"
@@ -90,6 +94,8 @@ std::vector<SceneEntry> MiniGameScenes() {
       GhostScenes(),
       RunnerScenes(),
       PaintScenes(),
+      MusicScenes(),
+      PieScenes(),
       FunRaceScenes(),
       RhythmScenes(),
       SeaBattleScenes(),
@@ -101,9 +107,10 @@ std::vector<SceneEntry> MiniGameScenes() {
   return scenes;
 }
 
-void RegisterScenes() {
-  Scenes::Register({"StartScene", BuildStartScene});
-  Scenes::Register({"MenuScene", BuildMenuScene});
+void RegisterScenes(MenuGeneration menus) {
+  const bool classic = menus == MenuGeneration::Classic;
+  Scenes::Register({"StartScene", classic ? BuildClassicStartScene : BuildStartScene});
+  Scenes::Register({"MenuScene", classic ? BuildClassicMenuScene : BuildMenuScene});
   Scenes::Register({"TournamentScene", BuildTournamentScene});
 
   for (SceneEntry& entry : MiniGameScenes()) Scenes::Register(std::move(entry));
