@@ -13,6 +13,7 @@
 #include "minigames/aiming/pie/pie_scene.h"
 #include "minigames/aiming/plane/plane_scene.h"
 #include "minigames/aiming/rhythm/rhythm_scene.h"
+#include "minigames/aiming/sea_battle/sea_battle_scene.h"
 #include "minigames/elimination/arena/arena_scene.h"
 #include "minigames/elimination/block/block_scene.h"
 #include "minigames/elimination/bomb/bomb_scene.h"
@@ -101,6 +102,7 @@ std::vector<SceneEntry> MiniGameScenes() {
       PieScenes(),
       FunRaceScenes(),
       RhythmScenes(),
+      SeaBattleScenes(),
   };
   // clang-format on
 
