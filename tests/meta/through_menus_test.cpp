@@ -158,8 +158,11 @@ TEST(ThroughTheMenusToTheBoard, AOneCupAdventurePaysItsPlacesAndItsWinner) {
       ASSERT_TRUE(hands.Until(isOver, 120)) << board;
       if (Board().GameOverPanel->IsActive()) break;
 
+      // A piece that the board has just killed comes back from the cemetery with a start's keys at most.
       PerSeat<int> keys;
-      for (Seat seat : kSeats) keys[seat] = Piece(seat).KeysCount;
+      for (Seat seat : kSeats) {
+        keys[seat] = Piece(seat).Health > 0 ? Piece(seat).KeysCount : std::min(Piece(seat).KeysCount, kStartKeys);
+      }
       ASSERT_TRUE(RunsUntil(
           drive, [&] { return Scenes::ActiveName() != board; }, 5));
       const Points points = PlayAndGoOn(drive);
