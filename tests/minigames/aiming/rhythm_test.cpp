@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <random>
+#include <set>
 
 #include "core/figure/figure.h"
 #include "core/session/achievement_gate.h"
@@ -145,33 +146,39 @@ double TunePosition() {
   return 0;
 }
 
-TEST(RythmBeat, AfterAPauseOffTheBeatTheNotesStillReachTheirRingsOnTheTunesBeats) {
-  Driver drive;
-  StartQuiet(drive);
-  drive.Wait(6);
-  drive.Tap("PauseGame");
-  const double pausedAt = TunePosition();
-  drive.Wait(2.8f);
-  EXPECT_EQ(TunePosition(), pausedAt) << "the tune stands still";
-  drive.Tap("Panel/ResumeGame");
+TEST(RythmBeat, AfterAPauseOffTheBeatTheNotesStillReachTheirRingsOnTheBeatsOfEitherTune) {
+  std::set<std::string> tunes;
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    Driver drive({.seed = seed});
+    StartQuiet(drive);
+    tunes.insert(Game().MusicSource->ClipName);
+    drive.Wait(6);
+    drive.Tap("PauseGame");
+    const double pausedAt = TunePosition();
+    drive.Wait(2.8f);
+    EXPECT_EQ(TunePosition(), pausedAt) << "the tune stands still";
+    drive.Tap("Panel/ResumeGame");
 
-  const float target = TargetY(Red);
-  std::map<Object*, float> above;
-  int landed = 0;
-  for (float left = 10; left > 0; left -= kFrame) {
-    drive.Wait(kFrame);
-    for (const Ref<Object>& note : NotesOf(Red)) {
-      const float y = note->Position().y;
-      const auto last = above.find(note.Get());
-      if (last != above.end() && last->second > target && y <= target) {
-        const double at = TunePosition() - (target - y) / note->Require<RytmNoteScript>().Speed;
-        EXPECT_LT(std::abs(std::remainder(at, kBeat)), 0.03f) << "at " << at;
-        ++landed;
+    const float target = TargetY(Red);
+    std::map<Object*, float> above;
+    int landed = 0;
+    for (float left = 10; left > 0; left -= kFrame) {
+      drive.Wait(kFrame);
+      for (const Ref<Object>& note : NotesOf(Red)) {
+        const float y = note->Position().y;
+        const auto last = above.find(note.Get());
+        if (last != above.end() && last->second > target && y <= target) {
+          const double at = TunePosition() - (target - y) / note->Require<RytmNoteScript>().Speed;
+          EXPECT_LT(std::abs(std::remainder(at, kBeat)), 0.03f) << "at " << at;
+          ++landed;
+        }
+        above[note.Get()] = y;
       }
-      above[note.Get()] = y;
     }
+    EXPECT_GE(landed, 5);
   }
-  EXPECT_GE(landed, 5);
+  EXPECT_EQ(tunes.size(), 2) << "both tunes are drawn";
 }
 
 /// A player who strums on the beat whenever a note of its lane is at its ring, off by up to `slack` seconds.

@@ -277,7 +277,7 @@ void BuildStage(Scene& scene) {
                        .ambience = "ambient/stadium"});
   RytmGameController& controller = kit.AddController<RytmGameController>();
   controller.Clock.time = kRoundTime;
-  controller.GameMusic = {"rhythm1"};
+  controller.GameMusic = {"rhythm1", "rhythm2"};
   controller.MusicSource = controller.BGMusic->Require<AudioSource>();
   // The notes keep time with the tune, so a pause holds both.
   controller.MusicSource->FollowsGameTime = true;
