@@ -266,6 +266,7 @@ TEST(RythmStage, ASeatInBlackIsShownInTheStagesLightGreyOnItsLaneNotesAndFigure)
   EXPECT_EQ(lane.At("Strip").Require<SpriteRenderer>().Tint, grey);
   EXPECT_EQ(lane.At("ColorLine").At("Ring").Require<SpriteRenderer>().Tint, grey);
   EXPECT_EQ(Seated(Red).NoteTarget->At("Look").Require<SpriteRenderer>().Tint, grey);
+  EXPECT_EQ(Game().Board->PlateOf(Red).Require<Image>().Tint, grey);
   const auto& skin = Seated(Red).Self().GetInChildren<Figure>()->Skin;
   ASSERT_FALSE(skin.empty());
   for (const Ref<Drawable>& part : skin) {

@@ -2,6 +2,7 @@
 
 #include "core/figure/figure_clips.h"
 #include "core/minigame/object_poller.h"
+#include "core/minigame/seat_painters.h"
 #include "core/session/palette.h"
 #include "core/widgets/theme.h"
 #include "minigames/aiming/rhythm/rhythm_line_alpha.h"
@@ -282,6 +283,7 @@ void BuildStage(Scene& scene) {
   // The notes keep time with the tune, so a pause holds both.
   controller.MusicSource->FollowsGameTime = true;
   controller.FansSound = "rhythm/fans";
+  for (Seat seat : kSeats) PaintDrawable(controller.Board->PlateOf(seat).Require<Image>(), StageColor(seat));
 
   AddPools(scene);
   const PerSeat<Ref<Object>> lanes = AddLanes(scene);
