@@ -27,7 +27,7 @@ Game::Game(GameOptions options)
                 .systemLanguage = options_.systemLanguage,
                 .debugKeys = options_.debugKeys}) {
   InstallServices();
-  RegisterScenes();
+  RegisterScenes(options_.classic ? MenuGeneration::Classic : MenuGeneration::Newer);
 }
 
 void Game::Boot() {

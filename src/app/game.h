@@ -23,6 +23,8 @@ struct GameOptions {
   /// While offline, network time answers with the clock; otherwise it does not answer.
   bool netTime = false;
   bool debugKeys = false;
+  /// The older start scene and panel menu in place of the newer ones.
+  bool classic = false;
 };
 
 /// The whole game, put together: the engine, the desktop's services and the scenes. Whoever owns it adds a display and

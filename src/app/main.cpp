@@ -25,6 +25,7 @@ struct Arguments {
   std::string cloud;
   bool fullscreen = false;
   bool debugKeys = false;
+  bool classic = false;
 };
 
 void Declare(CLI::App& app, Arguments& arguments) {
@@ -40,6 +41,7 @@ void Declare(CLI::App& app, Arguments& arguments) {
   app.add_option("--cloud", arguments.cloud, "Keep the cloud save in this folder, one that you sync")->type_name("DIR");
   app.add_flag("--fullscreen", arguments.fullscreen, "Start in full screen (F11 switches)");
   app.add_flag("--debug-keys", arguments.debugKeys, "Let A, Space and Q work as the developers' shortcuts");
+  app.add_flag("--classic", arguments.classic, "Start with the older start screen and the panel menu");
   app.set_version_flag("--version", "Tumbrelin " TUMBRELIN_VERSION);
 }
 
@@ -59,7 +61,8 @@ int Play(const Arguments& arguments) {
              .systemLanguage = SystemLanguage(),
              // As the tests run it: no network, and the desktop's dialogs and browser stand aside.
              .offline = std::getenv("TUMBRELIN_OFFLINE") != nullptr,
-             .debugKeys = arguments.debugKeys});
+             .debugKeys = arguments.debugKeys,
+             .classic = arguments.classic});
   const std::optional<std::string> scene = arguments.scene.empty() ? std::nullopt : FindScene(arguments.scene);
   if (!arguments.scene.empty() && !scene) {
     std::string known;

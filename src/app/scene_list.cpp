@@ -1,6 +1,8 @@
 #include "app/scene_list.h"
 
 #include "core/catalogue/mini_games_data.h"
+#include "menus/classic/classic_menu_scene.h"
+#include "menus/classic/classic_start_scene.h"
 #include "menus/menu_scene.h"
 #include "menus/start/start_scene.h"
 #include "meta/board/board_scene.h"
@@ -103,9 +105,10 @@ std::vector<SceneEntry> MiniGameScenes() {
   return scenes;
 }
 
-void RegisterScenes() {
-  Scenes::Register({"StartScene", BuildStartScene});
-  Scenes::Register({"MenuScene", BuildMenuScene});
+void RegisterScenes(MenuGeneration menus) {
+  const bool classic = menus == MenuGeneration::Classic;
+  Scenes::Register({"StartScene", classic ? BuildClassicStartScene : BuildStartScene});
+  Scenes::Register({"MenuScene", classic ? BuildClassicMenuScene : BuildMenuScene});
   Scenes::Register({"TournamentScene", BuildTournamentScene});
 
   for (SceneEntry& entry : MiniGameScenes()) Scenes::Register(std::move(entry));

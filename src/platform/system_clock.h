@@ -9,6 +9,7 @@ class SystemClock : public Clock {
  public:
   UtcTime UtcNow() const override;
   std::chrono::seconds UtcOffset() const override;
+  std::chrono::seconds StandardOffset() const override;
 };
 
 }  // namespace tumbrelin

@@ -26,6 +26,8 @@ const std::set<std::string> kNotSaved{
     // This device's settings, and what it has shown.
     "SoundV", "MusicV", "AudioCheck", "Language", "UseRightSide", "NewGameTutorial", "NewSticker", "HammerTutorial",
     "RocketTutorial", "BasketTutorial",
+    // What this device's player answered on the older start screen, and how far the request to rate has come.
+    "PolicyPlayer", "PlayerAge", "CCPAid", "AdsRequest", "RateCount", "RandomCount",
     // The older leaderboard's window and visits, on this device's web clock, and its made-up rivals.
     "DaysLeft", "LastSession"};
 

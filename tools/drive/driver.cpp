@@ -80,7 +80,8 @@ struct Driver::Parts {
               .systemLanguage = options.systemLanguage,
               .offline = true,
               .netTime = options.netTime,
-              .debugKeys = options.debugKeys}),
+              .debugKeys = options.debugKeys,
+              .classic = options.classic}),
         monkey(options.seed) {
     Screen::SetSize(options.size);
   }

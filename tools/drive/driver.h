@@ -23,6 +23,7 @@ struct DriverOptions {
   std::string systemLanguage = "English";
   bool netTime = false;
   bool debugKeys = false;
+  bool classic = false;
 };
 
 /// What the driver throws when it cannot do as asked: no such scene, nothing to tap.

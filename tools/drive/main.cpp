@@ -45,6 +45,8 @@ void Declare(CLI::App& app, DriverOptions& options) {
   app.add_option("--system-language", options.systemLanguage, "By its English name (default English)")
       ->type_name("NAME");
   app.add_flag("--net-time", options.netTime, "Network time answers, with that clock");
+  app.add_flag("--classic", options.classic, "The older start scene and panel menu are scenes 0 and 1");
+  app.add_flag("--debug-keys", options.debugKeys, "Game code sees raw keys");
 }
 
 }  // namespace

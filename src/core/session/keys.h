@@ -120,6 +120,18 @@ inline const IntKey kAudioCheck{"AudioCheck"};
 inline const StringKey kLanguage{"Language"};
 inline const IntKey kUseRightSide{"UseRightSide"};
 
+// The older start screen's answers to the policy and to personalised adverts.
+inline const IntKey kPolicyPlayer{"PolicyPlayer"};
+inline const IntKey kPlayerAge{"PlayerAge"};
+/// 1 once the advert question has been answered; "AdsRequest" then holds 0 for personalised adverts, 1 for none.
+inline const IntKey kCCPAid{"CCPAid"};
+inline const IntKey kAdsRequest{"AdsRequest"};
+
+// The request to rate the game: 0 and 1 count the menus opened, 2 asks, 3 never asks again.
+inline const IntKey kRateCount{"RateCount"};
+/// 1 once the first request has been shown.
+inline const IntKey kRandomCount{"RandomCount"};
+
 // What has been shown already.
 inline const IntKey kNewGameTutorial{"NewGameTutorial"};
 inline const IntKey kNewSticker{"NewSticker"};

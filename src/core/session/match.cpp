@@ -38,12 +38,16 @@ void ClearBoard() {
   }
 }
 
-void ClearMatch() {
-  for (const IntKey& key : {Keys::kNeedBot, Keys::kPlayerNumers, Keys::kGameMode, Keys::kIsBigTournament,
-                            Keys::kTournamentLevelCount, Keys::kIsCups, Keys::kNeedCupCount, Keys::kAdventureMap}) {
-    Prefs::Delete(key);
-  }
+void ClearLastMatch() {
+  for (const IntKey& key : {Keys::kNeedBot, Keys::kPlayerNumers, Keys::kGameMode}) Prefs::Delete(key);
   ClearStandings();
+  for (const IntKey& key : {Keys::kIsBigTournament, Keys::kTournamentLevelCount, Keys::kIsCups}) Prefs::Delete(key);
+}
+
+void ClearMatch() {
+  ClearLastMatch();
+  Prefs::Delete(Keys::kNeedCupCount);
+  Prefs::Delete(Keys::kAdventureMap);
   ClearBoard();
 }
 

@@ -32,6 +32,9 @@ inline constexpr int kMenuScene = 1;
 void ClearStandings();
 /// Deletes the state of a board game, but not the cups that win it, which belong to the set-up.
 void ClearBoard();
+/// Deletes the lineup, the standings and the kind of the last match, but leaves the cups, the board, the length of a
+/// series and its scenes, which the next set-up writes anew.
+void ClearLastMatch();
 /// Deletes all of that and the set-up, ahead of a new match.
 void ClearMatch();
 

@@ -53,10 +53,14 @@ Object& AddBarePopupFrame(Popup& popup, Vec2 size, float darkness) {
 
 ViewFrame AddViewFrame(View& view, std::string title, Callback<> onBack, Color ribbon) {
   view.SafeEdges = View::SafeArea::LeftAndRight;
-  Object& body = AddStretched(view.Self(), "Body").With<FadeIn>();
+  return AddPageFrame(view.Self(), std::move(title), std::move(onBack), ribbon);
+}
+
+ViewFrame AddPageFrame(Object& page, std::string title, Callback<> onBack, Color ribbon) {
+  Object& body = AddStretched(page, "Body").With<FadeIn>();
   body.Require<UiRect>().SetOffsets(Vec2(0), {0, -kHeaderHeight});
 
-  Object& header = AddStretched(view.Self(), "Header");
+  Object& header = AddStretched(page, "Header");
   header.Require<UiRect>().AnchorMin = Anchor::kTopLeft;
   header.Require<UiRect>().SetOffsets({0, -kHeaderHeight}, Vec2(0));
 

@@ -42,6 +42,8 @@ struct ViewFrame {
 
 /// A title and, unless `onBack` is empty, a "BackButton" that Esc presses. The sound is left to `onBack`.
 ViewFrame AddViewFrame(View& view, std::string title, Callback<> onBack = {}, Color ribbon = Theme::kRed);
+/// The same on a page that is no view, such as a panel of a menu that shows its pages itself.
+ViewFrame AddPageFrame(Object& page, std::string title, Callback<> onBack = {}, Color ribbon = Theme::kRed);
 
 /// A strip of a view's body, centred `x` pixels from its middle, that grows with the window's height.
 Object& AddViewColumn(Object& body, std::string name, float x, float width);

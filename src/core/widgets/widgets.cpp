@@ -68,6 +68,15 @@ Button& AddButton(Object& parent, std::string name, const Place& place, const Bu
   return button;
 }
 
+Button& AddBadgeButton(Object& parent, std::string name, const Place& place, const ButtonFace& face) {
+  Button& button = AddButton(parent, std::move(name), place, {face.color});
+  Object& content = button.Self().At("Face");
+  const float side = place.size.x;
+  AddImage(content, "Icon", {{0, side * 0.04f}, Vec2(side * 0.72f)}, face.icon);
+  AddLabel(content, "Label", {{0, -side * 0.44f}, {side - 8, 50}}, face.term, {.size = face.textSize});
+  return button;
+}
+
 void ButtonLook::OnCreated() {
   button_ = Self().Require<Button>();
   rest_ = Face->LocalPosition();

@@ -49,6 +49,8 @@ struct ButtonFace {
 };
 
 Button& AddButton(Object& parent, std::string name, const Place& place, const ButtonFace& face);
+/// A square button with its icon over its label, as the menus' side badges are.
+Button& AddBadgeButton(Object& parent, std::string name, const Place& place, const ButtonFace& face);
 
 /// Makes a button sink under a finger, swell under the mouse and turn grey while it is not interactable.
 class ButtonLook : public Component {

@@ -124,7 +124,7 @@ void AddResultScreen(TimeController& chest, Object& screen) {
 TimeController& AddGiftChest(Object& menu, const Place& place, Object& screen) {
   Object& spot = AddRect(menu, "GiftChest", place);
   TimeController& chest = spot.Add<TimeController>();
-  Button& gift = AddButton(spot, "Gift", {{}, place.size}, {Theme::kViolet, "menu/chest", "rewards.chest", 40});
+  Button& gift = AddBadgeButton(spot, "Gift", {{}, place.size}, {Theme::kViolet, "menu/chest", "rewards.chest", 36});
   gift.Clicked.Subscribe(chest, &TimeController::GiftButton);
   Tween::Rotate(gift.Self(), 6, 0.35f).Eased(Ease::InOutSine).Loop(-1, true);
   chest.Gift = gift.Self();

@@ -122,7 +122,8 @@ void FortuneWheelManager::GetMoreCoins() {
 FortuneWheelManager& AddOlderWheel(Object& menu, const Place& place, Object& screen) {
   Object& spot = AddRect(menu, "Wheel", place);
   FortuneWheelManager& manager = spot.Add<FortuneWheelManager>();
-  Button& badge = AddButton(spot, "SpinBonusButton", {{}, place.size}, {Theme::kPink, "menu/wheel", "menu.wheel", 40});
+  Button& badge =
+      AddBadgeButton(spot, "SpinBonusButton", {{}, place.size}, {Theme::kPink, "menu/wheel", "menu.wheel", 36});
   badge.Clicked.Subscribe(manager, &FortuneWheelManager::OpenSpinCanvas);
   badge.Self().With<Animator>(Clip("Nudge", 1.4f).Looping().Scale("", Swing(1, 1.07f, 1.4f)));
   badge.Self().SetActive(false);

@@ -1,20 +1,21 @@
 #include "economy/rewards/reminders.h"
 
-#include <fmt/core.h>
-
-#include "core/localization/language_data.h"
+#include "core/localization/in_text_language.h"
+#include "economy/rewards/notification_texts.h"
 #include "engine/base/random.h"
 #include "foundation/tools/tools_manager.h"
 
 namespace tumbrelin {
 
 void SendReminder(std::string_view id, LocalTime time) {
-  constexpr int kWordings = 2;
   ToolsManager* tools = ToolsManager::Instance();
-  if (!tools) return;
-  const std::string term = fmt::format("reminder.{}.{}", id, RandomLook().Int(1, kWordings));
+  const int wordings = NotificationWordings(id);
+  if (!tools || wordings == 0) return;
+  const int wording = RandomLook().Int(1, wordings);
+  std::optional<NotificationBody> text = NotificationText(id, wording, InTextLanguageBase::LanguageGlobal());
+  if (!text) text = NotificationText(id, wording, "English");
   tools->CancelNotification(id);
-  tools->SendNotification(id, Translate(term + ".title"), Translate(term + ".body"), time);
+  tools->SendNotification(id, text->title, text->body, time);
 }
 
 }  // namespace tumbrelin

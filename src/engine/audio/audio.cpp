@@ -9,6 +9,10 @@ float Mixer::Level(MixerGroup group) { return Services::Get<Voices>().Level(grou
 
 void Mixer::SetLevel(MixerGroup group, float decibels) { Services::Get<Voices>().SetLevel(group, decibels); }
 
+float Mixer::ListenerVolume() { return Services::Get<Voices>().ListenerVolume(); }
+
+void Mixer::SetListenerVolume(float volume) { Services::Get<Voices>().SetListenerVolume(volume); }
+
 void PlaySound(std::string_view sound, float volume, float pitch) {
   Services::Get<Voices>().PlayOneShot(sound, volume, pitch);
 }

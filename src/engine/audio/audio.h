@@ -14,6 +14,9 @@ namespace Mixer {
 inline constexpr float kSilence = -80;
 float Level(MixerGroup group);
 void SetLevel(MixerGroup group, float decibels);
+/// Over both groups, from 0 to 1: the whole output, whatever the levels.
+float ListenerVolume();
+void SetListenerVolume(float volume);
 }  // namespace Mixer
 
 /// Plays a sound to its end, even across a scene load. An unknown name is a logged error.

@@ -22,6 +22,8 @@ void Voices::SetLevel(MixerGroup group, float decibels) {
   levels_[static_cast<int>(group)] = Limit(decibels, Mixer::kSilence, 0);
 }
 
+void Voices::SetListenerVolume(float volume) { listener_ = Limit(volume, 0, 1); }
+
 void Voices::PlayOneShot(std::string_view sound, float volume, float pitch) {
   const AudioClip* clip = FindClip(sound);
   if (!clip) return;
@@ -97,7 +99,7 @@ void Voices::FollowSources() {
 float Voices::GainOf(const Playing& playing) const {
   const float level = Level(playing.group);
   if (level <= Mixer::kSilence) return 0;
-  const float gain = Limit(playing.voice.gain, 0, 1) * std::pow(10.f, level / 20);
+  const float gain = Limit(playing.voice.gain, 0, 1) * std::pow(10.f, level / 20) * listener_;
   if (playing.voice.loop) return gain;
   // Copies that start together add up sample for sample, so they share one voice's loudness.
   return gain / std::ranges::count_if(playing_, [&](const Playing& other) {

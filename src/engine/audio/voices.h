@@ -22,6 +22,8 @@ class Voices : public System {
 
   float Level(MixerGroup group) const { return levels_[static_cast<int>(group)]; }
   void SetLevel(MixerGroup group, float decibels);
+  float ListenerVolume() const { return listener_; }
+  void SetListenerVolume(float volume);
 
   /// Calls for one sound within one frame become a single voice, as loud as the loudest.
   void PlayOneShot(std::string_view sound, float volume, float pitch);
@@ -50,6 +52,7 @@ class Voices : public System {
   void Advance();
 
   std::array<float, 2> levels_{};  // decibels
+  float listener_ = 1;
   std::map<std::string, std::optional<AudioClip>, std::less<>> clips_;
   std::vector<Playing> playing_;  // oldest first
   std::vector<Voice> heard_;

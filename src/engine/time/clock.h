@@ -15,6 +15,8 @@ class Clock {
   virtual UtcTime UtcNow() const = 0;
   /// What the device's time zone adds to UTC just now.
   virtual std::chrono::seconds UtcOffset() const = 0;
+  /// The time zone's offset without summer time.
+  virtual std::chrono::seconds StandardOffset() const { return UtcOffset(); }
 };
 
 /// A clock in UTC that starts at a given moment and follows unscaled game time, so that runs repeat.

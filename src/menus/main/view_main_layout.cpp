@@ -84,12 +84,10 @@ Object& AddBadge(Object& button) {
 
 /// A picture that moves on a square button, with a word across its foot.
 Object& AddReward(Object& page, std::string name, int row, const ButtonFace& face, Clip motion, Callback<> open) {
-  Button& button =
-      AddButton(page, std::move(name), {{kSideInset, kSideRows[row]}, Vec2(160), Anchor::kLeft}, {face.color});
+  Button& button = AddBadgeButton(page, std::move(name), {{kSideInset, kSideRows[row]}, Vec2(160), Anchor::kLeft},
+                                  {face.color, face.icon, face.term, 36});
   button.Clicked.Subscribe(std::move(open));
-  Object& content = button.Self().At("Face");
-  AddImage(content, "Icon", {{0, 6}, Vec2(116)}, face.icon).Self().With<Animator>(std::move(motion.Looping()));
-  AddLabel(content, "Label", {{0, -70}, {152, 50}}, face.term, {.size = 36});
+  button.Self().At("Face/Icon").With<Animator>(std::move(motion.Looping()));
   return button.Self().With<PopIn>(0.15f + 0.05f * row);
 }
 

@@ -41,6 +41,15 @@ std::vector<BouncingBall*> BallsInPlay() {
   return balls;
 }
 
+/// A ball from the pool at `at`, rolling along `velocity`.
+Object& BallAt(Vec2 at, Vec2 velocity) {
+  Object& ball = *ObjectPoller::Instance().SpawnFromPool(BumperTags::kBall, at, AngleOf(velocity) - 90);
+  ball.Require<Body>().SetVelocity(velocity);
+  return ball;
+}
+
+BallFeed& FeedOf(std::string_view scene) { return scene == kCars ? Cars().Arena.Feed : Light().Arena.Feed; }
+
 void Press(Driver& drive, Seat seat) {
   drive.Hold(seat);
   drive.Wait(Time::kFrame);
@@ -159,7 +168,7 @@ TEST(BumperCar, TheBallRingCoversFourLiveBallsAndThoseFadingInTheNets) {
       StartRound(drive, scene, {.humans = 1});
       for (float time = 0; time < 90 && !RoundController::Current().IsGameOver(); time += Time::kFrame) {
         drive.Wait(Time::kFrame);
-        const BallFeed& feed = scene == kCars ? Cars().Arena.Feed : Light().Arena.Feed;
+        const BallFeed& feed = FeedOf(scene);
         ASSERT_EQ(feed.BallCount, static_cast<int>(BallsInPlay().size())) << scene << " at " << time << " s";
         most = std::max(most, feed.BallCount);
       }
@@ -184,23 +193,58 @@ TEST(BumperCar, NoBallBouncesForEver) {
   }
 }
 
-/// Sends Red's car towards the ball coming nearest its goal, as a player who watches the balls would.
+TEST(BumperCar, ABotsCarGoesAcrossItsGoalToSendBackABallComingAtItsSide) {
+  for (std::string_view scene : {kCars, kLight}) {
+    Driver drive;
+    StartRound(drive, scene, {.humans = 1});
+    FeedOf(scene).MostBalls = 0;
+    // Blue's goal is on the right; the ball comes at it well off the middle of the car.
+    const Vec2 car = Car(Blue).Self().Position();
+    Object& ball = BallAt({0.5f, car.y + 1}, {2, 0});
+    drive.Wait(2);
+    EXPECT_LT(ball.Require<Body>().Velocity().x, 0) << scene << ": sent back";
+    EXPECT_FALSE(ball.Require<BouncingBall>().IsFinish) << scene;
+    EXPECT_GT(Distance(Car(Blue).Self().Position(), car), 0.3f) << scene << ": the car went to meet it";
+  }
+}
+
+TEST(BumperLight, ABotLetsGoABallThatIsAlreadyPastItsCar) {
+  Driver drive;
+  StartRound(drive, kLight, {.humans = 1});
+  Light().Arena.Feed.MostBalls = 0;
+  // Red's ball slips in behind Blue's car, beside it: touching it now could only be an own goal.
+  const Vec2 car = Car(Blue).Self().Position();
+  Object& ball = BallAt(car + Vec2(0.2f, 1.1f), {1, 0});
+  ball.SetName(ObjectNameOf(Red));
+  drive.Wait(2);
+  EXPECT_EQ(Light().ScoreOf(Red), 1);
+  EXPECT_EQ(ball.Name(), ObjectNameOf(Red)) << "Blue never touched it";
+}
+
+/// Sends Red's car to where the ball nearest its goal will cross its rail, as a player who watches the balls would;
+/// a ball that has already got past the car is let go.
 void DefendAsRed(Driver& drive, float seconds) {
-  for (float time = 0; time < seconds && !RoundController::Current().IsGameOver() && Cars().Player[Red];
+  float last = 0;
+  for (float time = 0;
+       time < seconds && !RoundController::Current().IsGameOver() && RoundController::Current().Player[Red];
        time += Time::kFrame) {
     BallPlayerscript& red = Car(Red);
-    const Vec2 goal = GoalOf(Red).Position(), at = red.Self().Position();
+    const Vec2 goal = GoalOf(Red).Position(), at = red.Self().Position(), in = red.Self().Up();
     const BouncingBall* nearest = nullptr;
     for (BouncingBall* ball : BallsInPlay()) {
+      if (Dot(ball->Self().Position() - at, in) <= 0) continue;
       if (!nearest || Distance(ball->Self().Position(), goal) < Distance(nearest->Self().Position(), goal)) {
         nearest = ball;
       }
     }
     if (nearest) {
+      Vec2 meet = nearest->Self().Position();
+      const Vec2 velocity = nearest->Self().Require<Body>().Velocity();
+      const float gap = Dot(meet - at, in), closing = -Dot(velocity, in);
+      if (closing > 0) meet += velocity * (gap / closing);
       const Vec2 rail = Normalized(red.MaxPosition() - red.MinPosition());
-      const float ahead = Dot(nearest->Self().Position() - at, rail);
+      const float ahead = Dot(meet - at, rail);
       const float going = Dot(red.Self().Position() - red.MinPosition(), rail);
-      static float last = 0;
       const bool stands = !red.IsStart() || std::abs(going - last) < 1e-4f;
       const bool wrongWay = std::abs(ahead) > 0.35f && (stands || (going - last) * ahead < 0);
       last = going;
@@ -216,6 +260,11 @@ void DefendAsRed(Driver& drive, float seconds) {
 TEST(BumperCar, BotsWinInTurnAndAWatchfulHumanOutlastsThemSometimes) {
   constexpr float kLongest = 240;  // seconds
   ExpectFairRounds(kCars, kLongest, [&](Driver& drive, std::uint64_t) { DefendAsRed(drive, kLongest); });
+}
+
+TEST(BumperLight, BotsWinInTurnAndAWatchfulHumanOutscoresThemSometimes) {
+  constexpr float kLongest = 240;  // seconds
+  ExpectFairRounds(kLight, kLongest, [&](Driver& drive, std::uint64_t) { DefendAsRed(drive, kLongest); });
 }
 
 TEST(BumperLight, AnOwnersBallWinsItAPointInAnotherGoalAndCostsOneInItsOwn) {

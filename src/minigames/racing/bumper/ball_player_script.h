@@ -11,9 +11,11 @@ namespace tumbrelin {
 /// goal, none too steadily. It hands a light ball that it touches its colour.
 class BallPlayerscript : public SeatPlayer {
  public:
-  float Speed = 0;              // units a second along the rail
-  float RailHalfLength = 0;     // units either way from where it is seated
-  float GoalDistance = 0;       // units from where it is seated back to its goal line, where a bot's eye is
+  float Speed = 0;           // units a second along the rail
+  float RailHalfLength = 0;  // units either way from where it is seated
+  float GoalDistance = 0;    // units from where it is seated back to its goal line, where a bot's eye is
+  /// Units either way from the middle of a bot's car where it means to meet a ball, drawn anew for each ball.
+  float Aim = 0;
   Ref<Object> CarObject;        ///< The car's picture, which leans into each change of way.
   Ref<tumbrelin::Sense> Sense;  ///< A bot's eye, at its goal.
 
@@ -33,14 +35,20 @@ class BallPlayerscript : public SeatPlayer {
 
   void StepHuman();
   void StepBot();
+  /// Where a bot means to meet a ball, if it has one to meet.
+  std::optional<Vec2> Threat();
   /// The nearest point on the rail.
   Vec2 OnRail(Vec2 point) const;
 
   bool IsStart_ = false;
   float curSpeed = 0;
+  float way_ = 1;  ///< Along the car's right or against it, from `MinPosition` to `MaxPosition`.
   int RandomSpeed = 0;
   Vec2 MinPosition_{0}, MaxPosition_{0};
   Boundary playerBoundary;
+  std::vector<Collider*> seen_;
+  Ref<const Body> aimed_;
+  float aimOffset_ = 0;
 };
 
 }  // namespace tumbrelin

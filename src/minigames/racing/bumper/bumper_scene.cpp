@@ -35,7 +35,9 @@ constexpr float kRailInset = 0.78f;      // units from the goal line to a car's 
 constexpr float kRailHalfLength = 1.3f;  // units either way
 constexpr float kHumanSpeed = 4.4f;      // units a second
 constexpr float kBotSpeed = 4.2f;        // units a second, at best
-constexpr float kBotSight = 5.5f;        // units from the middle of its goal
+// Units either way from the middle of its car where a bot means to meet a ball, drawn for each ball: a bot that
+// met every ball square would send it back the way it came, and the same shots would decide round after round.
+constexpr float kBotAim = 0.5f;
 constexpr float kDriverScale = 0.5f;
 
 // The balls.
@@ -52,9 +54,9 @@ constexpr float kMaxBallSpeed = 10.5f;  // units a second
 constexpr float kWallScatter = 6;       // degrees
 constexpr float kLauncherInset = 0.5f;  // units in from a cut corner
 // Two launchers in each cut corner, a little apart along it, each turned off the diagonal towards one of the far
-// sides, so that every goal gets its share of first shots and no ball comes straight at the opposite corner to bounce
-// between the two for ever. Degrees, in the order of the corners below.
-constexpr float kLaunchOffsets[][2] = {{19, -15}, {14, -21}, {22, -17}, {16, -23}};
+// sides, so that no ball comes straight at the opposite corner to bounce between the two for ever. Every corner is
+// turned alike, so that each goal gets the same first shots as the others.
+constexpr float kLaunchTurn = 16;         // degrees
 constexpr float kLauncherSpread = 0.32f;  // units either side of a corner's middle
 constexpr Vec2 kCorners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
 
@@ -62,13 +64,16 @@ constexpr Vec2 kCorners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
 constexpr float kViewHalfHeight = 6.2f;  // units
 
 constexpr int kLives = 5;
+// A bot sees a metal ball only when it is close to its goal, and so lets one by now and then.
+constexpr float kCarSight = 2.5f;     // units
 constexpr float kMetalSpeed = 4.6f;   // units a second at launch
 constexpr float kMetalLaunch = 1.5f;  // seconds passing through the other balls
 constexpr float kSlowSpeed = 5;       // units a second
 constexpr float kMetalKick = 1.5f;
 
 constexpr int kWinningScore = 5;
-constexpr float kLightSpeed = 5.4f;
+constexpr float kLightSight = 3.5f;  // units
+constexpr float kLightSpeed = 6.5f;
 constexpr float kLightLaunch = 1;
 constexpr float kLightKick = 1.1f;
 
@@ -84,41 +89,62 @@ constexpr PerSeat<Vec2> kInwards{{Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -
 struct Place {
   std::string_view ground, arena;
   std::span<const Prop> props;
+  float botSight;  // units from the middle of its goal, in which a bot sees the balls
 };
 
+// The scenery keeps to bands, so that no window from 4:3 to 21:9 shows a prop cut by its edge: what every window
+// shows, within 11 units either side and 6.2 up and down; the strips above and below it, to 8.2, that only the
+// tallest windows show; and the strips beside it, out to 14.4, that only the widest show. Strings of flags and lights
+// run on past the edges.
+constexpr float kTopRow = 6.35f, kBottomRow = -8.1f;  // where props in the top and bottom strips stand
+constexpr float kStripScale = 0.8f;                   // what fits the strips' 2 units
+
 constexpr Prop kFair[] = {
-    {"bumper/tree", {-9.6f, 8.2f}, Sway},
-    {"bumper/tree", {-3.4f, 8.6f}, Sway},
-    {"bumper/tree", {4.2f, 8.4f}, Sway, true},
-    {"bumper/tree", {10.4f, 8.0f}, Sway, true},
-    {"bumper/tent", {-8.6f, 4.4f}},
-    {"bumper/tent", {8.7f, 4.6f}, Still, true},
+    {"bumper/tree", {-9.9f, kTopRow}, Sway, false, kStripScale},
+    {"bumper/tree", {-6.5f, kTopRow + 0.1f}, Sway, true, kStripScale},
+    {"bumper/balloons", {-3.5f, kTopRow + 0.2f}, Sway, false, kStripScale},
+    {"bumper/tree", {3.6f, kTopRow + 0.1f}, Sway, true, kStripScale},
+    {"bumper/tree", {6.9f, kTopRow}, Sway, false, kStripScale},
+    {"bumper/tree", {10.0f, kTopRow + 0.05f}, Sway, true, kStripScale},
+    {"bumper/tent", {-8.6f, 3.6f}},
+    {"bumper/tent", {8.7f, 3.7f}, Still, true},
     {"bumper/tree", {-13.2f, 3.2f}, Sway},
     {"bumper/tree", {13.3f, -0.8f}, Sway, true},
     {"bumper/ferris", {-8.9f, -0.9f}},
     {"bumper/booth", {8.8f, 0.2f}},
     {"bumper/balloons", {-12.4f, -2.6f}, Sway},
-    {"bumper/balloons", {12.6f, 3.8f}, Sway, true},
-    {"bumper/crowd", {-8.6f, -6.3f}, Float},
-    {"bumper/crowd", {8.6f, -6.1f}, Float, true},
+    {"bumper/balloons", {12.6f, 3.6f}, Sway, true},
     {"bumper/bunting", {-9.6f, -7.0f}},
     {"bumper/bunting", {9.6f, -7.1f}, Still, true},
-    {"bumper/tree", {-13.4f, -6.6f}, Sway},
-    {"bumper/tree", {13.2f, -6.2f}, Sway, true},
-    {"bumper/balloons", {-3.6f, -7.8f}, Sway},
-    {"bumper/balloons", {3.9f, -7.7f}, Sway, true},
+    {"bumper/crowd", {-8.6f, -6.0f}, Float},
+    {"bumper/crowd", {8.6f, -6.0f}, Float, true},
+    {"bumper/tree", {-13.4f, -5.9f}, Sway},
+    {"bumper/tree", {13.2f, -5.8f}, Sway, true},
+    {"bumper/balloons", {-3.6f, kBottomRow}, Sway, false, kStripScale},
+    {"bumper/balloons", {3.9f, kBottomRow}, Sway, true, kStripScale},
 };
 
 constexpr Prop kNight[] = {
-    {"bumper/palm", {-9.4f, 8.3f}, Sway},       {"bumper/palm", {9.8f, 8.1f}, Sway, true},
-    {"bumper/neon_star", {-3.6f, 7.6f}, Spin},  {"bumper/neon_star", {3.8f, 7.5f}, Spin},
-    {"bumper/neon_arch", {-8.7f, 4.0f}},        {"bumper/neon_arch", {8.7f, 4.0f}, Still, true},
-    {"bumper/speaker", {-8.8f, -0.8f}, Float},  {"bumper/speaker", {8.8f, -0.4f}, Float, true},
-    {"bumper/neon_star", {-12.6f, 1.2f}, Spin}, {"bumper/neon_star", {12.7f, -2.1f}, Spin},
-    {"bumper/palm", {-13.2f, -4.2f}, Sway},     {"bumper/palm", {13.3f, 4.6f}, Sway, true},
-    {"bumper/string_lights", {-9.6f, -6.9f}},   {"bumper/string_lights", {9.6f, -7.0f}, Still, true},
-    {"bumper/speaker", {-4.2f, -7.4f}, Float},  {"bumper/speaker", {4.4f, -7.5f}, Float, true},
-    {"bumper/neon_star", {-8.6f, -4.6f}, Spin}, {"bumper/neon_star", {8.9f, -4.8f}, Spin},
+    {"bumper/palm", {-9.4f, kTopRow}, Sway, false, 0.72f},
+    {"bumper/palm", {9.8f, kTopRow}, Sway, true, 0.72f},
+    {"bumper/neon_star", {-3.6f, 7.6f}, Spin},
+    {"bumper/neon_star", {3.8f, 7.5f}, Spin},
+    {"bumper/neon_star", {-6.5f, 6.85f}, Spin},
+    {"bumper/neon_star", {6.6f, 6.9f}, Spin},
+    {"bumper/neon_arch", {-8.7f, 3.3f}},
+    {"bumper/neon_arch", {8.7f, 3.3f}, Still, true},
+    {"bumper/speaker", {-8.8f, -0.8f}, Float},
+    {"bumper/speaker", {8.8f, -0.4f}, Float, true},
+    {"bumper/neon_star", {-12.6f, 1.2f}, Spin},
+    {"bumper/neon_star", {12.7f, -2.1f}, Spin},
+    {"bumper/palm", {-13.2f, -4.2f}, Sway},
+    {"bumper/palm", {13.2f, 2.9f}, Sway, true},
+    {"bumper/string_lights", {-9.6f, -6.9f}},
+    {"bumper/string_lights", {9.6f, -7.0f}, Still, true},
+    {"bumper/speaker", {-4.2f, kBottomRow}, Float},
+    {"bumper/speaker", {4.4f, kBottomRow}, Float, true},
+    {"bumper/neon_star", {-8.6f, -4.6f}, Spin},
+    {"bumper/neon_star", {8.9f, -4.8f}, Spin},
 };
 
 /// A solid piece of the arena's wall between two points on its inner face; `out` points away from the play.
@@ -169,12 +195,12 @@ void AddLaunchers(Scene& scene, BallFeed& feed, float firstBall) {
   feed.Interval = kBallInterval;
   feed.MostBalls = kMostBalls;
   feed.timer = firstBall;
-  for (std::size_t i = 0; i < std::size(kCorners); ++i) {
-    const Vec2 corner = kCorners[i], out = Normalized(corner), along{-out.y, out.x};
+  for (const Vec2& corner : kCorners) {
+    const Vec2 out = Normalized(corner), along{-out.y, out.x};
     const Vec2 mid = corner * (kHalfSide - kCorner / 2) - out * kLauncherInset;
     for (int tube = 0; tube < 2; ++tube) {
       // The tube turned towards a side stands on the other half of the corner, so that the two paths cross.
-      const float offset = kLaunchOffsets[i][tube];
+      const float offset = tube == 0 ? kLaunchTurn : -kLaunchTurn;
       const Vec2 at = mid - along * (offset > 0 ? kLauncherSpread : -kLauncherSpread);
       Object& launcher = scene.Add("BallTransform", at).SetRotation(AngleOf(-corner) + offset - 90);
       launcher.AddChild("Picture").SetUpright().Sprite("bumper/launcher", Order::kItems);
@@ -186,10 +212,13 @@ void AddLaunchers(Scene& scene, BallFeed& feed, float firstBall) {
   }
 }
 
-BallPlayerscript& BuildCar(Scene& scene, Object& car, Seat seat, const RoundController& controller) {
+BallPlayerscript& BuildCar(Scene& scene, Object& car, Seat seat, const RoundController& controller,
+                           const Place& place) {
   car.SetLayer(BumperTags::kBumpers).With<Body>(BodySettings{.type = BodyType::Kinematic}).Circle(kCarRadius);
   BallPlayerscript& player = car.Add<BallPlayerscript>();
-  player.Speed = controller.Seating().IsBot(seat) ? kBotSpeed : kHumanSpeed;
+  // The kit marks a bot's player only once it is built, so the seating says which this car is.
+  const bool bot = controller.Seating().IsBot(seat);
+  player.Speed = bot ? kBotSpeed : kHumanSpeed;
   player.RailHalfLength = kRailHalfLength;
 
   Object& look = car.AddChild("Look").SetUpright();
@@ -203,9 +232,10 @@ BallPlayerscript& BuildCar(Scene& scene, Object& car, Seat seat, const RoundCont
 
   // The bot watches the balls nearest its goal.
   player.GoalDistance = kRailInset;
-  if (player.IsAIPlayer) {
+  player.Aim = kBotAim;
+  if (bot) {
     tumbrelin::Sense& sense = scene.Add("CheckTarget" + NameOf(seat)).Add<tumbrelin::Sense>();
-    sense.checkRadius = kBotSight;
+    sense.checkRadius = place.botSight;
     sense.CheckLayers = MaskOf(BumperTags::kLive, BumperTags::kLaunched);
     player.Sense = sense;
   }
@@ -299,7 +329,7 @@ Controller& BuildArena(Scene& scene, const Place& place, RoundSetup setup, const
     headings[seat] = AngleOf(kInwards[seat]) - 90;
   }
   kit.AddPlayers({places, headings, 1.2f},
-                 [&](Object& car, Seat seat) -> SeatPlayer& { return BuildCar(scene, car, seat, controller); });
+                 [&](Object& car, Seat seat) -> SeatPlayer& { return BuildCar(scene, car, seat, controller, place); });
 
   PerSeat<Ref<Object>> rows, goals, lines, walls;
   for (Seat seat : kSeats) {
@@ -316,7 +346,7 @@ Controller& BuildArena(Scene& scene, const Place& place, RoundSetup setup, const
 }
 
 void BuildBumperCar(Scene& scene) {
-  const Place fair{"bumper/grass", "bumper/arena_fair", kFair};
+  const Place fair{"bumper/grass", "bumper/arena_fair", kFair, kCarSight};
   auto& controller = BuildArena<BumperCarGameController>(scene, fair,
                                                          {.game = "bumper",
                                                           .controls = Controls::Button,
@@ -330,7 +360,7 @@ void BuildBumperCar(Scene& scene) {
 }
 
 void BuildBumperLight(Scene& scene) {
-  const Place night{"bumper/night", "bumper/arena_night", kNight};
+  const Place night{"bumper/night", "bumper/arena_night", kNight, kLightSight};
   auto& controller = BuildArena<BumperLightGameController>(scene, night,
                                                            {.game = "bumper",
                                                             .controls = Controls::Button,

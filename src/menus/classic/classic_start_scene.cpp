@@ -1,0 +1,94 @@
+#include "menus/classic/classic_start_scene.h"
+
+#include "core/localization/language_data.h"
+#include "core/startup/intro_manager.h"
+#include "core/startup/lasting_objects.h"
+#include "core/widgets/controls.h"
+#include "economy/achievements/achievements_manager.h"
+#include "foundation/time/world_time_api.h"
+#include "foundation/tools/links.h"
+#include "menus/classic/start/game_language.h"
+#include "menus/classic/start/intro.h"
+#include "menus/classic/start/options_intro.h"
+#include "menus/start/intro_show.h"
+
+namespace tumbrelin {
+namespace {
+
+constexpr float kOldest = 99;  // on the age slider
+
+/// One loading text for each language, in that language; `GameLanguage` shows one.
+Object& AddLoadingTexts(Object& canvas) {
+  Object& corner = AddRect(canvas, "LoadingText", {{300, 56}, {560, 70}, Anchor::kBottomLeft}).With<FadeIn>();
+  GameLanguage& language = corner.Add<GameLanguage>();
+  const InTextLanguageData& texts = InTextLanguageData::Instance();
+  for (const std::string_view name : LanguagesArray) {
+    const std::string loading = FormatText(texts.GetTranslation("start.loading", name), {"..."});
+    Text& text = AddText(corner, std::string(name), {.size = {560, 70}}, loading, {.size = 46, .align = Align::Left});
+    language.LoadingText.push_back(text.Self().SetActive(false));
+  }
+  return corner;
+}
+
+void AddPolicyPanel(Object& canvas, Intro& intro) {
+  Object& cover = AddBackdrop(canvas, "PolicyPanel", 0.55f);
+  Object& panel = AddPanel(cover, "Panel", {{0, -10}, {1240, 880}});
+  AddRibbon(panel, "Title", {0, 400}, 900, "policy.title");
+  Object& well = AddWell(panel, "Well", {{0, 140}, {1100, 360}});
+  AddLabel(well, "Question", {{0, 120}, {900, 80}}, "policy.age", {.size = 60});
+  intro.AgeText = AddText(well, "AgeText", {{0, 20}, {300, 130}}, "-", {.size = 120, .color = Theme::kGold});
+  Slider& slider = AddSlider(well, "AgeSlider", {{0, -110}, {900, 110}}, 0, kOldest);
+  slider.WholeNumbers = true;
+  intro.AgeSlider = slider;
+
+  AddLabel(panel, "Notice", {{-180, -140}, {740, 170}}, "policy.notice",
+           {.size = 36, .align = Align::Left, .wrap = true});
+  AddButton(panel, "OpenMyURL", {{385, -140}, {330, 120}},
+            {.color = Theme::kViolet, .term = "policy.read", .textSize = 38})
+      .Clicked.Subscribe(intro, [] {
+        IntroManager::PlaySound("button-next");
+        OpenLink(Link::PrivacyPolicy);
+      });
+  Button& confirm = AddButton(panel, "Confirm", {{0, -320}, {260, 140}}, {Theme::kGreen, "ui/icon_check"});
+  confirm.IsDefault = true;
+  confirm.Clicked.Subscribe(intro, &Intro::Confirm);
+  intro.ConfirmButton = confirm;
+  intro.PolicyPanel = cover;
+}
+
+void AddAdsRequestPanel(Object& canvas, Intro& intro) {
+  Object& cover = AddBackdrop(canvas, "AdsRequestPanel", 0.55f);
+  Object& panel = AddPanel(cover, "Panel", {{0, -10}, {1160, 720}});
+  AddRibbon(panel, "Title", {0, 320}, 820, "consent.title");
+  AddLabel(panel, "Question", {{0, 170}, {1000, 90}}, "consent.allow", {.size = 60});
+  AddLabel(panel, "Explanation", {{0, -10}, {1000, 230}}, "consent.explanation", {.size = 38, .wrap = true});
+  AddButton(panel, "AdsYes", {{-220, -240}, {360, 140}}, {Theme::kGreen, "ui/icon_check", "consent.yes"})
+      .Clicked.Subscribe(intro, &Intro::AdsYes);
+  AddButton(panel, "AdsNO", {{220, -240}, {360, 140}}, {Theme::kRed, "ui/icon_close", "consent.no"})
+      .Clicked.Subscribe(intro, &Intro::AdsNO);
+  intro.AdsRequestPanel = cover;
+}
+
+}  // namespace
+
+void BuildClassicStartScene(Scene& scene) {
+  AddLastingObjects(scene);
+  AddAchievementsManager(scene);
+  scene.Add("OptionsIntro").With<OptionsIntro>();
+  // Asked now, so that the older leaderboard has its answer by the menu.
+  if (!WorldTimeAPI::Instance()) scene.Add("WorldTime").Add<WorldTimeAPI>();
+
+  Object& canvas = AddCanvas(scene, "Start");
+  AddStretched(canvas, "Sky").Add<Image>("start/sky").Cover = true;
+  AddRays(canvas, {0, 150}, 2900, kWhite.WithAlpha(0.16f));
+
+  Intro& intro = scene.Add("Intro").Add<Intro>();
+  Object& introPanel = AddStretched(canvas, "IntroPanel");
+  intro.IntroPanel = introPanel;
+  intro.IntroAnim = AddIntroShow(introPanel);
+  intro.LoadingText = AddLoadingTexts(canvas);
+  AddPolicyPanel(canvas, intro);
+  AddAdsRequestPanel(canvas, intro);
+}
+
+}  // namespace tumbrelin

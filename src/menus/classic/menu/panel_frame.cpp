@@ -1,0 +1,34 @@
+#include "core/widgets/frames.h"
+#include "menus/classic/classic_games.h"
+#include "menus/classic/menu/panels.h"
+#include "menus/classic/pickers/scene_table.h"
+
+namespace tumbrelin {
+
+ViewFrame AddMenuPanel(const PanelBuild& build, std::string name, std::string title, Vec2 place, std::string back,
+                       void (MenuController::*onBack)()) {
+  Object& page = AddStretched(build.canvas, std::move(name));
+  page.Add<PanelPlace>().Place = place;
+  Callback<> clicked;
+  if (onBack) clicked = {build.menu, onBack};
+  ViewFrame frame = AddPageFrame(page, std::move(title), std::move(clicked));
+  if (frame.back) frame.back->Self().SetName(std::move(back));
+  page.SetActive(false);
+  return frame;
+}
+
+Button& AddGameTile(Object& parent, const ClassicGame& game, const Place& place, Color color) {
+  constexpr float kIcon = 180;
+  const MiniGameInfo* info = CatalogueGameOf(game);
+  Button& button = AddButton(parent, std::string(game.button), place, {info ? color : Theme::kGrey});
+  button.Interactable = info != nullptr;
+  Object& face = button.Self().At("Face");
+  face.At("Gloss").SetActive(false);
+  AddImage(face, "Disc", {{0, 26}, Vec2(kIcon)}, "ui/disc", kWhite.WithAlpha(0.35f));
+  AddImage(face, "Icon", {{0, 28}, Vec2(kIcon)}, info ? info->icon : std::string(kUnknownPicture));
+  AddLabel(face, "Label", {{0, 30}, {place.size.x - 36, 70}, Anchor::kBottom}, info ? info->term : "classic.coming",
+           {.size = 38});
+  return button;
+}
+
+}  // namespace tumbrelin
