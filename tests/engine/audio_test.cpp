@@ -61,6 +61,26 @@ TEST_F(Audio, ASourceLoopsFollowsItsFieldsAndFallsSilentWithItsObject) {
   EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST_F(Audio, ATuneThatFollowsGameTimeHoldsItsPlaceThroughAPauseWhileOthersRunOn) {
+  AddMusic(object, "dojo").FollowsGameTime = true;
+  AddMusic(Scene::Current().Add("Other"), "meadow");
+  runtime.RunFor(1);
+  const auto positions = [&] { return std::pair{Heard().at(0).position, Heard().at(1).position}; };
+  Time::SetScale(0);
+  runtime.RunFrame();
+  const auto [before, otherBefore] = positions();
+  runtime.RunFor(2);
+  EXPECT_EQ(positions().first, before);
+  EXPECT_TRUE(Heard()[0].held);
+  EXPECT_NEAR(positions().second, otherBefore + 2, 0.02) << "a tune of its own time";
+  EXPECT_FALSE(Heard()[1].held);
+
+  Time::SetScale(1);
+  runtime.RunFor(0.5f);
+  EXPECT_FALSE(Heard()[0].held);
+  EXPECT_NEAR(positions().first, before + 0.5, 0.02);
+}
+
 TEST_F(Audio, EachGroupHasItsOwnLevel) {
   AddMusic(object, "dojo");
   runtime.RunFrame();

@@ -9,7 +9,6 @@ namespace {
 // The greys that stand in for black, of 255.
 constexpr int kGreyInStandings = 160;
 constexpr int kGreyOnBumperCars = 50;
-constexpr int kGreyInRhythm = 135;
 constexpr int kGreyInEffects = 75;
 constexpr int kAlphaInStandings = 155;
 
@@ -51,7 +50,7 @@ Color PlayerColorCheck::Shade() const {
   const int grey = !BlackColorCheck ? 0
                    : IsTournament   ? kGreyInStandings
                    : IsBumperCar    ? kGreyOnBumperCars
-                   : IsRythmGame    ? kGreyInRhythm
+                   : IsRythmGame    ? kBlackAsGreyInRhythm
                                     : kBlackAsGrey;
   return PaletteColor(ColorCount, grey).WithAlpha(CustomAlpha.value_or(IsTournament ? kAlphaInStandings : 255) / 255.f);
 }
@@ -71,7 +70,7 @@ void PlayerColorCheck::OnStart() {
 }
 
 Color ParticleColorCheck::Shade() const {
-  return PaletteColor(ColorCount, IsRythmGame ? kGreyInRhythm : kGreyInEffects);
+  return PaletteColor(ColorCount, IsRythmGame ? kBlackAsGreyInRhythm : kGreyInEffects);
 }
 
 void CandyTextColor::GetColor() {

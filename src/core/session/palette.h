@@ -22,6 +22,8 @@ struct ColorManager {
 
 /// Black would vanish against the outlines, so it is shown as a grey; this is the usual one, of 255.
 inline constexpr int kBlackAsGrey = 85;
+/// The lighter grey of black on the rhythm game's dark stage.
+inline constexpr int kBlackAsGreyInRhythm = 135;
 
 /// The colour of a number. One outside the palette gives the first.
 Color PaletteColor(int number, int blackAs = kBlackAsGrey);

@@ -32,6 +32,9 @@ class AudioSource : public Component {
   float Pitch = 1;
   bool Loop = false;
   bool PlayOnEnable = false;
+  /// Stands still while game time does (a pause) and goes on from the same place, for a tune that the play keeps time
+  /// with.
+  bool FollowsGameTime = false;
 
   void Play();
   void Stop();

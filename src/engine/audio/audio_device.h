@@ -15,6 +15,7 @@ struct Voice {
   float gain = 1;       ///< With the mixer's level in it.
   float pitch = 1;
   bool loop = false;
+  bool held = false;  ///< Keeps its place, silent, until it goes on.
 };
 
 /// Makes the voices heard. It only mirrors the engine's list, so it may be provided as a service at any time, or never,

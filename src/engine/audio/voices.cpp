@@ -92,6 +92,7 @@ void Voices::FollowSources() {
     playing.voice.gain = playing.source->Volume;
     playing.voice.pitch = playing.source->Pitch;
     playing.voice.loop = playing.source->Loop;
+    playing.voice.held = playing.source->FollowsGameTime && Time::Scale() <= 0;
   }
 }
 
@@ -109,6 +110,7 @@ float Voices::GainOf(const Playing& playing) const {
 void Voices::Advance() {
   for (Playing& playing : playing_) {
     Voice& voice = playing.voice;
+    if (voice.held) continue;
     voice.position += Time::kFrame * voice.pitch;
     if (voice.loop) voice.position = std::fmod(voice.position, voice.clip->seconds);
   }

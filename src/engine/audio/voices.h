@@ -12,7 +12,8 @@
 
 namespace tumbrelin {
 
-/// Everything that is sounding. Voices run on unscaled game time, whether or not a device plays them.
+/// Everything that is sounding. Voices run on unscaled game time, whether or not a device plays them,
+/// except those of sources that follow game time.
 class Voices : public System {
  public:
   /// Beyond these, a new one-shot takes the place of the oldest.

@@ -63,8 +63,13 @@ class OpenAlMixer::Channel {
     gain_ = voice.gain;
     alSourcef(source_, AL_GAIN, gain_);
     alSourcef(source_, AL_PITCH, voice.pitch);
+    if (voice.held != held_) {
+      held_ = voice.held;
+      held_ ? alSourcePause(source_) : alSourcePlay(source_);
+    }
     if (stream_) {
-      stream_->Feed(voice.loop);
+      // A held tune keeps what it has queued, and starts again from there.
+      if (!held_) stream_->Feed(voice.loop);
     } else {
       alSourcei(source_, AL_LOOPING, voice.loop);
     }
@@ -86,6 +91,7 @@ class OpenAlMixer::Channel {
   ALuint source_ = 0;
   ALuint buffer_ = 0;
   float gain_ = 0;
+  bool held_ = false;
   std::optional<TuneStream> stream_;
 };
 

@@ -3,8 +3,11 @@
 #include <cmath>
 #include <map>
 #include <random>
+#include <set>
 
+#include "core/figure/figure.h"
 #include "core/session/achievement_gate.h"
+#include "engine/audio/voices.h"
 #include "engine/base/services.h"
 #include "engine/input/input_feed.h"
 #include "minigames/aiming/rhythm/rhythm_tags.h"
@@ -134,6 +137,50 @@ TEST(RythmBeat, EveryNoteReachesItsRingOnABeatOfTheTune) {
   }
 }
 
+/// Where the tune is, in seconds.
+double TunePosition() {
+  for (const Voice& voice : Services::Get<Voices>().Heard()) {
+    if (voice.clip->isTune) return voice.position;
+  }
+  ADD_FAILURE() << "no tune";
+  return 0;
+}
+
+TEST(RythmBeat, AfterAPauseOffTheBeatTheNotesStillReachTheirRingsOnTheBeatsOfEitherTune) {
+  std::set<std::string> tunes;
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    Driver drive({.seed = seed});
+    StartQuiet(drive);
+    tunes.insert(Game().MusicSource->ClipName);
+    drive.Wait(6);
+    drive.Tap("PauseGame");
+    const double pausedAt = TunePosition();
+    drive.Wait(2.8f);
+    EXPECT_EQ(TunePosition(), pausedAt) << "the tune stands still";
+    drive.Tap("Panel/ResumeGame");
+
+    const float target = TargetY(Red);
+    std::map<Object*, float> above;
+    int landed = 0;
+    for (float left = 10; left > 0; left -= kFrame) {
+      drive.Wait(kFrame);
+      for (const Ref<Object>& note : NotesOf(Red)) {
+        const float y = note->Position().y;
+        const auto last = above.find(note.Get());
+        if (last != above.end() && last->second > target && y <= target) {
+          const double at = TunePosition() - (target - y) / note->Require<RytmNoteScript>().Speed;
+          EXPECT_LT(std::abs(std::remainder(at, kBeat)), 0.03f) << "at " << at;
+          ++landed;
+        }
+        above[note.Get()] = y;
+      }
+    }
+    EXPECT_GE(landed, 5);
+  }
+  EXPECT_EQ(tunes.size(), 2) << "both tunes are drawn";
+}
+
 /// A player who strums on the beat whenever a note of its lane is at its ring, off by up to `slack` seconds.
 struct OnTheBeat {
   Seat seat;
@@ -206,6 +253,26 @@ TEST(RythmBots, PressAtTheNiceLineAndAreBeatenByAPlayerOnTheBeat) {
       drive.Wait(kFrame);
     }
   });
+}
+
+TEST(RythmStage, ASeatInBlackIsShownInTheStagesLightGreyOnItsLaneNotesAndFigure) {
+  constexpr int kBlackNumber = 23;
+  Driver drive;
+  drive.Set(Keys::SeatColor(Red), kBlackNumber);
+  StartQuiet(drive);
+  ASSERT_TRUE(UntilWindow(drive, Red, 1));
+  const Color grey = Color::Bytes(135, 135, 135);
+  Object& lane = *Scene::Current().Find("LaneRed");
+  EXPECT_EQ(lane.At("Strip").Require<SpriteRenderer>().Tint, grey);
+  EXPECT_EQ(lane.At("ColorLine").At("Ring").Require<SpriteRenderer>().Tint, grey);
+  EXPECT_EQ(Seated(Red).NoteTarget->At("Look").Require<SpriteRenderer>().Tint, grey);
+  EXPECT_EQ(Game().Board->PlateOf(Red).Require<Image>().Tint, grey);
+  const auto& skin = Seated(Red).Self().GetInChildren<Figure>()->Skin;
+  ASSERT_FALSE(skin.empty());
+  for (const Ref<Drawable>& part : skin) {
+    const auto* sprite = dynamic_cast<const SpriteRenderer*>(part.Get());
+    EXPECT_TRUE(part->Tint == grey || (sprite && sprite->Paint == grey));
+  }
 }
 
 TEST(RythmTestKey, PressesEverySeatOnlyUnderDebugKeys) {

@@ -2,6 +2,7 @@
 
 #include "core/figure/figure_clips.h"
 #include "core/minigame/object_poller.h"
+#include "core/minigame/seat_painters.h"
 #include "core/session/palette.h"
 #include "core/widgets/theme.h"
 #include "minigames/aiming/rhythm/rhythm_line_alpha.h"
@@ -50,6 +51,9 @@ constexpr float kNoteGrowth = 6;  ///< The part of the way to its size that a no
 constexpr int kNotesInRing = 6;   ///< Of each pool: more than a lane ever shows.
 constexpr float kSourceVolume = 0.8f;
 constexpr Color kGold = Color::Hex(0xffc933);
+
+/// A seat's colour on the stage, where black shows as a light grey.
+Color StageColor(Seat seat) { return ColorOf(seat, kBlackAsGreyInRhythm); }
 
 float LaneX(Seat seat) { return (static_cast<float>(Index(seat)) - 1.5f) * kLaneApart; }
 
@@ -113,9 +117,9 @@ PerSeat<Ref<Object>> AddLanes(Scene& scene) {
   PerSeat<Ref<Object>> lanes;
   for (Seat seat : kSeats) {
     Object& lane = scene.Add("Lane" + NameOf(seat), {LaneX(seat), 0}).SetOrder(Order::kGround + 2);
-    lane.AddChild("Strip", {0, kLaneTop}).Sprite("rhythm/lane", ColorOf(seat));
+    lane.AddChild("Strip", {0, kLaneTop}).Sprite("rhythm/lane", StageColor(seat));
     Object& glow = lane.AddChild("Glow", {0, kLaneTop}).SetOrder(Order::kGround + 3);
-    glow.Sprite("rhythm/lane_glow", ColorOf(seat));
+    glow.Sprite("rhythm/lane_glow", StageColor(seat));
     glow.Add<RhythmLineAlpha>();
     lane.AddChild("SpawnPos", {0, kTargetY + kFall});
 
@@ -123,7 +127,7 @@ PerSeat<Ref<Object>> AddLanes(Scene& scene) {
     Object& zone = lane.AddChild("ColorLine", {0, kTargetY}).SetOrder(Order::kDecals).SetActive(false);
     zone.AddChild("Band").Sprite("rhythm/zone");
     zone.AddChild("Light").SetOpacity(0).Sprite("rhythm/light");
-    zone.AddChild("Ring").SetOrder(Order::kDecals + 2).Sprite("rhythm/ring", ColorOf(seat));
+    zone.AddChild("Ring").SetOrder(Order::kDecals + 2).Sprite("rhythm/ring", StageColor(seat));
 
     Object& word = lane.AddChild("Word", {0, kTargetY + kWordAbove}).SetOrder(Order::kLabels).SetOpacity(0);
     AddPixelSpace(word, "Text").With<Text>("", TextStyle{.size = 64});
@@ -150,7 +154,7 @@ Builder Note(Seat seat, bool fast) {
   return [seat, fast](Object& note) {
     note.SetTag(std::string(RhythmTags::kFinish)).SetLayer(kNoteLayer).SetOrder(Order::kItems);
     note.With<Body>(BodySettings{.type = BodyType::Kinematic}).CircleTrigger(kNoteRadius);
-    note.AddChild("Look").SetUpright().Sprite(fast ? "rhythm/note_fast" : "rhythm/note", ColorOf(seat));
+    note.AddChild("Look").SetUpright().Sprite(fast ? "rhythm/note_fast" : "rhythm/note", StageColor(seat));
     RytmNoteScript& script = note.Add<RytmNoteScript>();
     script.Speed = kFall / (fast ? kFastLead : kNormalLead);
     script.scalingRate = kNoteGrowth;
@@ -169,6 +173,7 @@ RytmPlayer& BuildGuitarist(Object& object, Seat seat, RytmGameController& contro
   player.Nicesource->Volume = kSourceVolume;
 
   Figure& figure = AddSeatFigure(object, seat, Vec2(0), kFigureScale);
+  figure.SetColor(StageColor(seat));
   Animator& body = figure.Anim();
   body.Add(BodyStill());
   body.Add(BodyPlay("RytmBodyPlay0", 0.35f, 6, 0));
@@ -273,9 +278,12 @@ void BuildStage(Scene& scene) {
                        .ambience = "ambient/stadium"});
   RytmGameController& controller = kit.AddController<RytmGameController>();
   controller.Clock.time = kRoundTime;
-  controller.GameMusic = {"rhythm1"};
+  controller.GameMusic = {"rhythm1", "rhythm2"};
   controller.MusicSource = controller.BGMusic->Require<AudioSource>();
+  // The notes keep time with the tune, so a pause holds both.
+  controller.MusicSource->FollowsGameTime = true;
   controller.FansSound = "rhythm/fans";
+  for (Seat seat : kSeats) PaintDrawable(controller.Board->PlateOf(seat).Require<Image>(), StageColor(seat));
 
   AddPools(scene);
   const PerSeat<Ref<Object>> lanes = AddLanes(scene);

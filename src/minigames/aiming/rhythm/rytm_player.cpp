@@ -99,7 +99,7 @@ void RytmPlayer::Judge(int points, const std::string& word, Color color, const s
   if (!chord.empty()) Source->PlayOneShot(chord);
 
   const Vec2 at = NoteTarget->Position();
-  Effects::Sparkle(at, points == kNicePoints ? GoldColor : ColorOf(Owner));
+  Effects::Sparkle(at, points == kNicePoints ? GoldColor : ColorOf(Owner, kBlackAsGreyInRhythm));
   if (points == kNicePoints) Effects::Ring(at, 0.9f, GoldColor);
   Effects::RisingScore(at + kScoreRise, points, Owner);
   Controller->AddScore(Owner, points);
