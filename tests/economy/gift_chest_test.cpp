@@ -4,6 +4,7 @@
 
 #include "core/session/keys.h"
 #include "drive/driver.h"
+#include "economy/rewards/older_bonus.h"
 #include "engine/objects/scene.h"
 #include "engine/time/clock.h"
 #include "foundation/time/world_time_api.h"
@@ -86,6 +87,21 @@ TEST(TimeController, PaysItsBonusOnceWhenTheAdvertGrantsIt) {
     EXPECT_EQ(Prefs::Get(Keys::Reward("X2CoinsGift")), grant == 0 ? 0 : 1);
   }
   EXPECT_EQ(Prefs::Get(Keys::kCoins), after + menu.chest->RandomCoins);
+}
+
+TEST(OlderBonus, AGrantOfAKindThatTwoScreensShareIsPaidByTheScreenThatAskedLast) {
+  Menu menu(std::nullopt);
+  menu.chest->GiftButton();
+  // The chest asks, its advert closes unwatched, and another screen then asks for the same kind.
+  menu.chest->BonusButton();
+  Object& other = Scene::Current().Add("OtherScreen");
+  OlderBonus::Request(TimeController::kBonusKind, other);
+  const int coins = Prefs::Get(Keys::kCoins);
+  Prefs::Set(Keys::Reward(TimeController::kBonusKind), 1);
+  menu.drive.Wait(0.1f);
+  EXPECT_EQ(Prefs::Get(Keys::kCoins), coins) << "the chest's own request was not the one granted";
+  EXPECT_TRUE(OlderBonus::Granted(other, TimeController::kBonusKind));
+  EXPECT_FALSE(OlderBonus::Granted(other, TimeController::kBonusKind)) << "once";
 }
 
 }  // namespace

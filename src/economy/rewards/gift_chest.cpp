@@ -39,7 +39,6 @@ void TimeController::OnFrame() {
 void TimeController::GiftButton() {
   // The chest hides as it opens, but two presses can come in one frame.
   if (!IsActive) return;
-  GameKey.clear();
   CallAfter(CoinCountUp::kDelay, &TimeController::PlayCount);
   RandomCoins = Random().Int(kLeastCoins, kCoinsAbove - 1);
   PlaySound("ui/button");
@@ -59,17 +58,13 @@ void TimeController::CloseGiftCanvas() {
 
 void TimeController::BonusButton() {
   GameKey = kBonusKind;
-  OlderBonus::Request(GameKey);
+  OlderBonus::Request(GameKey, *this);
   if (GiftCanvas) GiftCanvas->SetActive(false);
   PlaySound("ui/button");
 }
 
 void TimeController::OnStep() {
-  if (GameKey.empty() || Prefs::Get(Keys::Reward(GameKey)) != 1) return;
-  if (GameKey == kBonusKind) GetMoreCoins();
-  Prefs::Set(Keys::Reward(GameKey), 0);
-  // Paid once: a later grant of the same kind is another screen's.
-  GameKey.clear();
+  if (OlderBonus::Granted(*this, kBonusKind)) GetMoreCoins();
 }
 
 void TimeController::GetMoreCoins() {

@@ -1,11 +1,22 @@
 #include "economy/rewards/older_bonus.h"
 
 #include "core/session/keys.h"
+#include "engine/base/services.h"
 #include "foundation/ads/mobile_ads_manager.h"
 
 namespace tumbrelin::OlderBonus {
+namespace {
 
-bool Request(std::string_view kind) {
+struct LatestRequest {
+  Lifetime alive;
+  const Referable* asker = nullptr;
+  std::string kind;
+};
+
+}  // namespace
+
+bool Request(std::string_view kind, const Referable& asker) {
+  Services::Get<LatestRequest>() = {asker, &asker, std::string(kind)};
   Prefs::Set(Keys::kRewardName, Keys::Reward(kind).name);
   MobileAdsManager* ads = MobileAdsManager::Instance();
   if (!ads) return false;
@@ -14,6 +25,15 @@ bool Request(std::string_view kind) {
                                   const std::string name = Prefs::Get(Keys::kRewardName);
                                   if (!name.empty()) Prefs::Set(IntKey{name}, 1);
                                 }});
+}
+
+bool Granted(const Referable& asker, std::string_view kind) {
+  LatestRequest& latest = Services::Get<LatestRequest>();
+  if (latest.asker != &asker || !latest.alive.IsAlive() || latest.kind != kind) return false;
+  if (Prefs::Get(Keys::Reward(kind)) != 1) return false;
+  Prefs::Set(Keys::Reward(kind), 0);
+  latest = {};
+  return true;
 }
 
 }  // namespace tumbrelin::OlderBonus

@@ -2,12 +2,18 @@
 
 #include <string_view>
 
+#include "engine/objects/ref.h"
+
 /// The bonus buttons of the older reward screens. Each asks for its kind K and then waits, step by step, for the int
 /// key K + "Reward" to hold 1; this shows the rewarded advert that sets it.
 namespace tumbrelin::OlderBonus {
 
 /// "RewardName" = K + "Reward", and a rewarded advert whose grant writes 1 to the key that "RewardName" names by then.
-/// False when no advert will show, and then nothing is written but the name.
-bool Request(std::string_view kind);
+/// False when no advert will show, and then nothing is written but the name. `asker` is the screen that waits.
+bool Request(std::string_view kind, const Referable& asker);
+
+/// True, once, when the bonus that `asker` asked for last has been granted; its key is then set back to 0. Several
+/// screens share some kinds, so a grant belongs to the screen whose request was the latest.
+bool Granted(const Referable& asker, std::string_view kind);
 
 }  // namespace tumbrelin::OlderBonus

@@ -138,16 +138,14 @@ void MenuReward::BonusButton() {
   if (CheckBonus || !GetCoinsCanvas || !GetCoinsCanvas->IsActive()) return;
   CheckBonus = true;
   GameKey = kBonusKind;
-  OlderBonus::Request(GameKey);
+  OlderBonus::Request(GameKey, *this);
   GetCoinsCanvas->SetActive(false);
   PlaySound("ui/button");
   SendMorningReminder();
 }
 
 void MenuReward::OnStep() {
-  if (!CheckBonus || Prefs::Get(Keys::Reward(GameKey)) != 1) return;
-  if (GameKey == kBonusKind) GetMoreCoins();
-  Prefs::Set(Keys::Reward(GameKey), 0);
+  if (CheckBonus && OlderBonus::Granted(*this, kBonusKind)) GetMoreCoins();
 }
 
 void MenuReward::GetMoreCoins() {
@@ -262,7 +260,7 @@ MenuReward& AddOlderDailyReward(Object& menu, const Place& place, Object& screen
   Object& spot = AddRect(menu, "DailyReward", place);
   MenuReward& reward = spot.Add<MenuReward>();
   Button& badge =
-      AddButton(spot, "OpenRewardCanvas", {{}, place.size}, {Theme::kViolet, "menu/gift", "menu.daily", 40});
+      AddBadgeButton(spot, "OpenRewardCanvas", {{}, place.size}, {Theme::kViolet, "menu/gift", "menu.daily", 36});
   badge.Clicked.Subscribe(reward, &MenuReward::OpenRewardCanvas);
   Tween::Rotate(badge.Self(), 6, 0.3f).Eased(Ease::InOutSine).Loop(-1, true);
   AddRewardPanel(reward, screen);

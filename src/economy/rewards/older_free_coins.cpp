@@ -34,7 +34,7 @@ void GetFreeCoins::WatchVideo() {
   // One advert at a time: a second press in the frame of the first asks for nothing.
   if (CheckBonus) return;
   PlaySound("ui/button");
-  if (!OlderBonus::Request(kBonusKind)) return;
+  if (!OlderBonus::Request(kBonusKind, *this)) return;
   GameKey = kBonusKind;
   CheckBonus = true;
   if (FreeCoinsButton) FreeCoinsButton->SetActive(false);
@@ -42,9 +42,7 @@ void GetFreeCoins::WatchVideo() {
 }
 
 void GetFreeCoins::OnStep() {
-  if (!CheckBonus || Prefs::Get(Keys::Reward(GameKey)) != 1) return;
-  if (GameKey == kBonusKind) GetMoreCoins();
-  Prefs::Set(Keys::Reward(GameKey), 0);
+  if (CheckBonus && OlderBonus::Granted(*this, kBonusKind)) GetMoreCoins();
 }
 
 void GetFreeCoins::GetMoreCoins() {
@@ -76,7 +74,7 @@ void FreeCoinsScript::GiftButton() {
   // The button hides as it is pressed, but two presses can come in one frame.
   if (!IsActive || !GameKey.empty()) return;
   PlaySound("ui/button");
-  if (!OlderBonus::Request(kBonusKind)) return;
+  if (!OlderBonus::Request(kBonusKind, *this)) return;
   GameKey = kBonusKind;
   if (X2Button) X2Button->SetActive(false);
   if (DisabledButton) DisabledButton->SetActive(true);
@@ -84,9 +82,7 @@ void FreeCoinsScript::GiftButton() {
 }
 
 void FreeCoinsScript::OnStep() {
-  if (GameKey.empty() || Prefs::Get(Keys::Reward(GameKey)) != 1) return;
-  if (GameKey == kBonusKind) GetMoreCoins();
-  Prefs::Set(Keys::Reward(GameKey), 0);
+  if (OlderBonus::Granted(*this, kBonusKind)) GetMoreCoins();
 }
 
 void FreeCoinsScript::GetMoreCoins() {
@@ -103,8 +99,10 @@ GetFreeCoins& AddOlderFreeCoins(Object& menu, const Place& place, Object& screen
   Object& spot = AddRect(menu, "FreeCoins", place);
   GetFreeCoins& free = spot.Add<GetFreeCoins>();
   Button& badge =
-      AddButton(spot, "FreeCoinsButton", {{}, place.size}, {Theme::kGreen, "ui/icon_video", "menu.free", 40});
+      AddBadgeButton(spot, "FreeCoinsButton", {{}, place.size}, {Theme::kGreen, "ui/coins", "menu.free", 36});
   badge.Clicked.Subscribe(free, &GetFreeCoins::OpenPanel);
+  // An advert pays them.
+  AddImage(badge.Self(), "Advert", {place.size * 0.39f, place.size * 0.41f}, "ui/icon_video");
   badge.Self().With<Animator>(Clip("Nudge", 1.2f).Looping().Scale("", Swing(1, 1.07f, 1.2f)));
   free.FreeCoinsButton = badge.Self();
 

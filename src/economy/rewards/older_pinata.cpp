@@ -174,15 +174,13 @@ void GiftController::BonusButton() {
   if (CheckBonus || !CoinsLayer || !CoinsLayer->IsActive()) return;
   CheckBonus = true;
   GameKey = kBonusKind;
-  OlderBonus::Request(GameKey);
+  OlderBonus::Request(GameKey, *this);
   CoinsLayer->SetActive(false);
   if (MenuReward) MenuReward->ClosePresentCanvas();
 }
 
 void GiftController::OnStep() {
-  if (!CheckBonus || Prefs::Get(Keys::Reward(GameKey)) != 1) return;
-  if (GameKey == kBonusKind) GetMoreCoins();
-  Prefs::Set(Keys::Reward(GameKey), 0);
+  if (CheckBonus && OlderBonus::Granted(*this, kBonusKind)) GetMoreCoins();
 }
 
 void GiftController::GetMoreCoins() {

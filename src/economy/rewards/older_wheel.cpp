@@ -101,16 +101,14 @@ void FortuneWheelManager::BonusButton() {
   CountUp.CheckCoins = false;
   CheckBonus = true;
   GameKey = kBonusKind;
-  OlderBonus::Request(GameKey);
+  OlderBonus::Request(GameKey, *this);
   if (CoinsWinCanvas) CoinsWinCanvas->SetActive(false);
   if (CloseButton) CloseButton->SetActive(true);
   PlaySound("ui/button");
 }
 
 void FortuneWheelManager::OnStep() {
-  if (!CheckBonus || Prefs::Get(Keys::Reward(GameKey)) != 1) return;
-  if (GameKey == kBonusKind) GetMoreCoins();
-  Prefs::Set(Keys::Reward(GameKey), 0);
+  if (CheckBonus && OlderBonus::Granted(*this, kBonusKind)) GetMoreCoins();
 }
 
 void FortuneWheelManager::GetMoreCoins() {

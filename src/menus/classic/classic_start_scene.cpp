@@ -5,6 +5,7 @@
 #include "core/startup/lasting_objects.h"
 #include "core/widgets/controls.h"
 #include "economy/achievements/achievements_manager.h"
+#include "economy/rewards/older_daily.h"
 #include "foundation/time/world_time_api.h"
 #include "foundation/tools/links.h"
 #include "menus/classic/start/game_language.h"
@@ -77,6 +78,7 @@ void BuildClassicStartScene(Scene& scene) {
   scene.Add("OptionsIntro").With<OptionsIntro>();
   // Asked now, so that the older leaderboard has its answer by the menu.
   if (!WorldTimeAPI::Instance()) scene.Add("WorldTime").Add<WorldTimeAPI>();
+  AddIntroReward(scene.Add("IntroReward"));
 
   Object& canvas = AddCanvas(scene, "Start");
   AddStretched(canvas, "Sky").Add<Image>("start/sky").Cover = true;

@@ -245,9 +245,7 @@ void LeaderBoardController::OnFrame() {
 }
 
 void LeaderBoardController::OnStep() {
-  if (!CheckBonus || Prefs::Get(Keys::Reward(GameKey)) != 1) return;
-  GetMoreCoins();
-  Prefs::Set(Keys::Reward(GameKey), 0);
+  if (CheckBonus && OlderBonus::Granted(*this, kBonusKind)) GetMoreCoins();
 }
 
 void LeaderBoardController::GetMoreCoins() {
@@ -267,7 +265,7 @@ void LeaderBoardController::BonusButton() {
   CountUp.CheckCoins = false;
   CheckBonus = true;
   GameKey = kBonusKind;
-  OlderBonus::Request(GameKey);
+  OlderBonus::Request(GameKey, *this);
   if (WeekTrophyCanvas) WeekTrophyCanvas->SetActive(false);
   PlaySound("ui/button");
 }

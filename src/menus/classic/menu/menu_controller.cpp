@@ -4,6 +4,7 @@
 #include "core/session/keys.h"
 #include "core/session/match.h"
 #include "core/session/menu_manager.h"
+#include "economy/achievements/check_for_achieves.h"
 #include "engine/anim/tween.h"
 #include "engine/objects/object.h"
 #include "engine/objects/scenes.h"
@@ -82,6 +83,11 @@ void MenuController::BackToMain() {
 }
 
 void MenuController::AchivScreen() {
+  if (CheckForAchieves) {
+    CheckForAchieves->CheckColor();
+    CheckForAchieves->CheckHats();
+    CheckForAchieves->CheckEffects();
+  }
   Forward();
   FirstCamera->SetActive(false);
   Show(*AchiveCamera);
@@ -95,6 +101,7 @@ void MenuController::AchivScreenBack() {
 }
 
 void MenuController::CustomScreen() {
+  if (CheckForAchieves && MyAchieveNum == 0) CheckForAchieves->CheckEffects();
   Forward();
   FirstCamera->SetActive(false);
   Show(*CustomCamera);

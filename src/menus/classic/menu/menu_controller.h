@@ -49,6 +49,8 @@ class MenuController : public Component {
   bool needMap = false;
   std::string LevelName;
   int MyAchieveNum = 0;
+  /// The collection achievements, counted as their screens open.
+  Ref<class CheckForAchieves> CheckForAchieves;
 
   // The main panel and the side panels.
   void QuiqGameButton();

@@ -1,6 +1,9 @@
-#include "economy/achievements/level_badge.h"
+#include "economy/achievements/older_level.h"
 #include "economy/rewards/gift_chest.h"
 #include "economy/rewards/legacy_notifications.h"
+#include "economy/rewards/older_daily.h"
+#include "economy/rewards/older_free_coins.h"
+#include "economy/rewards/older_pinata.h"
 #include "economy/rewards/older_wheel.h"
 #include "economy/wallet/coin_counter.h"
 #include "engine/anim/animator.h"
@@ -89,12 +92,23 @@ void AddMainPanel(const PanelBuild& build) {
       if (reminders) reminders->WheelNotification();
     };
   }
+  // The chest pays into the wallet only, and refreshes nothing.
   AddGiftChest(page, {{kInset, kRows[1]}, kBadge, Anchor::kLeft}, build.canvas);
+  GetFreeCoins& freeCoins = AddOlderFreeCoins(page, {{kInset, kRows[2]}, kBadge, Anchor::kLeft}, build.canvas);
+  MenuReward& daily = AddOlderDailyReward(page, {{-kInset, kRows[1]}, kBadge, Anchor::kRight}, build.canvas);
   Button& leaders = AddBadgeButton(page, "LeaderScreen", {{-kInset, kRows[0]}, kBadge, Anchor::kRight},
                                    {Theme::kGreen, "menu/leaders", "menu.leaders", 36});
   leaders.Clicked.Subscribe(menu, &MenuController::LeaderScreen);
 
-  AddLevelBadge(page, "LevelBadge");
+  // The older level badge, with its level-up and the profile, which every payment here refreshes.
+  const OlderLevel level = AddOlderLevel(page, {{270, -85}, {390, 110}, Anchor::kTopLeft}, build.canvas);
+  const auto refresh = [profile = Ref(level.profile)] {
+    if (profile) profile->UpdateCoins();
+  };
+  wheel.UpdateCoins = refresh;
+  freeCoins.UpdateCoins = refresh;
+  daily.UpdateCoins = refresh;
+  if (GiftController* pinata = build.canvas.GetInChildren<GiftController>()) pinata->UpdateCoins = refresh;
   AddCoinCounter(page);
 }
 

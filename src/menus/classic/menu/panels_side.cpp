@@ -1,4 +1,6 @@
 #include "core/widgets/controls.h"
+#include "economy/achievements/older_achievements.h"
+#include "economy/customization/older_customization.h"
 #include "menus/classic/menu/panels.h"
 #include "menus/classic/rate/rate_script.h"
 #include "menus/classic/settings/options.h"
@@ -9,16 +11,6 @@ namespace tumbrelin {
 namespace {
 
 constexpr float kCardPitch = 466;  // of the main panel's columns
-
-/// A panel whose screen is still being made: it says so, and leads back.
-Ref<Object> AddComingPanel(const PanelBuild& build, std::string name, std::string title, Vec2 place, std::string back,
-                           void (MenuController::*onBack)(), std::string icon) {
-  const ViewFrame frame = AddMenuPanel(build, std::move(name), std::move(title), place, std::move(back), onBack);
-  Object& card = AddPanel(frame.body, "Coming", {{0, 40}, {900, 520}}, Theme::kNight).With<PopIn>();
-  AddImage(card, "Icon", {{0, 80}, Vec2(220)}, icon);
-  AddLabel(card, "Label", {{0, -120}, {800, 110}}, "classic.coming", {.size = 70, .color = Theme::kGold});
-  return *frame.body.Parent();
-}
 
 /// A volume row: an icon that is crossed out while the slider is at nothing.
 Slider& AddVolume(Object& panel, std::string name, float y, std::string term, std::string icon, Ref<Object>& none) {
@@ -139,10 +131,14 @@ void AddRate(const PanelBuild& build) {
 
 void AddSidePanels(const PanelBuild& build) {
   MenuController& menu = build.menu;
-  menu.AchiveCamera = AddComingPanel(build, "AchiveCamera", "menu.awards", {0, 1}, "AchivScreenBack",
-                                     &MenuController::AchivScreenBack, "menu/medal");
-  menu.CustomCamera = AddComingPanel(build, "CustomCamera", "menu.shop", {0, -1}, "CustomScreenBack",
-                                     &MenuController::CustomScreenBack, "menu/shop");
+  const ViewFrame awards =
+      AddMenuPanel(build, "AchiveCamera", "menu.awards", {0, 1}, "AchivScreenBack", &MenuController::AchivScreenBack);
+  menu.CheckForAchieves = AddOlderAchievements(awards.body).checks;
+  menu.AchiveCamera = *awards.body.Parent();
+  const ViewFrame shop =
+      AddMenuPanel(build, "CustomCamera", "menu.shop", {0, -1}, "CustomScreenBack", &MenuController::CustomScreenBack);
+  AddOlderCustomization(shop.body);
+  menu.CustomCamera = *shop.body.Parent();
   const ViewFrame leaders = AddMenuPanel(build, "LeaderCamera", "leaders.title", {-1, 1}, "LeaderScreenBack",
                                          &MenuController::LeaderScreenBack);
   AddOlderLeaderBoard(leaders.body);
