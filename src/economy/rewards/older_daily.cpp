@@ -225,33 +225,15 @@ void AddRewardPanel(MenuReward& reward, Object& screen) {
 }
 
 void AddCoinsScreen(MenuReward& reward, Object& screen) {
-  Object& canvas = AddBackdrop(screen, "GetCoinsCanvas", 0.75f);
-  Object& panel = AddPanel(canvas, "Panel", {{0, 0}, {900, 760}}, Theme::kPurple);
-  AddRibbon(panel, "Title", {0, 330}, 720, "rewards.daily-prize", Theme::kViolet);
-  AddRays(panel, {0, 90}, 600, Theme::kGold.WithAlpha(0.5f));
-  AddImage(panel, "Coins", {{0, 90}, Vec2(300)}, "ui/coins").Self().With<PopIn>(0.1f);
-  CoinFountain& fountain = AddCoinFountain(panel, {0, 120});
-  AddConfettiBurst(panel, "Confetti", {0, 150});
-  reward.CoinsText = AddPrizeAmount(panel, {0, -130}, 100);
-  const PrizeButtons buttons = AddPrizeButtons(panel, -270);
-  buttons.collect.Self().SetName("CloseGiftCanvas");
-  buttons.doubling.Self().SetName("BonusButton");
-  buttons.collect.Clicked.Subscribe(reward, &MenuReward::CloseGiftCanvas);
-  buttons.doubling.Clicked.Subscribe(reward, &MenuReward::BonusButton);
-  struct Cheer : Component {
-    PrizeButtons buttons;
-    Ref<CoinFountain> fountain;
-    explicit Cheer(PrizeButtons offer) : buttons(offer) {}
-    void OnEnabled() override {
-      buttons.Refresh();
-      if (fountain) fountain->Play();
-      if (Particles* confetti = Self().At("Panel/Confetti").Get<Particles>()) confetti->Emit(80);
-      PlaySound("ui/reward");
-    }
-  };
-  canvas.Add<Cheer>(buttons).fountain = fountain;
-  reward.GetCoinsCanvas = canvas;
-  canvas.SetActive(false);
+  const OlderPrizeScreen prize =
+      AddOlderPrizeScreen(screen, "GetCoinsCanvas", "rewards.daily-prize", Theme::kViolet,
+                          {reward, &MenuReward::CloseGiftCanvas}, {reward, &MenuReward::BonusButton});
+  AddImage(prize.panel, "Coins", {OlderPrizeScreen::kPictureAt, Vec2(300)}, "ui/coins").Self().With<PopIn>(0.1f);
+  PrizeCheer& cheer = prize.canvas.Add<PrizeCheer>();
+  cheer.Fountain = AddCoinFountain(prize.panel, OlderPrizeScreen::kPictureAt + Vec2(0, 30));
+  cheer.Confetti = AddConfettiBurst(prize.panel, "Confetti", OlderPrizeScreen::kPictureAt + Vec2(0, 60));
+  reward.CoinsText = prize.coins;
+  reward.GetCoinsCanvas = prize.canvas;
 }
 
 }  // namespace

@@ -280,19 +280,10 @@ void AddCoinsLayer(GiftController& box, Object& canvas) {
   buttons.doubling.Self().SetName("BonusButton");
   buttons.collect.Clicked.Subscribe(box, &GiftController::GetCoins);
   buttons.doubling.Clicked.Subscribe(box, &GiftController::BonusButton);
-  AddConfettiBurst(layer, "Confetti", {0, 300});
-  struct Cheer : Component {
-    PrizeButtons buttons;
-    Ref<CoinFountain> fountain;
-    explicit Cheer(PrizeButtons offer) : buttons(offer) {}
-    void OnEnabled() override {
-      buttons.Refresh();
-      if (fountain) fountain->Play();
-      if (Particles* confetti = Self().At("Confetti").Get<Particles>()) confetti->Emit(80);
-      PlaySound("ui/reward");
-    }
-  };
-  layer.Add<Cheer>(buttons).fountain = fountain;
+  PrizeCheer& cheer = layer.Add<PrizeCheer>();
+  cheer.Fountain = fountain;
+  cheer.Confetti = AddConfettiBurst(layer, "Confetti", {0, 300});
+  cheer.Buttons.emplace(buttons);
   box.CoinsLayer = layer;
   layer.SetActive(false);
 }

@@ -9,6 +9,7 @@
 #include "engine/base/random.h"
 #include "engine/objects/scene.h"
 #include "engine/physics/body.h"
+#include "engine/render/particles.h"
 #include "engine/time/time.h"
 #include "foundation/time/world_time_api.h"
 
@@ -100,6 +101,13 @@ OlderPrizeScreen AddOlderPrizeScreen(Object& screen, std::string name, std::stri
   canvas.Add<Offer>(buttons);
   canvas.SetActive(false);
   return {canvas, panel, coins, buttons};
+}
+
+void PrizeCheer::OnEnabled() {
+  if (Buttons) Buttons->Refresh();
+  if (Fountain) Fountain->Play();
+  if (Confetti) Confetti->Emit(80);
+  PlaySound("ui/reward");
 }
 
 void GiftCoinsSpawner::OnEnabled() { StartRoutine(Shower()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/widgets/widgets.h"
@@ -78,6 +79,18 @@ struct OlderPrizeScreen {
 };
 OlderPrizeScreen AddOlderPrizeScreen(Object& screen, std::string name, std::string title, Color ribbon,
                                      Callback<> close, Callback<> bonus);
+
+/// Cheers each time its object shows: the coins spring up, confetti bursts, the reward sounds, and the doubling is
+/// offered as the adverts stand.
+class PrizeCheer : public Component {
+ public:
+  Ref<CoinFountain> Fountain;
+  Ref<Particles> Confetti;
+  std::optional<PrizeButtons> Buttons;
+
+ private:
+  void OnEnabled() override;
+};
 
 /// Bursts of coins and two whooshes, for the older reward screens.
 class GiftCoinsSpawner : public Component {

@@ -161,14 +161,7 @@ FortuneWheelManager& AddOlderWheel(Object& menu, const Place& place, Object& scr
                                                      {manager, &FortuneWheelManager::BonusButton});
   AddImage(prize.panel, "Coins", {OlderPrizeScreen::kPictureAt, Vec2(300)}, "ui/coins");
   Particles& confetti = AddConfettiBurst(prize.panel, "Confetti", OlderPrizeScreen::kPictureAt + Vec2(0, 60));
-  struct Cheer : Component {
-    Ref<Particles> confetti;
-    void OnEnabled() override {
-      if (confetti) confetti->Emit(80);
-      PlaySound("ui/reward");
-    }
-  };
-  prize.canvas.Add<Cheer>().confetti = confetti;
+  prize.canvas.Add<PrizeCheer>().Confetti = confetti;
   manager.CoinsText = prize.coins;
   manager.CoinsWinCanvas = prize.canvas;
   return manager;
