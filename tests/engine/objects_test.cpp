@@ -33,6 +33,19 @@ class Diarist : public Component {
   std::vector<std::string>& diary_;
 };
 
+/// Counts the step and frame callbacks of the kinds it is made for, and leaves the rest to the defaults, as a component
+/// that does not override them.
+template <bool Steps, bool Frames, bool LateFrames>
+class Counter : public Component {
+ public:
+  int steps = 0, frames = 0, lateFrames = 0;
+
+ private:
+  void OnStep() override { Steps ? void(++steps) : Component::OnStep(); }
+  void OnFrame() override { Frames ? void(++frames) : Component::OnFrame(); }
+  void OnLateFrame() override { LateFrames ? void(++lateFrames) : Component::OnLateFrame(); }
+};
+
 class Objects : public testing::Test {
  protected:
   std::vector<std::string> Diary() { return std::exchange(diary, {}); }
@@ -92,6 +105,43 @@ TEST_F(Objects, AnUprightChildIgnoresTurningAndMirroring) {
   Object& child = scene.Add("Parent").SetLocalRotation(70).SetScale({-2, 2}).AddChild("Child", {1, 1}).SetUpright();
   EXPECT_LT(Distance(child.Position(), {2, 2}), 1e-5);
   EXPECT_EQ(child.Rotation(), 0);
+}
+
+TEST_F(Objects, EachStepAndFrameCallbackKeepsReachingWhatOverridesIt) {
+  auto& all = scene.Add("All").Add<Counter<true, true, true>>();
+  auto& steps = scene.Add("Steps").Add<Counter<true, false, false>>();
+  auto& frames = scene.Add("Frames").Add<Counter<false, true, false>>();
+  auto& late = scene.Add("Late").Add<Counter<false, false, true>>();
+  runtime.RunFor(2);
+  EXPECT_GT(all.steps, 90);
+  EXPECT_GT(all.frames, all.steps);
+  EXPECT_EQ(steps.steps, all.steps);
+  EXPECT_EQ(frames.frames, all.frames);
+  EXPECT_EQ(late.lateFrames, all.lateFrames);
+  EXPECT_EQ(steps.frames + steps.lateFrames + frames.steps + frames.lateFrames + late.steps + late.frames, 0);
+}
+
+TEST_F(Objects, AWorldTurnOnceReadFollowsEveryChangeAbove) {
+  Object& top = scene.Add("Top");
+  Object& middle = top.AddChild("Middle", {1, 0});
+  Object& child = middle.AddChild("Child", {1, 0}).SetLocalRotation(10);
+  EXPECT_EQ(child.Rotation(), 10);
+  top.SetLocalRotation(90);
+  EXPECT_FLOAT_EQ(child.Rotation(), 100);
+  middle.SetScale({-1, 1});
+  EXPECT_FLOAT_EQ(child.Rotation(), 80);
+  child.SetParent(&top);
+  top.SetLocalRotation(0);
+  EXPECT_FLOAT_EQ(child.Rotation(), -10);
+  EXPECT_LT(Length(child.Position()), 1e-5f);
+}
+
+TEST_F(Objects, AShortestTurnIsTheExactRemainderOfWholeTurns) {
+  for (const float from : {0.f, 179.5f, -180.f, 725.f}) {
+    for (const float to : {0.f, 180.f, -180.f, 359.f, 540.f, -1000.25f, 0.001f}) {
+      EXPECT_EQ(DeltaAngle(from, to), std::remainder(to - from, 360.f)) << from << " to " << to;
+    }
+  }
 }
 
 class Timing : public Objects {

@@ -1,5 +1,9 @@
 #include "engine/physics/physics.h"
 
+#include <optional>
+#include <utility>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/objects/scene.h"
@@ -288,4 +292,32 @@ TEST_F(PhysicsTest, AHingeHoldsItsLimitsSpringsBackDrivesAndLetsGo) {
 }
 
 }  // namespace
+TEST_F(PhysicsTest, FewerSolverRoundsLeaveAChainLooserUntilTheNextLoad) {
+  // Light links under a heavier weight, hung from the world: how far the weight has sunk after a second.
+  std::optional<std::pair<int, int>> rounds;
+  Scenes::Register({"Chain", [&](Scene& scene) {
+                      Physics::SetGravity({0, -10});
+                      Physics::SetLayersCollide(1, 1, false);
+                      if (rounds) Physics::SetSolverRounds(rounds->first, rounds->second);
+                      Ref<Body> above;
+                      for (int link = 0; link < 8; ++link) {
+                        Object& part = scene.Add(fmt::format("Link{}", link), {0, -0.5f * link});
+                        part.SetLayer(1).Box({0.1f, 0.5f});
+                        part.Add<Body>(BodySettings{.mass = link == 7 ? 5.f : 0.5f});
+                        part.Add<Hinge>(above, HingeSettings{.anchor = {0, 0.25f}});
+                        above = part.Require<Body>();
+                      }
+                    }});
+  const auto sag = [&](std::optional<std::pair<int, int>> solverRounds) {
+    rounds = solverRounds;
+    Scenes::Load("Chain");
+    runtime.RunFor(1);
+    return -3.5f - scene.Find("Link7")->Position().y;
+  };
+  const float tight = sag({});
+  EXPECT_LT(tight, 0.02f);
+  EXPECT_GT(sag({{1, 1}}), 3 * tight);
+  EXPECT_EQ(sag({}), tight);
+}
+
 }  // namespace tumbrelin

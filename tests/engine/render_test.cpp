@@ -203,6 +203,20 @@ TEST_F(Rendering, ShapesCoverTheirAreaExactlyOnce) {
   EXPECT_NEAR(DrawnArea(), 2 + kPi / 4, 0.02);
 }
 
+TEST_F(Rendering, ARoundedOutlineCanHaveCornersOfFewerSidesThatStillLieOnTheCurve) {
+  constexpr Bounds kBox{{-4, -2}, {4, 2}};
+  constexpr float kRadius = 1.5f;
+  const std::vector<Vec2> smooth = RoundedOutline(kBox, kRadius);
+  const std::vector<Vec2> coarse = RoundedOutline(kBox, kRadius, 6);
+  EXPECT_GT(smooth.size(), coarse.size());
+  ASSERT_EQ(coarse.size(), 4 * 7u);
+  const Vec2 inner = kBox.max - kRadius;
+  for (const Vec2& point : coarse) {
+    const Vec2 centre = glm::sign(point) * inner;
+    EXPECT_NEAR(Distance(point, centre), kRadius, 1e-5f);
+  }
+}
+
 TEST_F(Rendering, StillShapesAreDrawnFromAPictureMadeAgainOnlyWhenSeenLarger) {
   Object& object = scene.Add("Ground");
   Shapes& shapes = object.Add<Shapes>();

@@ -50,7 +50,11 @@ inline Vec2 Rotated(Vec2 v, float degrees) {
 }
 
 /// The shortest turn from one angle to another, -180 to 180.
-inline float DeltaAngle(float from, float to) { return std::remainder(to - from, 360.f); }
+inline float DeltaAngle(float from, float to) {
+  const float turn = to - from;
+  // Most turns are short already, and `remainder` is exact, so the shortcut changes nothing.
+  return std::abs(turn) <= 180 ? turn : std::remainder(turn, 360.f);
+}
 inline float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
 
 inline float MoveTowards(float from, float to, float most) { return from + std::clamp(to - from, -most, most); }

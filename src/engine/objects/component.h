@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/base/math.h"
@@ -68,15 +69,17 @@ class Component : public Referable {
   virtual void OnEnabled() {}
   /// Once, after every `OnCreated` of the scene and before its own first step or frame.
   virtual void OnStart() {}
-  virtual void OnStep() {}
+  // The defaults of the step, frame and placement callbacks note that they were not overridden, and are not called
+  // again: an override must not call them.
+  virtual void OnStep() { idle_ |= kIdleStep; }
   virtual void OnContactEnter(const Contact&) {}
   virtual void OnContactStay(const Contact&) {}
   virtual void OnContactExit(const Contact&) {}
   virtual void OnTriggerEnter(const Contact&) {}
   virtual void OnTriggerStay(const Contact&) {}
   virtual void OnTriggerExit(const Contact&) {}
-  virtual void OnFrame() {}
-  virtual void OnLateFrame() {}
+  virtual void OnFrame() { idle_ |= kIdleFrame; }
+  virtual void OnLateFrame() { idle_ |= kIdleLateFrame; }
   /// The window was minimised (true) or is back (false).
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
@@ -84,7 +87,7 @@ class Component : public Referable {
   /// Only for a component that was created.
   virtual void OnDestroyed() {}
   /// Its object's world placement, parent or layer is changing. Heard in any state, mid-change: only take note.
-  virtual void OnPlacementChanged() {}
+  virtual void OnPlacementChanged() { idle_ |= kIdlePlacement; }
 
  private:
   friend class Object;
@@ -93,7 +96,10 @@ class Component : public Referable {
   /// Delivers whichever of created, enabled and disabled are due.
   void Sync();
 
+  enum Idle : std::uint8_t { kIdleStep = 1, kIdleFrame = 2, kIdleLateFrame = 4, kIdlePlacement = 8 };
+
   Object* self_ = nullptr;
+  std::uint8_t idle_ = 0;  ///< Of `Idle`: the callbacks found to be the defaults.
   bool enabled_ = true;
   bool created_ = false;
   bool live_ = false;

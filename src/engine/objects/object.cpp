@@ -161,9 +161,10 @@ void Object::Visit(const std::function<void(Object&)>& visit) {
 }
 
 void Object::Moved() {
-  world_stale_ = true;
-  ++placement_version_;
-  for (const auto& component : components_) component->OnPlacementChanged();
+  world_stale_ = rotation_stale_ = true;
+  for (const auto& component : components_) {
+    if (!(component->idle_ & Component::kIdlePlacement)) component->OnPlacementChanged();
+  }
   for (Object* child : children_) child->Moved();
 }
 
@@ -203,7 +204,9 @@ const Affine& Object::World() const {
 
 float Object::Rotation() const {
   if (!parent_ || upright_) return rotation_;
-  return parent_->Rotation() + (IsMirrored(parent_->World()) ? -rotation_ : rotation_);
+  if (rotation_stale_) world_rotation_ = parent_->Rotation() + (IsMirrored(parent_->World()) ? -rotation_ : rotation_);
+  rotation_stale_ = false;
+  return world_rotation_;
 }
 
 Vec2 Object::WorldScale() const {

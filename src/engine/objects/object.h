@@ -172,8 +172,6 @@ class Object final : public Referable {
   /// What to add to the true placement, in the world, to get the drawn one: on top of what the objects above it lag,
   /// or, unless `inherits`, in place of that.
   void SetDrawLag(Vec2 position, float degrees, bool inherits = true);
-  /// Changes whenever the world placement or the parent may have.
-  std::uint32_t PlacementVersion() const { return placement_version_; }
 
  private:
   friend class Scene;
@@ -206,9 +204,11 @@ class Object final : public Referable {
   Vec2 lag_position_{0};
   float lag_rotation_ = 0;
   bool lag_inherits_ = true;
+  // What `World` and `Rotation` give, kept until this object or one above it moves.
   mutable Affine world_;
+  mutable float world_rotation_ = 0;
   mutable bool world_stale_ = true;
-  std::uint32_t placement_version_ = 0;
+  mutable bool rotation_stale_ = true;
 
   std::optional<int> order_;
   float opacity_ = 1;

@@ -100,9 +100,14 @@ const std::vector<Component*>& Scene::LiveComponents() {
 }
 
 void Scene::Broadcast(void (Component::*callback)()) {
+  using enum Component::Idle;
+  const std::uint8_t idle = callback == &Component::OnStep        ? kIdleStep
+                            : callback == &Component::OnFrame     ? kIdleFrame
+                            : callback == &Component::OnLateFrame ? kIdleLateFrame
+                                                                  : 0;
   Settle();
   for (Component* component : LiveComponents()) {
-    if (component->live_) (component->*callback)();
+    if (component->live_ && !(component->idle_ & idle)) (component->*callback)();
   }
   Settle();
 }

@@ -100,6 +100,12 @@ void Physics::SetGravity(Vec2 gravity) {
 
 void Physics::SetSweepFarOnly(bool farOnly) { PhysicsWorld::Current().sweepsFarOnly = farOnly; }
 
+void Physics::SetSolverRounds(int velocity, int position) {
+  PhysicsWorld& world = PhysicsWorld::Current();
+  world.velocityRounds = std::max(velocity, 1);
+  world.positionRounds = std::max(position, 1);
+}
+
 void Physics::SetLayersCollide(int a, int b, bool collide) { PhysicsWorld::Current().SetLayersCollide(a, b, collide); }
 
 void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {

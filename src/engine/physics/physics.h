@@ -42,6 +42,9 @@ void SetGravity(Vec2 gravity);
 /// a scene of many parts, such as ragdolls, that is most of the solver's work; with `farOnly` only what goes far in a
 /// step is swept, while no fast body is about. A load sweeps all again.
 void SetSweepFarOnly(bool farOnly);
+/// How many rounds the solver gives the velocities and the positions in a step. Fewer are cheaper and leave hinges a
+/// little looser; a load sets the defaults, 8 and 4, again.
+void SetSolverRounds(int velocity, int position);
 /// Whether two layers touch and trigger each other; at first all do.
 void SetLayersCollide(int a, int b, bool collide);
 void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);

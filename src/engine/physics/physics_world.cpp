@@ -6,9 +6,6 @@
 namespace tumbrelin {
 namespace {
 
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 4;
-
 Vec2 RelativeVelocity(const b2Fixture& a, const b2Fixture& b) {
   return FromSolver(a.GetBody()->GetLinearVelocity() - b.GetBody()->GetLinearVelocity());
 }
@@ -90,7 +87,7 @@ void PhysicsWorld::Step() {
     body->sweepCentre = body->twin->GetWorldCenter();
     body->sweepAngle = body->twin->GetAngle();
   }
-  solver.Step(Time::kStep, kVelocityIterations, kPositionIterations);
+  solver.Step(Time::kStep, velocityRounds, positionRounds);
   for (BodyState* body : bodies) {
     if (body->swept && body->IsDynamic()) StopFastAtWalls(*body);
   }
@@ -129,6 +126,8 @@ void PhysicsWorld::EndFrame() {
 void PhysicsWorld::SceneUnloaded() {
   solver.SetGravity({0, 0});
   sweepsFarOnly = false;
+  velocityRounds = kVelocityRounds;
+  positionRounds = kPositionRounds;
   meets_.fill(kAllLayers);
 }
 

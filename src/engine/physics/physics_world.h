@@ -14,6 +14,8 @@ namespace tumbrelin {
 /// it has no contacts between bodies that are not dynamic, or that sleep.
 class PhysicsWorld final : public System, private b2ContactFilter, private b2ContactListener {
  public:
+  static constexpr int kVelocityRounds = 8, kPositionRounds = 4;
+
   static PhysicsWorld& Current() { return Services::Get<PhysicsWorld>(); }
 
   PhysicsWorld();
@@ -38,6 +40,7 @@ class PhysicsWorld final : public System, private b2ContactFilter, private b2Con
   std::vector<ColliderState*> changedColliders;  ///< Since the last step.
   std::vector<ColliderState*> triggers;          ///< Those with fixtures in the solver.
   bool sweepsFarOnly = false;
+  int velocityRounds = kVelocityRounds, positionRounds = kPositionRounds;
   /// The moving body whose object a step is placing where the solver has it, if any.
   const BodyState* placing = nullptr;
 

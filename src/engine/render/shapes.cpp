@@ -12,8 +12,8 @@ int PointsAround(float radius) {
   return std::clamp(static_cast<int>(4.5f * std::sqrt(std::max(pixels, 0.f))), 16, 128);
 }
 
-void AddArc(std::vector<Vec2>& outline, Vec2 centre, float radius, float from, float to) {
-  const int steps = std::max(1.f, std::ceil(PointsAround(radius) * std::abs(to - from) / 360));
+void AddArc(std::vector<Vec2>& outline, Vec2 centre, float radius, float from, float to, int steps = 0) {
+  if (steps <= 0) steps = std::max(1.f, std::ceil(PointsAround(radius) * std::abs(to - from) / 360));
   for (int i = 0; i <= steps; ++i) outline.push_back(centre + Direction(from + (to - from) * i / steps) * radius);
 }
 
@@ -78,14 +78,14 @@ std::vector<Vec2> EllipseOutline(Vec2 centre, Vec2 radii, int points) {
   return outline;
 }
 
-std::vector<Vec2> RoundedOutline(Bounds box, float cornerRadius) {
+std::vector<Vec2> RoundedOutline(Bounds box, float cornerRadius, int cornerSides) {
   const float radius = std::min({cornerRadius, box.Size().x / 2, box.Size().y / 2});
   if (radius <= 0) return {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
   const Vec2 low = box.min + radius, high = box.max - radius;
   std::vector<Vec2> outline;
   float angle = 0;
   for (Vec2 centre : {high, Vec2(low.x, high.y), low, Vec2(high.x, low.y)}) {
-    AddArc(outline, centre, radius, angle, angle + 90);
+    AddArc(outline, centre, radius, angle, angle + 90, cornerSides);
     angle += 90;
   }
   return outline;

@@ -44,7 +44,8 @@ class Shapes : public Drawable {
 
 // Outlines, for shapes and colliders alike.
 std::vector<Vec2> EllipseOutline(Vec2 centre, Vec2 radii, int points = 48);
-std::vector<Vec2> RoundedOutline(Bounds box, float cornerRadius);
+/// Each corner is `cornerSides` straight pieces, or with 0 as many as look round when drawn.
+std::vector<Vec2> RoundedOutline(Bounds box, float cornerRadius, int cornerSides = 0);
 /// A smooth curve through `points`, sampled about every `spacing`.
 std::vector<Vec2> SmoothCurve(const std::vector<Vec2>& points, float spacing, bool closed);
 

@@ -1,5 +1,7 @@
 #include "engine/ui/hit_test.h"
 
+#include <typeinfo>
+
 #include "engine/render/camera.h"
 #include "engine/ui/layout.h"
 
@@ -32,6 +34,20 @@ Depth DepthOf(const Object& object) {
   return depth;
 }
 
+/// Which component types are widgets. Hit tests ask of every component on every rect, and a `dynamic_cast` that fails
+/// is slow, so the answer is kept for each type.
+struct WidgetTypes {
+  std::vector<std::pair<const std::type_info*, bool>> known;
+
+  bool Has(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    for (const auto& [seen, isWidget] : known) {
+      if (seen == type) return isWidget;
+    }
+    return known.emplace_back(type, dynamic_cast<const Widget*>(&component) != nullptr).second;
+  }
+};
+
 bool Contains(const UiRect& rect, Vec2 pixel) {
   const Affine& placement = rect.Self().World();
   if (Cross(placement.x, placement.y) == 0) return false;
@@ -52,9 +68,11 @@ std::vector<Widget*> FindWidgets(std::optional<int> pad) {
 }  // namespace
 
 Widget* WidgetOn(const Object& object) {
+  WidgetTypes& types = Services::Get<WidgetTypes>();
   for (const auto& component : object.Components()) {
-    auto* widget = dynamic_cast<Widget*>(component.get());
-    if (widget && widget->IsLive()) return widget;
+    if (!types.Has(*component)) continue;
+    auto* widget = static_cast<Widget*>(component.get());
+    if (widget->IsLive()) return widget;
   }
   return nullptr;
 }

@@ -4,9 +4,9 @@
 
 namespace tumbrelin {
 
-Object& AddArenaWalls(Scene& scene, Bounds field, float cornerRadius) {
+Object& AddArenaWalls(Scene& scene, Bounds field, float cornerRadius, int cornerSides) {
   Object& walls = scene.Add("Walls").SetTag(kWallTag);
-  walls.Add<Collider>(ColliderShape::Line(RoundedOutline(field, cornerRadius), true)).SetFriction(0);
+  walls.Add<Collider>(ColliderShape::Line(RoundedOutline(field, cornerRadius, cornerSides), true)).SetFriction(0);
   return walls;
 }
 

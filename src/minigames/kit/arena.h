@@ -13,8 +13,11 @@ inline constexpr float kWalkingFieldCorner = 2.2f;
 
 inline constexpr std::string_view kWallTag = "Wall";
 
-/// An unseen fence, tagged `kWallTag`. Its round corners also keep bots from sticking in them.
-Object& AddArenaWalls(Scene& scene, Bounds field = kWalkingField, float cornerRadius = kWalkingFieldCorner);
+/// An unseen fence, tagged `kWallTag`. Its round corners also keep bots from sticking in them. Each corner is
+/// `cornerSides` straight pieces, or with 0 as many as a drawn curve: fewer cost less where many parts lie against
+/// them.
+Object& AddArenaWalls(Scene& scene, Bounds field = kWalkingField, float cornerRadius = kWalkingFieldCorner,
+                      int cornerSides = 0);
 
 /// Rows that fill an area like a honeycomb: the first has `columns` places, the next one fewer, and so on in turn.
 std::vector<Vec2> StaggeredPlaces(Bounds area, int columns, int rows);

@@ -59,6 +59,7 @@ Object* NinjaAmmoSpawner::Place(const Builder& item, bool isSlot) {
   const std::optional<int> point = Points.Take();
   if (!point) return nullptr;
   Object& placed = Scene::Current().Spawn(item, Points.PlaceOf(*point));
+  items_.push_back(placed);
   NinjaGameItemScript& script = placed.Require<NinjaGameItemScript>();
   script.PointName = *point;
   script.IsSlot = isSlot;
@@ -67,6 +68,11 @@ Object* NinjaAmmoSpawner::Place(const Builder& item, bool isSlot) {
   // A crop of packs pops once.
   if (std::exchange(popped_at_, Time::SinceSceneStart()) != Time::SinceSceneStart()) PlaySound("ui/pop", 0.5f);
   return &placed;
+}
+
+std::span<const Ref<Object>> NinjaAmmoSpawner::Items() {
+  std::erase_if(items_, [](const Ref<Object>& item) { return !item; });
+  return items_;
 }
 
 void NinjaAmmoSpawner::FirstSpawn() {

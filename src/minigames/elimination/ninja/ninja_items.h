@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/session/seat.h"
 #include "minigames/kit/arena.h"
 
@@ -49,6 +51,8 @@ class NinjaAmmoSpawner : public Component {
   void PreSpawn();
 
   int RocketCount() const { return RocketCount_; }
+  /// The items on their points now, the earliest first.
+  std::span<const Ref<Object>> Items();
 
  private:
   void OnStart() override { CallAfter(kFirstSpawn, &NinjaAmmoSpawner::FirstSpawn); }
@@ -64,6 +68,7 @@ class NinjaAmmoSpawner : public Component {
   float HealthTimer = 0;  // seconds
   int RocketCount_ = 0;
   float popped_at_ = -1;  // seconds since the scene started
+  std::vector<Ref<Object>> items_;
 };
 
 /// A thrown shuriken: it flies straight along its right axis, and breaks on whatever it meets.

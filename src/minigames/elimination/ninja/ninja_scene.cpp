@@ -20,6 +20,9 @@ using enum Motion;
 /// The room that the ninjas fight in: its floor, its walls and a ceiling under the health bars.
 constexpr Bounds kYard{{-7.9f, -3}, {7.9f, 3.55f}};
 constexpr float kYardCorner = 2.2f;
+/// Straight pieces to a corner. Ragdoll parts lie in the corners a lot, and each piece they touch costs the solver; at
+/// six the corner is never more than 2 pixels off the round.
+constexpr int kYardCornerSides = 6;
 constexpr float kFloorFriction = 0.7f;
 
 constexpr float kMoveSpeed = 150;  // the push on a head at a full tilt
@@ -142,9 +145,11 @@ void BuildYard(Scene& scene, const Level& level) {
   controller.IsLevel2 = level.isLevel2;
   NinjaLayers::SetUp();
   Physics::SetGravity({0, -level.gravity});
-  // Four ragdolls are dozens of parts, most of them slow at any moment.
+  // Four ragdolls are dozens of parts, most of them slow at any moment. Half the solver's rounds leave their hinges
+  // apart by under half a pixel on average, against a tenth of one, which nobody sees.
   Physics::SetSweepFarOnly(true);
-  AddArenaWalls(scene, kYard, kYardCorner).Require<Collider>().SetFriction(kFloorFriction);
+  Physics::SetSolverRounds(4, 2);
+  AddArenaWalls(scene, kYard, kYardCorner, kYardCornerSides).Require<Collider>().SetFriction(kFloorFriction);
 
   const auto [plates, bars] = AddHealthLines(kit);
   StartPlaces places{.positions = DrawBotPlaces(kStarts), .headings = PerSeat<float>{}, .markerHeight = 2.3f};

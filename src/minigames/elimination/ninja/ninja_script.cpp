@@ -55,6 +55,7 @@ void NinjaScript::OnCreated() {
 
 void NinjaScript::OnStart() {
   if (!IsAIPlayer) return;
+  items_ = Scene::Current().FindComponent<NinjaAmmoSpawner>();
   NeedTime = Random().Float(0.5f, 1.5f);
   NewWander();
 }
@@ -77,7 +78,7 @@ void NinjaScript::Think() {
   // What it saw last stays its target until that is gone, even out of sight. A shuriken in flight is no target.
   const Ref<Object>& seen = CheckTarget->Puck;
   if (seen && seen->IsActive() && !seen->Get<ShurikanScript>()) Puck = seen;
-  if (Puck && Puck->GetInParents<NinjaScript>()) Puck = ChooseFoe();
+  if (PuckNinja()) Puck = ChooseFoe();
   if (Health < kBotHurt) {
     if (const Ref<Object> pack = NearestHealthPack()) Puck = pack;
   }
@@ -94,7 +95,7 @@ void NinjaScript::Think() {
   sweep_ += Time::Delta();
   targetPosition = Puck->Position();
   Vec2 aim = targetPosition;
-  if (const NinjaScript* foe = Puck->GetInParents<NinjaScript>(); foe && foe->Head) {
+  if (const NinjaScript* foe = PuckNinja(); foe && foe->Head) {
     aim = foe->Head->Position() +
           Vec2(kBotSweep * std::sin(2 * std::numbers::pi_v<float> * sweep_ / kBotSweepTime), kBotHover);
   }
@@ -107,10 +108,10 @@ Ref<Object> NinjaScript::ChooseFoe() const {
   const Vec2 here = Head->Position();
   const auto& players = RoundController::Current().Player;
   PerSeat<const NinjaScript*> ninjas{}, hunted{};
-  for (Seat seat : kSeats) ninjas[seat] = players[seat] ? players[seat]->Self().Get<NinjaScript>() : nullptr;
+  for (Seat seat : kSeats) ninjas[seat] = dynamic_cast<const NinjaScript*>(players[seat].Get());
   for (Seat seat : kSeats) {
     const NinjaScript* bot = ninjas[seat];
-    if (bot && bot != this && bot->IsAIPlayer && bot->Puck) hunted[seat] = bot->Puck->GetInParents<NinjaScript>();
+    if (bot && bot != this && bot->IsAIPlayer) hunted[seat] = bot->PuckNinja();
   }
   const NinjaScript* best = nullptr;
   float bestScore = 0;
@@ -126,9 +127,20 @@ Ref<Object> NinjaScript::ChooseFoe() const {
   return best ? best->Self() : Puck;
 }
 
+const NinjaScript* NinjaScript::PuckNinja() const {
+  if (!Puck) return nullptr;
+  for (const auto& [part, ninja] : ninjas_of_) {
+    if (part == Puck) return ninja.Get();
+  }
+  const NinjaScript* ninja = Puck->GetInParents<NinjaScript>();
+  ninjas_of_[std::exchange(next_ninja_of_, 1 - next_ninja_of_)] = {Puck, ninja};
+  return ninja;
+}
+
 Ref<Object> NinjaScript::NearestHealthPack() const {
   Ref<Object> nearest;
-  for (const Ref<Object>& item : Scene::Current().FindAllWithTag(NinjaTags::kItem)) {
+  if (!items_) return nearest;
+  for (const Ref<Object>& item : items_->Items()) {
     const NinjaGameItemScript* script = item->Get<NinjaGameItemScript>();
     if (!script || !script->IsHealth) continue;
     if (!nearest || Distance(item->Position(), Head->Position()) < Distance(nearest->Position(), Head->Position())) {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <array>
+#include <utility>
+
 #include "core/minigame/bots/game_object_sens.h"
 #include "minigames/kit/seat_player.h"
 
 namespace tumbrelin {
+
+class NinjaAmmoSpawner;
 
 /// What the two levels dress their ninjas in.
 struct NinjaGear {
@@ -65,6 +70,9 @@ class NinjaScript : public SeatPlayer {
   void Steer(Vec2 force);
   void Think();
   Ref<Object> ChooseFoe() const;
+  /// The ninja that `Puck` is a part of, if it is one. A bot asks in every step, of the part it saw and then of the
+  /// foe it chose: the last two answers are kept.
+  const NinjaScript* PuckNinja() const;
   Ref<Object> NearestHealthPack() const;
   void NewWander();
   void LayerOff();
@@ -72,6 +80,9 @@ class NinjaScript : public SeatPlayer {
 
   Color color_ = kWhite;
   Ref<Object> Puck;
+  Ref<NinjaAmmoSpawner> items_;  ///< Where a hurt bot looks for health packs.
+  mutable std::array<std::pair<Ref<Object>, Ref<const NinjaScript>>, 2> ninjas_of_;
+  mutable int next_ninja_of_ = 0;
   Vec2 targetPosition{0};
   Vec2 RandomVector{0};
   float NeedTime = 1, ChangeDirection = 0;  // seconds
