@@ -3,7 +3,11 @@
 
 Before each view the same driver draws the floor, a background and 400 sprites as a game draws them, and the view's
 draw times are also given as a ratio to the floor's: its p50 to the floor's p50 and its p99 to the floor's p99. The ratios
-hold on a busy machine where the milliseconds do not; the budget is a p99 within 1.5 times the floor's."""
+hold on a busy machine where the milliseconds do not; the budget is a p99 within 1.5 times the floor's.
+
+The logic's speed, in times real time, is the best of three runs of the same game (one seed), each in a process of its
+own that has played the view once already, so that nothing is loaded or met for the first time: what a busy machine
+takes from one run does not count, and the game is the same in every run."""
 
 import argparse
 import itertools
@@ -34,6 +38,8 @@ GROWTH = Figure("Growth over the last of those, MB", 1, lambda megabytes: megaby
 
 LOADS = 100
 LAUNCHES = 5
+SPEED_RUNS = 3
+SPEED_SEED = "1"
 COLUMN_WIDTH = 13
 DRAW_ONCE = "bench 0"
 
@@ -50,11 +56,19 @@ def measure(view, seconds):
         load = drive.run(f"load {view.scene}")["load_ms"]
         first_draw = drive.run(DRAW_ONCE)["draw_ms"]["max"]
         draw = drive.run(*view.steps, f"bench {seconds}")["draw_ms"]
-        drive.run(f"load {view.scene}", *view.steps)
-        speed = seconds / drive.seconds_for(f"wait {seconds}")
-        figures = (speed, draw["p50"], draw["p99"], draw["p50"] / floor["p50"], draw["p99"] / floor["p99"], load,
-                   first_draw, drive.megabytes("VmHWM"))
+        figures = (logic_speed(view, seconds), draw["p50"], draw["p99"], draw["p50"] / floor["p50"],
+                   draw["p99"] / floor["p99"], load, first_draw, drive.megabytes("VmHWM"))
         return figures, floor
+
+
+def logic_speed(view, seconds):
+    """Game seconds a second of the machine's, without drawing, at best over SPEED_RUNS runs of one game."""
+    shortest = float("inf")
+    for _ in range(SPEED_RUNS):
+        with Drive("--seed", SPEED_SEED) as drive:
+            drive.run(*SET_UP, f"load {view.scene}", *view.steps, f"wait {seconds}", f"load {view.scene}", *view.steps)
+            shortest = min(shortest, drive.seconds_for(f"wait {seconds}"))
+    return seconds / shortest
 
 
 def resident_over_loads(scenes):

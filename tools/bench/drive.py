@@ -16,9 +16,9 @@ class BenchError(Exception):
 class Drive:
     """One run of tumbrelin-drive, for a `with` block."""
 
-    def __init__(self):
-        self._process = subprocess.Popen([PROGRAMS / "tumbrelin-drive"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                         stderr=subprocess.DEVNULL, text=True)
+    def __init__(self, *arguments):
+        self._process = subprocess.Popen([PROGRAMS / "tumbrelin-drive", *arguments], stdin=subprocess.PIPE,
+                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
 
     def __enter__(self):
         return self

@@ -12,16 +12,15 @@ struct Entry {
 };
 
 std::vector<Entry> entries;
-std::vector<void*> by_slot;
 
 }  // namespace
+
+std::vector<void*> Services::detail::by_slot;
 
 int Services::detail::NextSlot() {
   static int count = 0;
   return count++;
 }
-
-void* Services::detail::Find(int slot) { return slot < std::ssize(by_slot) ? by_slot[slot] : nullptr; }
 
 void Services::detail::Put(int slot, std::shared_ptr<void> service, System* system) {
   // A replaced service stays until the run ends, as others may hold on to it, but takes no more turns.
@@ -44,7 +43,7 @@ void ServiceTable::Clear() {
   while (!entries.empty()) {
     const Entry last = std::move(entries.back());
     entries.pop_back();
-    by_slot[last.slot] = nullptr;
+    Services::detail::by_slot[last.slot] = nullptr;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace tumbrelin {
 
@@ -24,8 +25,11 @@ class System {
 /// whatever would otherwise be a mutable static.
 namespace Services {
 namespace detail {
+/// Each service by its type's slot. Looked up all the time, so the lookup is inline.
+extern std::vector<void*> by_slot;
+
 int NextSlot();
-void* Find(int slot);
+inline void* Find(int slot) { return slot < std::ssize(by_slot) ? by_slot[slot] : nullptr; }
 void Put(int slot, std::shared_ptr<void> service, System* system);
 
 template <class T>

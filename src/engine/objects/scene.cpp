@@ -89,25 +89,48 @@ void Scene::Settle() {
 const std::vector<Component*>& Scene::LiveComponents() {
   if (std::exchange(live_stale_, false)) {
     live_.clear();
-    FindIf([this](Object& object) {
-      for (const auto& component : object.components_) {
-        if (component->live_) live_.push_back(component.get());
-      }
-      return false;
-    });
+    CollectLive(roots_);
+    for (Hooked& hooked : hooked_) hooked.stale = true;
   }
   return live_;
 }
 
+void Scene::CollectLive(const std::vector<Object*>& objects) {
+  for (Object* object : objects) {
+    if (!object->IsActive()) continue;
+    for (const auto& component : object->components_) {
+      if (component->live_) live_.push_back(component.get());
+    }
+    CollectLive(object->children_);
+  }
+}
+
 void Scene::Broadcast(void (Component::*callback)()) {
   using enum Component::Idle;
-  const std::uint8_t idle = callback == &Component::OnStep        ? kIdleStep
-                            : callback == &Component::OnFrame     ? kIdleFrame
-                            : callback == &Component::OnLateFrame ? kIdleLateFrame
-                                                                  : 0;
+  constexpr std::array kHooks{&Component::OnStep, &Component::OnFrame, &Component::OnLateFrame};
+  constexpr std::array<std::uint8_t, kHooks.size()> kIdle{kIdleStep, kIdleFrame, kIdleLateFrame};
+  const auto hook = std::ranges::find(kHooks, callback) - kHooks.begin();
   Settle();
-  for (Component* component : LiveComponents()) {
-    if (component->live_ && !(component->idle_ & idle)) (component->*callback)();
+  if (hook == std::ssize(kHooks)) {
+    for (Component* component : LiveComponents()) {
+      if (component->live_) (component->*callback)();
+    }
+    return Settle();
+  }
+  const std::uint8_t idle = kIdle[hook];
+  const std::vector<Component*>& live = LiveComponents();
+  Hooked& hooked = hooked_[hook];
+  if (std::exchange(hooked.stale, false)) {
+    hooked.components.clear();
+    for (Component* component : live) {
+      if (!(component->idle_ & idle)) hooked.components.push_back(component);
+    }
+  }
+  for (Component* component : hooked.components) {
+    if (!component->live_ || (component->idle_ & idle)) continue;
+    (component->*callback)();
+    // The default has just said so.
+    if (component->idle_ & idle) hooked.stale = true;
   }
   Settle();
 }

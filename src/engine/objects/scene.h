@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,7 @@ class Scene {
 
   void Wake();
   const std::vector<Component*>& LiveComponents();
+  void CollectLive(const std::vector<Object*>& objects);
   void Retire(Object& object);
   void Free(Object* object);
 
@@ -66,6 +68,13 @@ class Scene {
   std::vector<Ref<Object>> doomed_;
   std::vector<Component*> live_;
   bool live_stale_ = true;
+  /// For each of the step, frame and late frame callbacks, the live components not known to leave it as the default,
+  /// in the order of `live_`.
+  struct Hooked {
+    std::vector<Component*> components;
+    bool stale = true;
+  };
+  std::array<Hooked, 3> hooked_;
   bool unloading_ = false;
   int build_depth_ = 0;
 };
