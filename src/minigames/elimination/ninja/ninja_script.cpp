@@ -18,11 +18,18 @@ namespace {
 
 constexpr float kFlashSeconds = 0.3f;
 constexpr float kFlashWhiteness = 0.7f;
-/// How far a bot keeps its head over its foe's, and how far and how quickly it sweeps to either side of it.
-constexpr float kBotHover = 1.5f, kBotSweep = 1.2f;  // units
+/// How far a bot keeps its head over its foe's, and how far and how quickly it sweeps to either side of it. A short
+/// sweep keeps its legs and blade on the foe's head rather than swinging past it.
+constexpr float kBotHover = 1.5f, kBotSweep = 0.8f;  // units
 constexpr float kBotSweepTime = 0.9f;                // seconds, to and fro
-/// Units that each other bot at a foe adds to its distance, when a bot chooses whom to go for.
+// When a bot chooses whom to go for, it weighs each foe by its distance in units, and adds or takes off:
+/// for each other bot already at that foe,
 constexpr float kBotCrowding = 4;
+/// for a foe at grips with somebody else, whose head is this close to another's,
+constexpr float kBotBusy = 6;
+constexpr float kBotGrips = 2.5f;  // units
+/// and, taken off, for a person: the bots are the house.
+constexpr float kBotHouse = 7;
 /// Below this health a bot goes for a health pack while one is out.
 constexpr float kBotHurt = 40;
 /// The part of a bout spent at a foe; it drifts for the rest.
@@ -103,22 +110,34 @@ void NinjaScript::Think() {
 }
 
 Ref<Object> NinjaScript::ChooseFoe() const {
-  // The nearest foe, but one that another bot is already at counts as further off: bots spread out rather than pile
-  // onto one, so that nobody is left alone to wait for the last of them.
+  // The nearest foe, but one that another bot is already at, or that is already at grips with somebody, counts as
+  // further off: bots spread out rather than pile onto one, and go for whoever keeps out of the fight. Left to wear
+  // each other down, they would hand the round to anybody who hangs back or only flails, so a person counts as
+  // nearer: the bots go for the people in the game before each other.
   const Vec2 here = Head->Position();
   const auto& players = RoundController::Current().Player;
   PerSeat<const NinjaScript*> ninjas{}, hunted{};
-  for (Seat seat : kSeats) ninjas[seat] = dynamic_cast<const NinjaScript*>(players[seat].Get());
+  for (Seat seat : kSeats) {
+    const NinjaScript* ninja = dynamic_cast<const NinjaScript*>(players[seat].Get());
+    if (ninja && !ninja->dead_ && ninja->Self().IsActive() && ninja->Head) ninjas[seat] = ninja;
+  }
   for (Seat seat : kSeats) {
     const NinjaScript* bot = ninjas[seat];
     if (bot && bot != this && bot->IsAIPlayer) hunted[seat] = bot->PuckNinja();
   }
+  const auto isBusy = [&](const NinjaScript& foe) {
+    return std::ranges::any_of(ninjas, [&](const NinjaScript* other) {
+      return other && other != this && other != &foe &&
+             Distance(other->Head->Position(), foe.Head->Position()) < kBotGrips;
+    });
+  };
   const NinjaScript* best = nullptr;
   float bestScore = 0;
   for (const NinjaScript* foe : ninjas) {
-    if (!foe || foe == this || foe->dead_ || !foe->Self().IsActive() || !foe->Head) continue;
+    if (!foe || foe == this) continue;
     const auto hunters = std::ranges::count(hunted, foe);
-    const float score = Distance(here, foe->Head->Position()) + kBotCrowding * hunters;
+    const float score = Distance(here, foe->Head->Position()) + kBotCrowding * hunters + (isBusy(*foe) ? kBotBusy : 0) -
+                        (foe->IsAIPlayer ? 0 : kBotHouse);
     if (!best || score < bestScore) {
       best = foe;
       bestScore = score;
