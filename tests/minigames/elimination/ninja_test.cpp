@@ -240,5 +240,23 @@ TEST(Ninja, AHumanWhoFightsCanWinAndEveryBotWinsSometimes) {
   }
 }
 
+TEST(Ninja, BotsComeForAPersonWhoHangsBackBeforeTheyWearEachOtherDown) {
+  // Red waits in a top corner, far from the bots. Left alone there it would outlast them all.
+  constexpr int kSeeds = 12;
+  int soughtOut = 0;
+  for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    Driver drive({.seed = seed});
+    StartRound(drive, "Ninja");
+    Float(Red);
+    Ninja(Red).Self().Require<Body>().Teleport({-6.4f, 2});
+    Ninja(Red).Self().Require<Body>().SetFreezePosition(true);
+    drive.Wait(1);
+    Ninja(Red).Health = NinjaScript::kFullHealth;
+    for (float time = 0; time < 20 && Ninja(Red).Health == NinjaScript::kFullHealth; time += 0.1f) drive.Wait(0.1f);
+    soughtOut += Ninja(Red).Health < NinjaScript::kFullHealth && Controller().Players().size() == kSeatCount;
+  }
+  EXPECT_GE(soughtOut, 8) << "of " << kSeeds << " rounds, Red was hurt before any bot was out";
+}
+
 }  // namespace
 }  // namespace tumbrelin
