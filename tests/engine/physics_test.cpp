@@ -143,6 +143,26 @@ TEST_F(PhysicsTest, AConcaveOutlineIsOneColliderWithAHollow) {
   EXPECT_FALSE(Physics::Raycast({-1.5f, 1.8f}, {1, 0})) << "a ray skips all of the collider it starts in";
 }
 
+TEST_F(PhysicsTest, AStripOfManyPiecesIsMetOnceByWhatSlidesAlongAndOffIt) {
+  ColliderShape strip;
+  for (int piece = 0; piece < 40; ++piece) {
+    const float left = 0.25f * piece - 5;
+    strip.pieces.push_back({{{left, -1}, {left + 0.25f, -1}, {left + 0.25f, 1}, {left, 1}}});
+  }
+  Feeling("Strip").Add<Collider>(std::move(strip), true);
+  // A moving wall looks through the scene's tree for what it meets, and a trigger through the triggers.
+  Object& sled = Feeling("Sled", {-4, 0}).Box({0.6f, 0.6f}).With<Body>(BodySettings{.type = BodyType::Kinematic});
+  Object& spark =
+      Feeling("Spark", {-4, 0.75f}).CircleTrigger(0.2f).With<Body>(BodySettings{.type = BodyType::Kinematic});
+  sled.Require<Body>().SetVelocity({4, 0});
+  spark.Require<Body>().SetVelocity({4, 0});
+  EXPECT_THAT(After(1.5f), ElementsAre("Strip+Sled", "Sled+Strip", "Strip+Spark", "Spark+Strip"));
+  EXPECT_EQ(sled.Require<Feeler>().Stays, spark.Require<Feeler>().Stays);
+  EXPECT_GT(sled.Require<Feeler>().Stays, 70);
+  // The smaller is clear of it first.
+  EXPECT_THAT(After(1.5f), ElementsAre("Strip-Spark", "Spark-Strip", "Strip-Sled", "Sled-Strip"));
+}
+
 TEST_F(PhysicsTest, TriggersMeetTriggersAtSpawnAndStayOnBodiesAtRest) {
   for (const BodyType type : {BodyType::Dynamic, BodyType::Kinematic}) {
     Object& tile = Feeling("Tile").BoxTrigger({1, 1});

@@ -166,25 +166,36 @@ void PhysicsWorld::LookAround(ColliderState& collider) {
   // of the tree, which would turn up every part of a ragdoll beside it.
   constexpr std::size_t kFewTriggers = 24;
   if (!collider.isTrigger && !collider.IsWall() && triggers.size() <= kFewTriggers) {
-    for (ColliderState* trigger : triggers) {
-      if (!CanMeet(collider, *trigger) || (trigger->changed && trigger->id < collider.id)) continue;
-      for (b2Fixture* near : trigger->fixtures) {
+    // The first pieces that meet make the touch.
+    const auto meet = [&](const ColliderState& trigger) {
+      for (b2Fixture* near : trigger.fixtures) {
         if (!near->GetBody()->IsEnabled()) continue;
         for (b2Fixture* own : collider.fixtures) {
-          if (const std::optional<Touch> touch = TriggerTouch(*own, *near)) touches.Add(*touch);
+          if (const std::optional<Touch> touch = TriggerTouch(*own, *near)) return touches.Add(*touch);
         }
       }
+    };
+    for (ColliderState* trigger : triggers) {
+      if (!CanMeet(collider, *trigger) || (trigger->changed && trigger->id < collider.id)) continue;
+      if (!touches.Has(collider, *trigger, true)) meet(*trigger);
     }
     return;
   }
+  // The last collider found to meet this one: the rest of its pieces, which tend to come together, count no more.
+  const ColliderState* met = nullptr;
   for (b2Fixture* own : collider.fixtures) {
     ForEachFixtureNear(solver, own->GetAABB(0), [&](b2Fixture& near) {
       const ColliderState& other = ColliderState::Of(near);
-      if (!CanMeet(collider, other)) return;
+      if (&other == met || !CanMeet(collider, other)) return;
       if (collider.isTrigger || other.isTrigger) {
-        // When both have changed, one look is enough.
+        // When both have changed, one look is enough; and once two have met, their other pieces count no more.
         if (other.changed && other.id < collider.id) return;
-        if (const std::optional<Touch> touch = TriggerTouch(*own, near)) touches.Add(*touch);
+        if (touches.Has(collider, other, true)) {
+          met = &other;
+        } else if (const std::optional<Touch> touch = TriggerTouch(*own, near)) {
+          touches.Add(*touch);
+          met = &other;
+        }
       } else if (collider.IsWall()) {
         // Box2D lets a body sleep on while a wall is moved into it.
         near.GetBody()->SetAwake(true);

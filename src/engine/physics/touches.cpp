@@ -48,6 +48,12 @@ void Touches::Add(Touch touch) {
   if (place == found_.end() || place->Key() != touch.Key()) found_.insert(place, touch);
 }
 
+bool Touches::Has(const ColliderState& a, const ColliderState& b, bool isTrigger) const {
+  const auto key = std::tuple(std::min(a.id, b.id), std::max(a.id, b.id), isTrigger);
+  const auto place = std::ranges::lower_bound(found_, key, {}, &Touch::Key);
+  return place != found_.end() && place->Key() == key;
+}
+
 void Touches::KeepUnchangedTriggers() {
   for (const Touch& touch : current_) {
     if (touch.isTrigger && !touch.a->changed && !touch.b->changed) Add(touch);

@@ -24,6 +24,8 @@ class Touches {
  public:
   /// Notes a touch in the running step. Of several between the same two colliders, the first counts.
   void Add(Touch touch);
+  /// Whether the running step has a touch between the two already, so that no other piece of theirs can count.
+  bool Has(const ColliderState& a, const ColliderState& b, bool isTrigger) const;
   /// Notes again the trigger touches in which neither side has changed.
   void KeepUnchangedTriggers();
   /// Closes the step: works out its events.
