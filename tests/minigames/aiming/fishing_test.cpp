@@ -150,6 +150,29 @@ TEST(FishingHook, AFishFollowsTheReelIntoItsBoatAndScoresThere) {
   EXPECT_GE(Game().ScoreOf(Red), 1);
 }
 
+TEST(FishingHook, ACaughtFishLeapsOutOfTheWaterOntoItsBoatsDeckAndIsGoneWithinASecond) {
+  Driver drive;
+  StartQuiet(drive);
+  FishingPlayer& red = Rod(Red);
+  moveFishScript& fish = SomeFish();
+  const Vec2 deck = red.Hull->Position();
+  // At the edge of the boat's reach, in the water towards the middle of the pond.
+  fish.PathScript->Teleport(Scene::Current().Find(FishingTags::kBoats[Red])->Position() + Vec2(1.1f, 0));
+  for (int frame = 0; frame < 120 && Game().ScoreOf(Red) == 0; ++frame) drive.Wait(Time::kFrame);
+  ASSERT_EQ(Game().ScoreOf(Red), 1) << "it scores as it reaches the boat";
+  const Object& look = fish.Look->Self();
+  float highest = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    drive.Wait(Time::kFrame);
+    highest = std::max(highest, look.Position().y - fish.Self().Position().y);
+  }
+  EXPECT_GT(highest, 0.8f) << "out of the water in an arc";
+  EXPECT_LT(Distance(fish.Self().Position(), deck), 0.8f) << "on the deck";
+  EXPECT_GT(look.Opacity(), 0.9f) << "to be seen there";
+  drive.Wait(0.55f);
+  EXPECT_FALSE(fish.Self().IsActive());
+}
+
 TEST(FishingHook, ABankThatIsNoBoatTakesAFishForNothing) {
   Driver drive;
   StartQuiet(drive);

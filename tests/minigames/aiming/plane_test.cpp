@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "core/minigame/object_poller.h"
 #include "minigames/aiming/plane/big_plane_script.h"
+#include "minigames/aiming/plane/plane_boolet_script.h"
 #include "minigames/aiming/plane/plane_game_controller.h"
 #include "minigames/aiming/plane/plane_game_player.h"
 #include "minigames/aiming/plane/plane_tags.h"
@@ -204,6 +207,58 @@ TEST(PlaneRounds, NobodyScoringIsATieAndTheSticksGoAtTheEnd) {
   Game().GameOver();
   EXPECT_EQ(ShownWinners(), std::vector{Red});
   EXPECT_EQ(RoundPoints(), (Points{3, 0, 0, 0}));
+}
+
+TEST(PlaneRounds, AfterTheEndEveryPlaneGlidesOnInTheSkyButNothingFiresHitsOrScores) {
+  Driver drive({.seed = 4});
+  StartRound(drive, "PlaneGame", {.humans = 1});
+  drive.Stick(Red, {0.9f, 0.4f});
+  drive.Wait(3);
+  Game().GameOver();
+  const PerSeat<int> scores{Game().ScoreOf(Red), Game().ScoreOf(Blue), Game().ScoreOf(Green), Game().ScoreOf(Yellow)};
+  const auto bullets = [] {
+    std::set<const Object*> flying;
+    for (std::string_view team : PlaneTags::kTeams) {
+      for (const Ref<Object>& object : Scene::Current().FindAllWithTag(team)) {
+        if (object->Get<PlaneBooletScript>()) flying.insert(object.Get());
+      }
+    }
+    return flying;
+  };
+  std::set<const Object*> before = bullets();
+  ASSERT_FALSE(before.empty()) << "shots still in the air at the end";
+  std::map<const Object*, float> health;
+  PerSeat<Vec2> last;
+  for (Seat seat : kSeats) last[seat] = PlaneOf(seat).Self().Position();
+  PerSeat<float> flown{};
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    drive.Wait(Time::kFrame);
+    for (const Object* bullet : bullets()) EXPECT_TRUE(before.contains(bullet)) << "a shot fired after the end";
+    for (std::string_view team : PlaneTags::kTeams) {
+      for (const Ref<Object>& plane : Scene::Current().FindAllWithTag(team)) {
+        const auto* big = plane->Get<BigPlaneScript>();
+        if (!big) continue;
+        const auto [seen, fresh] = health.try_emplace(plane.Get(), big->Health);
+        if (!fresh) {
+          EXPECT_EQ(big->Health, seen->second) << "a big plane hit after the end";
+          seen->second = big->Health;
+        }
+      }
+    }
+    for (Seat seat : kSeats) {
+      const PlaneGamePlayer& plane = PlaneOf(seat);
+      const Vec2 at = plane.Self().Position();
+      flown[seat] += Distance(at, last[seat]);
+      last[seat] = at;
+      EXPECT_TRUE(plane.Flight.Sky.Contains(at) || Distance(plane.Flight.Sky.Clamp(at), at) < 0.7f) << NameOf(seat);
+    }
+  }
+  for (Seat seat : kSeats) {
+    EXPECT_EQ(Game().ScoreOf(seat), scores[seat]) << NameOf(seat);
+    // Four seconds at its gliding speed, had it stopped dead this would be nothing.
+    EXPECT_GT(flown[seat], 5) << NameOf(seat);
+    EXPECT_GT(Length(PlaneOf(seat).Self().Require<Body>().Velocity()), 1.5f) << NameOf(seat);
+  }
 }
 
 TEST(PlaneBots, FlyChaseAndFireAllTheWhile) {

@@ -275,6 +275,48 @@ TEST(RythmStage, ASeatInBlackIsShownInTheStagesLightGreyOnItsLaneNotesAndFigure)
   }
 }
 
+/// Where a text's type lies in the world.
+Bounds TypeBox(const Text& text) {
+  Bounds box{Vec2(1e9f), Vec2(-1e9f)};
+  const Affine& world = text.Self().World();
+  for (const Bounds& glyph : text.CharacterBoxes()) {
+    for (Vec2 corner : {glyph.min, glyph.max}) {
+      box.min = glm::min(box.min, world.Point(corner));
+      box.max = glm::max(box.max, world.Point(corner));
+    }
+  }
+  return box;
+}
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST(RythmStage, AHitsWordAndItsRisingPointsNeverCoverEachOtherAndALongWordKeepsInsideItsLane) {
+  for (const char* language : {"English", "Portuguese", "Russian"}) {
+    SCOPED_TRACE(language);
+    Driver drive;
+    drive.Set(Keys::kLanguage, std::string(language));
+    StartQuiet(drive);
+    ASSERT_TRUE(UntilWindow(drive, Red, 2));
+    Press(drive, Red);
+    const Ref<Object> lane = Scene::Current().Find("LaneRed");
+    const Text& word = lane->Find("Word")->Find("Text")->Require<Text>();
+    const Ref<Object> points = Scene::Current().Find("RisingText");
+    ASSERT_TRUE(points);
+    const Text& number = points->Find("Text")->Require<Text>();
+    ASSERT_EQ(number.Value(), "+3");
+    const float laneHalf = 1.1f;  // units
+    for (int frame = 0; frame < 45 && points; ++frame) {
+      const Bounds a = TypeBox(word), b = TypeBox(number);
+      ASSERT_FALSE(Overlap(a, b)) << "frame " << frame << ": word " << a.min.y << ".." << a.max.y << ", points "
+                                  << b.min.y << ".." << b.max.y;
+      EXPECT_LT(a.max.x - a.min.x, 2 * laneHalf) << word.Value();
+      drive.Wait(kFrame);
+    }
+  }
+}
+
 TEST(RythmTestKey, PressesEverySeatOnlyUnderDebugKeys) {
   for (const bool debugKeys : {false, true}) {
     SCOPED_TRACE(debugKeys);

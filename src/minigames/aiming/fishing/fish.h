@@ -13,10 +13,11 @@ namespace tumbrelin {
 
 class FishSpawner;
 class FishingGameController;
+class FishingPlayer;
 
 /// A pooled fish. It wanders from waypoint to waypoint, a fast leg and then a few slow ones, and after a while heads
 /// for a way out; whenever its sensor finds a hook that is being reeled in it swims after it instead. A fish that
-/// meets a boat scores for that boat's seat.
+/// meets a boat scores for that boat's seat, and leaps out of the water onto its deck.
 class moveFishScript : public Component, public IPolledObject {
  public:
   static constexpr std::array<std::string_view, 6> id{"f1", "f2", "f3", "f4", "f5", "f6"};  ///< Its looks.
@@ -58,7 +59,8 @@ class moveFishScript : public Component, public IPolledObject {
   static constexpr float kHookTurn = 8;        ///< Of the angle a second.
   static constexpr float kBoatSpeed = 4;       // units a second
   static constexpr float kBoatTurn = 10;
-  static constexpr float kInBoat = 1;  // seconds
+  static constexpr float kInBoat = 1;       // seconds
+  static constexpr float kLeapTime = 0.4f;  // seconds, of the time in the boat
 
   void OnCreated() override;
   void OnStep() override;
@@ -72,6 +74,10 @@ class moveFishScript : public Component, public IPolledObject {
   void SwimSpeed(float speed, float animation);
   void EnterBoat(Object& boat);
   Routine GoIntoBoat();
+  Routine LeapAboard(Vec2 deck);
+
+  Ref<FishingPlayer> catcher_;  ///< The boat's seat, while the fish leaps into it.
+  int catch_seat_ = 0;
 };
 
 }  // namespace tumbrelin

@@ -10,9 +10,13 @@ void FishingGameController::CatchFish(Seat seat, Vec2 at) {
     ++late_catches_[seat];
     Board->ShowScore(seat, ShownScore(seat));
   }
-  Effects::RisingScore(at + Vec2(0, 1.2f), 1, seat);
   Effects::Splash(at, Color::Hex(0xc4ecff));
-  Effects::Sparkle(at + Vec2(0, 0.5f), kWhite);
+  PlaySound("fishing/splash", 0.6f, RandomLook().Float(1.1f, 1.3f));
+}
+
+void FishingGameController::CheerCatch(Seat seat, Vec2 at) {
+  Effects::RisingScore(at + Vec2(0, 1.2f), 1, seat);
+  Effects::Sparkle(at + Vec2(0, 0.3f), kWhite);
   PlaySound("fishing/catch", 0.8f, RandomLook().Float(0.95f, 1.08f));
 }
 

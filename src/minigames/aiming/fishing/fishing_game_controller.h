@@ -14,9 +14,11 @@ class FishingGameController : public TimedScoreController {
 
   FishingGameController() { KeepsControlsAtGameOver = true; }
 
-  /// A fish has gone into a seat's boat at `at`. Once the round is over a catch still shows on the seat's plate, but
-  /// the places and points stand as they were.
+  /// A fish has reached a seat's boat, leaving the water at `at`. Once the round is over a catch still shows on the
+  /// seat's plate, but the places and points stand as they were.
   void CatchFish(Seat seat, Vec2 at);
+  /// The fish has landed on the seat's deck at `at`.
+  void CheerCatch(Seat seat, Vec2 at);
   /// What the seat's plate shows, late catches included.
   int ShownScore(Seat seat) const { return ScoreOf(seat) + late_catches_[seat]; }
 

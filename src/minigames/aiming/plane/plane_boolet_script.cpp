@@ -28,8 +28,8 @@ void PlaneBooletScript::OnStep() {
 }
 
 void PlaneBooletScript::OnTriggerEnter(const Contact& contact) {
-  // Two things in one step: the first stops it.
-  if (!Self().IsActive()) return;
+  // Two things in one step: the first stops it. After the end a shot still in the air passes harmlessly.
+  if (!Self().IsActive() || RoundController::Current().IsGameOver()) return;
   Object& other = *contact.other;
   const std::string_view own = Self().Tag();
   const bool stopsOnly = other.HasTag(kPlayerTag) || other.HasTag(PlaneTags::kBall);

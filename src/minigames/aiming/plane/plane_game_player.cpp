@@ -20,6 +20,12 @@ constexpr float kPitchSpeed = 0.1f;
 constexpr float kRollPast = 0.15f;
 constexpr float kFlashTime = 0.06f;  // seconds
 
+// After the end.
+constexpr float kGlideSpeed = 2.2f;   // units a second
+constexpr float kGlideRadius = 1.6f;  // units
+constexpr float kGlideEase = 1.5f;    ///< The part of the way to the gliding speed that is closed in a second.
+constexpr float kGlideTurn = 6;       ///< The part of the angle to its way that the nose closes in a second.
+
 }  // namespace
 
 float PlaneGamePlayer::EnginePitch(float pitch, float speed, bool throttle) {
@@ -44,6 +50,7 @@ void PlaneGamePlayer::OnCreated() {
 }
 
 void PlaneGamePlayer::OnStep() {
+  if (gliding_) return GlideStep();
   if (IsAIPlayer) {
     if (IsMove) return BotStep();
     steeringBasics->IsSMove = false;
@@ -55,6 +62,7 @@ void PlaneGamePlayer::OnStep() {
 
 void PlaneGamePlayer::OnFrame() {
   VelocitySpeed = Length(rb->Velocity());
+  if (gliding_) TurnTowards(rb->Velocity(), kGlideTurn);
   if (!IsAIPlayer) {
     const Vec2 stick = StickTilt();
     TurnTowards(stick, TurnRate);
@@ -132,7 +140,33 @@ void PlaneGamePlayer::Fire() {
   CallAfter(kFlashTime, [this] { MuzzleFlash->SetActive(false); });
 }
 
+void PlaneGamePlayer::StartGlide() {
+  gliding_ = true;
+  glide_speed_ = Length(rb->Velocity());
+  // Bends the way that keeps it nearer the middle of the sky, about a centre beside it, so that it goes on smoothly
+  // from the way it was heading.
+  const Vec2 at = Self().Position();
+  const Vec2 ahead = Heading();
+  glide_turn_ = Cross(ahead, Flight.Sky.Centre() - at) >= 0 ? 1.f : -1.f;
+  const Vec2 side = glide_turn_ * Vec2(-ahead.y, ahead.x);
+  const Bounds room{glm::min(Flight.Sky.min + Vec2(kGlideRadius), Flight.Sky.Centre()),
+                    glm::max(Flight.Sky.max - Vec2(kGlideRadius), Flight.Sky.Centre())};
+  glide_centre_ = room.Clamp(at + side * kGlideRadius);
+}
+
+void PlaneGamePlayer::GlideStep() {
+  const Vec2 from = Self().Position() - glide_centre_;
+  const float away = Length(from);
+  const Vec2 out = away > 0 ? from / away : -Vec2(-Heading().y, Heading().x) * glide_turn_;
+  // Along the circle, and back onto it when off it.
+  const Vec2 along = glide_turn_ * Vec2(-out.y, out.x);
+  const Vec2 way = Normalized(along + out * ((kGlideRadius - away) / kGlideRadius));
+  glide_speed_ += (kGlideSpeed - glide_speed_) * std::min(1.f, kGlideEase * Time::kStep);
+  rb->SetVelocity(way * glide_speed_);
+}
+
 void PlaneGamePlayer::OnRoundOver(bool won) {
+  StartGlide();
   Source->Pitch = 1;
   Pilot->Anim().Play(won ? FigureClips::kCheer : FigureClips::kSulk);
   if (won) Effects::Confetti(Self().Position());

@@ -22,7 +22,8 @@ struct PlaneBotFlight {
 
 /// A seat's little plane. A human's flies where the stick points, turning its nose that way, and fires along its nose
 /// while the stick is held at a slant; a bot chases big planes of other teams and never stops firing. The pilot
-/// sits upright in the cockpit, and the plane rolls over when it heads left, so that the pilot stays on top.
+/// sits upright in the cockpit, and the plane rolls over when it heads left, so that the pilot stays on top. When the
+/// round is over every plane, human or bot, eases into a lazy circle under the end panel and fires no more.
 class PlaneGamePlayer : public SeatPlayer {
  public:
   // Set by the scene.
@@ -56,6 +57,8 @@ class PlaneGamePlayer : public SeatPlayer {
 
   void BotStep();
   void PickQuarry();
+  void StartGlide();
+  void GlideStep();
   void Fire();
   bool Throttle(Vec2 stick) const { return IsMove && stick.x != 0 && stick.y != 0; }
 
@@ -64,6 +67,10 @@ class PlaneGamePlayer : public SeatPlayer {
   Ref<Object> quarry_;
   float rethink_ = 0;  // seconds
   bool rolled_ = false;
+  bool gliding_ = false;
+  Vec2 glide_centre_{0};
+  float glide_turn_ = 1;   ///< 1 to circle to the left, -1 to the right.
+  float glide_speed_ = 0;  // units a second
 };
 
 }  // namespace tumbrelin

@@ -40,7 +40,10 @@ constexpr float kNiceReach = 0.42f;
 constexpr float kLineThickness = 0.1f;
 constexpr float kGroundBelow = 0.7f;  ///< From the late line to where an unplayed note starts to fade.
 constexpr float kNoteRadius = 0.34f;  ///< Its trigger, on its own scale.
-constexpr float kWordAbove = 1.0f;    ///< The judgement word, over the middle of the window.
+// The judgement word stands high enough over the ring that the points, which rise out of the ring, pass under it.
+constexpr float kWordAbove = 1.55f;
+constexpr float kWordRise = 0.25f;
+constexpr Vec2 kWordBox{175, 80};  ///< Pixels: a long word shrinks to it, so that even its pop keeps in the lane.
 constexpr float kFeetY = -4.45f;
 constexpr float kFigureScale = 1.25f;
 constexpr Vec2 kHeartsAt{0, 1.95f};       ///< Over the feet.
@@ -130,7 +133,7 @@ PerSeat<Ref<Object>> AddLanes(Scene& scene) {
     zone.AddChild("Ring").SetOrder(Order::kDecals + 2).Sprite("rhythm/ring", StageColor(seat));
 
     Object& word = lane.AddChild("Word", {0, kTargetY + kWordAbove}).SetOrder(Order::kLabels).SetOpacity(0);
-    AddPixelSpace(word, "Text").With<Text>("", TextStyle{.size = 64});
+    AddPixelSpace(word, "Text").With<UiRect>(kWordBox).With<Text>("", TextStyle{.size = 64});
     lanes[seat] = lane;
   }
   return lanes;
@@ -216,7 +219,7 @@ RytmPlayer& BuildGuitarist(Object& object, Seat seat, RytmGameController& contro
   constexpr float kShow = 0.8f;  // seconds
   player.TextAnim = word.With<Animator>(Clip("MytextRytmAnimation", kShow)
                                             .Scale("", {{0, 0.5f}, {0.12f, 1.2f, Ease::OutBack}, {0.25f, 1}})
-                                            .Y("", {{0, 0}, {kShow, 0.45f}})
+                                            .Y("", {{0, 0}, {kShow, kWordRise}})
                                             .Opacity("", {{0, 1}, {kShow * 0.65f, 1}, {kShow, 0}}))
                         .Require<Animator>();
   constexpr float kGlow = 0.45f;  // seconds

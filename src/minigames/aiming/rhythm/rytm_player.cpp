@@ -16,7 +16,6 @@ const std::string kBodyPlay[] = {"RytmBodyPlay0", "RytmBodyPlay1", "RytmBodyPlay
 const std::string kCircle = "PlayerLightCircleAnimation", kWord = "MytextRytmAnimation", kLaneFlash = "RhythmColorLine";
 
 constexpr float kAfterChord = 0.01f;  // seconds
-constexpr Vec2 kScoreRise{0, 0.5f};   // units over the note
 
 }  // namespace
 
@@ -101,7 +100,8 @@ void RytmPlayer::Judge(int points, const std::string& word, Color color, const s
   const Vec2 at = NoteTarget->Position();
   Effects::Sparkle(at, points == kNicePoints ? GoldColor : ColorOf(Owner, kBlackAsGreyInRhythm));
   if (points == kNicePoints) Effects::Ring(at, 0.9f, GoldColor);
-  Effects::RisingScore(at + kScoreRise, points, Owner);
+  // The points rise out of the ring, under the word.
+  Effects::RisingScore(CircleAnim->Self().Position(), points, Owner);
   Controller->AddScore(Owner, points);
 }
 
