@@ -41,7 +41,9 @@ class FakeDevice : public GraphicsDevice {
   /// Only when asked.
   bool makesTargets = false;
   std::vector<DrawList> drawnInto;
+  std::vector<glm::ivec2> targetSizes;
   std::unique_ptr<Texture> MakeTarget(int width, int height) override {
+    if (makesTargets) targetSizes.emplace_back(width, height);
     return makesTargets ? MakeTexture(width, height) : nullptr;
   }
   void DrawInto(Texture&, const DrawList& list) override { drawnInto.push_back(list); }
@@ -238,6 +240,36 @@ TEST_F(Rendering, StillShapesAreDrawnFromAPictureMadeAgainOnlyWhenSeenLarger) {
   shapes.Fill({{4, 0}, {5, 0}, {5, 1}}, kWhite);
   Draw();
   EXPECT_EQ(device.drawnInto.size(), 3u) << "a change makes a new picture";
+}
+
+// A device may keep the last texture drawn on at each size, so pictures of still shapes that differ a little in size,
+// such as a place's ground laid out afresh at every load, must not each make a texture of a new size.
+TEST_F(Rendering, StillShapesOfNearSizesShareATextureSizeAndShowOnlyWhatWasDrawn) {
+  device.makesTargets = true;
+  std::vector<glm::ivec2> pixels;
+  for (float side : {3.f, 3.1f, 2.95f}) {
+    Object& ground = scene.Add("Ground");
+    Shapes& shapes = ground.Add<Shapes>();
+    shapes.IsStill = true;
+    shapes.Fill({{0, 0}, {side, 0}, {side, side / 2}, {0, side / 2}}, kWhite);
+    const DrawList& frame = Draw();
+    ASSERT_EQ(frame.vertices.size(), 6u);
+    const glm::ivec2 texels = device.targetSizes.back();
+    Vec2 uv{0}, seen{0};
+    for (const Vertex& corner : frame.vertices) {
+      uv = glm::max(uv, corner.uv);
+      seen = glm::max(seen, glm::abs(corner.pixel - frame.vertices[0].pixel));
+    }
+    // Texels of the picture to a pixel of the window, which is the same along both sides where the picture is not
+    // stretched.
+    const Vec2 density = uv * Vec2(texels) / seen;
+    EXPECT_NEAR(density.x, density.y, 0.01f) << side;
+    EXPECT_GE(density.x, 0.99f) << "made at least as large as it is seen";
+    ground.Destroy();
+  }
+  ASSERT_EQ(device.targetSizes.size(), 3u);
+  EXPECT_EQ(device.targetSizes[0], device.targetSizes[1]);
+  EXPECT_EQ(device.targetSizes[0], device.targetSizes[2]);
 }
 
 TEST_F(Rendering, APatternLeavesOutOnlyWhatIsAlwaysCoveredAndOpensNoCrack) {

@@ -8,8 +8,8 @@ TextureRegion Atlas::Add(const Bitmap& bitmap) {
   Shelf& shelf = ShelfFor(bordered.width, bordered.height);
   const int left = std::exchange(shelf.filled, shelf.filled + bordered.width);
   shelf.page->Write(left, shelf.top, bordered);
-  constexpr float kSide = kPageSide;
-  return {shelf.page, Vec2(left + 1, shelf.top + 1) / kSide, Vec2(bitmap.width, bitmap.height) / kSide};
+  const float side = static_cast<float>(page_side_);
+  return {shelf.page, Vec2(left + 1, shelf.top + 1) / side, Vec2(bitmap.width, bitmap.height) / side};
 }
 
 std::vector<const Texture*> Atlas::Pages() const {
@@ -31,15 +31,15 @@ void Atlas::Clear() {
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   for (Shelf& shelf : shelves_) {
     const bool snug = height <= shelf.height && 2 * height > shelf.height;
-    if (snug && shelf.filled + width <= kPageSide) return shelf;
+    if (snug && shelf.filled + width <= page_side_) return shelf;
   }
   // A little headroom lets near sizes share the shelf.
-  height = std::min(height + height / 8, kPageSide);
+  height = std::min(height + height / 8, page_side_);
   // The newest shelf is the lowest on its page, which need not be the newest page once one has been removed.
   Texture* page = shelves_.empty() ? nullptr : shelves_.back().page;
-  int top = shelves_.empty() ? kPageSide : shelves_.back().top + shelves_.back().height;
-  if (top + height > kPageSide) {
-    page = pages_.emplace_back(device_.MakeTexture(kPageSide, kPageSide)).get();
+  int top = shelves_.empty() ? page_side_ : shelves_.back().top + shelves_.back().height;
+  if (top + height > page_side_) {
+    page = pages_.emplace_back(device_.MakeTexture(page_side_, page_side_)).get();
     top = 0;
   }
   return shelves_.emplace_back(Shelf{page, top, height});

@@ -14,10 +14,11 @@ struct TextureRegion {
 /// Packs small bitmaps onto shelves in a few big textures, so that they can be drawn in one batch.
 class Atlas {
  public:
-  static constexpr int kPageSide = 1024;  // pixels
+  /// Every change of texture starts a new batch, and each batch costs the device a draw of its own: the larger the
+  /// pages, the fewer a screen's pictures are spread over.
+  Atlas(GraphicsDevice& device, int pageSide) : device_(device), page_side_(pageSide) {}
 
-  explicit Atlas(GraphicsDevice& device) : device_(device) {}
-
+  int PageSide() const { return page_side_; }
   /// The bitmap must be at least two pixels smaller than a page.
   TextureRegion Add(const Bitmap& bitmap);
   int PageCount() const { return static_cast<int>(pages_.size()); }
@@ -38,6 +39,7 @@ class Atlas {
   Shelf& ShelfFor(int width, int height);
 
   GraphicsDevice& device_;
+  int page_side_;  // pixels
   std::vector<std::unique_ptr<Texture>> pages_;
   std::vector<Shelf> shelves_;
 };

@@ -48,7 +48,7 @@ LoadedGlyph GlyphTextures::Load(Glyph glyph, int size) {
   const int drop = std::lround(kOutlineDrop * outline);
   const int margin = static_cast<int>(radius) + drop + 2;
   const Vec2 extent = Vec2(shape.bitmap.width, shape.bitmap.height) + 2.f * margin;
-  if (shape.bitmap.IsEmpty() || std::max(extent.x, extent.y) > Atlas::kPageSide - 2) return {};
+  if (shape.bitmap.IsEmpty() || std::max(extent.x, extent.y) > kPageSide - 2) return {};
 
   const DistanceField field(shape.bitmap, margin);
   const Vec2 lowerLeft(shape.left - margin, shape.top + margin - extent.y);

@@ -27,7 +27,9 @@ struct LoadedGlyph {
 /// Rasterizes characters as they are needed, at a ladder of sizes, so that type is sharp at any scale.
 class GlyphTextures {
  public:
-  explicit GlyphTextures(GraphicsDevice& device) : atlas_(device) {}
+  static constexpr int kPageSide = 1024;  // pixels
+
+  explicit GlyphTextures(GraphicsDevice& device) : atlas_(device, kPageSide) {}
 
   const LoadedGlyph& Get(Glyph glyph, float pixelsPerEm);
   /// Starts afresh if much has piled up.

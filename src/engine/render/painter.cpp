@@ -91,6 +91,9 @@ void Painter::DrawCached(const std::shared_ptr<void>& owner, const Bounds& area,
   constexpr float kZoomStep = 1.25f;
   constexpr int kLargest = 4096;  // pixels along a side
   constexpr float kMargin = 2;    // pixels round the area, for the fringes of shapes
+  // A device may hold on to the last texture drawn on at each size (SDL keeps a framebuffer for each), so the textures
+  // come in few sizes, which are used again: a picture of each new size would otherwise stay for good.
+  constexpr int kSizeStep = 256;  // pixels
   const Affine placement = setting_.placement;
   if (!Shows(placement, area)) return;
   const float zoom = ZoomOf(placement.x, placement.y);
@@ -98,8 +101,9 @@ void Painter::DrawCached(const std::shared_ptr<void>& owner, const Bounds& area,
   if (!cached.texture || zoom > cached.zoom * 1.001f) {
     const float made = std::pow(kZoomStep, std::ceil(std::log(zoom) / std::log(kZoomStep)));
     const glm::ivec2 size = glm::ceil(area.Size() * made + 2 * kMargin);
+    const glm::ivec2 textureSize = (size + kSizeStep - 1) / kSizeStep * kSizeStep;
     std::unique_ptr<Texture> texture =
-        size.x <= kLargest && size.y <= kLargest ? device_.MakeTarget(size.x, size.y) : nullptr;
+        size.x <= kLargest && size.y <= kLargest ? device_.MakeTarget(textureSize.x, textureSize.y) : nullptr;
     if (!texture) {
       cached_.erase(owner);
       return draw(placement);
@@ -115,9 +119,10 @@ void Painter::DrawCached(const std::shared_ptr<void>& owner, const Bounds& area,
     setting_ = setting;
     window_ = window;
     visible_ = visible;
-    cached = {std::move(texture), made, {area.min - kMargin / made, area.max + kMargin / made}};
+    const Vec2 drawn = (area.Size() * made + 2 * kMargin) / Vec2(textureSize);
+    cached = {std::move(texture), made, {area.min - kMargin / made, area.max + kMargin / made}, drawn};
   }
-  AddQuad({cached.texture.get(), Vec2(0), Vec2(1)}, placement, cached.area, Shade(kWhite), true);
+  AddQuad({cached.texture.get(), Vec2(0), cached.drawn}, placement, cached.area, Shade(kWhite), true);
 }
 
 Pixel Painter::Shade(Color color) const {

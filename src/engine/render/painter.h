@@ -89,7 +89,8 @@ class Painter {
   struct Cached {
     std::unique_ptr<Texture> texture;
     float zoom = 0;  ///< Its pixels to the drawable's unit.
-    Bounds area;     ///< What it shows.
+    Bounds area;     ///< What it shows,
+    Vec2 drawn{1};   ///< from the top left corner of the texture to this share of it.
   };
   std::map<std::weak_ptr<void>, Cached, std::owner_less<>> cached_;
 };

@@ -134,7 +134,7 @@ void PictureTextures::SceneChanged() {
 }
 
 std::size_t PictureTextures::AtlasBytes() const {
-  return std::size_t{Atlas::kPageSide} * Atlas::kPageSide * sizeof(Pixel) * atlas_.PageCount();
+  return std::size_t{kPageSide} * kPageSide * sizeof(Pixel) * atlas_.PageCount();
 }
 
 void PictureTextures::KeepToBudget() {
@@ -162,7 +162,7 @@ void PictureTextures::KeepToBudget() {
     for (const TextureRegion& level : entry.picture.levels) {
       PageUse& use = pages[level.texture];
       use.lastShown = std::max(use.lastShown, entry.lastShown);
-      const Vec2 texels = level.size * float(Atlas::kPageSide);
+      const Vec2 texels = level.size * float(kPageSide);
       const std::size_t bytes = shown ? static_cast<std::size_t>(texels.x * texels.y) * sizeof(Pixel) : 0;
       use.shownBytes += bytes;
       shownBytes += bytes;

@@ -30,12 +30,14 @@ struct LoadedPicture {
 /// thread of its own, so that its first drawing only hands it to the device.
 class PictureTextures {
  public:
+  /// A screen's small pictures mostly share a page or two: one batch, where smaller pages would break it up.
+  static constexpr int kPageSide = 2048;  // pixels
   /// Of texels on the device, the atlas's pages included: a few screens' worth of pictures.
-  static constexpr std::size_t kBudget = 40 << 20;  // bytes
+  static constexpr std::size_t kBudget = 64 << 20;  // bytes
   /// What was drawn this recently stays, over the budget if need be: the scene is still showing it.
   static constexpr double kRecentSeconds = 1;
 
-  explicit PictureTextures(GraphicsDevice& device) : device_(device), atlas_(device) {}
+  explicit PictureTextures(GraphicsDevice& device) : device_(device), atlas_(device, kPageSide) {}
   ~PictureTextures();
 
   const LoadedPicture& Get(Picture picture);

@@ -52,19 +52,19 @@ struct CourseBuilder {
     std::vector<Vec2> shadow = centre;
     for (Vec2& point : shadow) point += Vec2(0.12f, -0.18f);
     Object& land = scene.Add("Land").SetOrder(Order::kGround);
-    land.Add<Shapes>()
-        .Stroke(shadow, course.width + 2 * kOutline, kInk.WithAlpha(0.22f), true)
+    Shapes& shapes = land.Add<Shapes>();
+    shapes.IsStill = true;
+    shapes.Stroke(shadow, course.width + 2 * kOutline, kInk.WithAlpha(0.22f), true)
         .Stroke(centre, course.width + 2 * kOutline, kInk, true)
         .Stroke(centre, course.width, course.look.sand, true)
         .Stroke(centre, course.width * kPathShare + 0.12f, course.look.pathEdge, true)
         .Stroke(centre, course.width * kPathShare, course.look.path, true);
     // Pebbles and tufts on the sand either side of the path.
-    Shapes& detail = land.AddChild("Detail").SetOrder(Order::kGround + 1).Add<Shapes>();
     for (float along = 0; along < route.Length(); along += 0.55f) {
       const float side = RandomLook().Chance(0.5f) ? 1.f : -1.f;
       const float off = side * RandomLook().Float(half * kPathShare + 0.12f, half - 0.12f);
       const Vec2 at = route.At(along) + LeftOf(route.DirectionAt(along)) * off;
-      detail.Disc(at, RandomLook().Float(0.03f, 0.06f), Mix(course.look.sand, kInk, 0.18f));
+      shapes.Disc(at, RandomLook().Float(0.03f, 0.06f), Mix(course.look.sand, kInk, 0.18f));
     }
   }
 
@@ -100,6 +100,7 @@ struct CourseBuilder {
     Object& line = Across(tag, along);
     line.Add<AudioSource>();
     Shapes& marks = line.AddChild("Marks").SetOrder(Order::kGround + 2).Add<Shapes>();
+    marks.IsStill = true;
     constexpr float kSquare = 0.17f;
     const int rows = static_cast<int>(std::round(course.width / kSquare));
     const float size = course.width / static_cast<float>(rows);

@@ -107,6 +107,7 @@ struct CircuitBuilder {
     Object& ground = scene.Add("Ground").SetOrder(Order::kGround);
     // The ground's own colour is the camera's background, which costs nothing to draw.
     Shapes& shapes = ground.Add<Shapes>();
+    shapes.IsStill = true;
     for (int i = 0; i < kPatches; ++i) {
       shapes.Ellipse(RandomLook().In({-kReach.widest, kReach.widest}),
                      Vec2(1.5f, 0.6f) * RandomLook().Float(0.6f, 1.2f), track.theme.patch);
@@ -124,6 +125,7 @@ struct CircuitBuilder {
     const std::vector<Vec2> centre = Whole();
     Object& road = scene.Add("Road").SetOrder(Order::kDecals);
     Shapes& shapes = road.Add<Shapes>();
+    shapes.IsStill = true;
     // The road lies flat, so it has no shadow; it is drawn in strips rather than in layers, as each layer would
     // cover the whole road again.
     const float length = route.Length();
@@ -163,17 +165,17 @@ struct CircuitBuilder {
     for (Vec2& point : shadow) point += Vec2(0.18f, -0.3f);
     const float outer = track.width + 2 * kRail;
     Object& bridge = scene.Add("Deck").SetOrder(kDeckOrder);
-    bridge.Add<Shapes>()
+    Shapes& shapes = bridge.Add<Shapes>();
+    shapes.IsStill = true;
+    shapes
         .Stroke(shadow, outer, kInk.WithAlpha(0.3f))
         .Stroke(deck, outer + 2 * kOutline, kInk)
         .Stroke(deck, outer, Color::Hex(0xb88a5c))
         .Stroke(deck, track.width, Mix(track.theme.road, kWhite, 0.12f));
     for (float along = from + 0.5f; along < to - 0.4f; along += 0.7f) {
       for (float side : {1.f, -1.f}) {
-        bridge.AddChild("Post", route.At(along) + LeftOf(route.DirectionAt(along)) * side * (halfWidth + kRail / 2))
-            .Add<Shapes>()
-            .Disc(Vec2(0), 0.1f, kInk)
-            .Disc(Vec2(0), 0.065f, Color::Hex(0xe9c48f));
+        const Vec2 post = route.At(along) + LeftOf(route.DirectionAt(along)) * side * (halfWidth + kRail / 2);
+        shapes.Disc(post, 0.1f, kInk).Disc(post, 0.065f, Color::Hex(0xe9c48f));
       }
     }
   }
