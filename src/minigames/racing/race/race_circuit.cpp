@@ -167,8 +167,7 @@ struct CircuitBuilder {
     Object& bridge = scene.Add("Deck").SetOrder(kDeckOrder);
     Shapes& shapes = bridge.Add<Shapes>();
     shapes.IsStill = true;
-    shapes
-        .Stroke(shadow, outer, kInk.WithAlpha(0.3f))
+    shapes.Stroke(shadow, outer, kInk.WithAlpha(0.3f))
         .Stroke(deck, outer + 2 * kOutline, kInk)
         .Stroke(deck, outer, Color::Hex(0xb88a5c))
         .Stroke(deck, track.width, Mix(track.theme.road, kWhite, 0.12f));
