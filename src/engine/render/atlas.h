@@ -18,7 +18,6 @@ class Atlas {
   /// pages, the fewer a screen's pictures are spread over.
   Atlas(GraphicsDevice& device, int pageSide) : device_(device), page_side_(pageSide) {}
 
-  int PageSide() const { return page_side_; }
   /// The bitmap must be at least two pixels smaller than a page.
   TextureRegion Add(const Bitmap& bitmap);
   int PageCount() const { return static_cast<int>(pages_.size()); }

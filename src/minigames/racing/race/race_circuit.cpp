@@ -106,8 +106,8 @@ struct CircuitBuilder {
     constexpr int kPatches = 14, kDetails = 40;
     Object& ground = scene.Add("Ground").SetOrder(Order::kGround);
     // The ground's own colour is the camera's background, which costs nothing to draw.
+    // Its patches are few and spread over the whole field: drawn directly, they cost less than a picture of it.
     Shapes& shapes = ground.Add<Shapes>();
-    shapes.IsStill = true;
     for (int i = 0; i < kPatches; ++i) {
       shapes.Ellipse(RandomLook().In({-kReach.widest, kReach.widest}),
                      Vec2(1.5f, 0.6f) * RandomLook().Float(0.6f, 1.2f), track.theme.patch);
