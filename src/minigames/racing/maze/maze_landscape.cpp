@@ -55,6 +55,7 @@ void AddWalls(Scene& scene, const MazeMap& map) {
   constexpr float kRound = 0.1f;
   const Vec2 up{0, kWallHeight};
   Shapes& shapes = root.Add<Shapes>();
+  shapes.IsStill = true;
   for (const Bounds& wall : walls) {
     shapes.Rectangle(Grown({wall.min, wall.max + up}, kOutline), kInk);
   }
