@@ -91,6 +91,12 @@ ParticleStyle ConfettiRain() {
           .direction = -90, .spread = 50, .area = {20, 1}, .size = {0.9f, 1.4f}, .rotation = {0, 360},
           .spin = {-300, 300}, .fadeIn = 0.05f, .fadeOut = 0.2f, .local = true};
 }
+
+ParticleStyle TorchFlame(float rate) {
+  return {.picture = "fx/flame", .colors = {Color::Hex(0xffd84a), Color::Hex(0xff8a3d)}, .rate = rate,
+          .life = {0.35f, 0.6f}, .speed = {0.5f, 0.9f}, .direction = 90, .spread = 25, .size = {0.35f, 0.55f},
+          .endSize = 0.3f, .fadeOut = 0.5f, .additive = true};
+}
 // clang-format on
 
 void RisingText(Vec2 position, std::string text, Color color, float size, float seconds) {

@@ -29,6 +29,8 @@ void RisingScore(Vec2 position, int points, Seat seat);
 
 /// Confetti falling over a whole screen, from an emitter above its top edge.
 ParticleStyle ConfettiRain();
+/// A torch's or a sconce's flame, licking upwards, with this many flames a second.
+ParticleStyle TorchFlame(float rate);
 
 /// Stars that circle a head, on a hidden child for its owner to switch on.
 Object& AddDizzyStars(Object& parent, Vec2 position);

@@ -30,6 +30,12 @@ float RestingAngle(HeldHammer::Mood mood) {
 
 }  // namespace
 
+void HeldHammer::Follow(Vec2 heading, Vec2 strike, bool swinging, Mood ending, bool reeling) {
+  Look->Look(heading);
+  const bool over = ending != Mood::Carried;
+  Pose(heading, strike, swinging, over ? ending : reeling ? Mood::Reeling : Mood::Carried);
+}
+
 HeldHammer& AddHeldHammer(Object& player, Figure& look) {
   Object& hammer = player.AddChild("Hammer").SetUpright();
   hammer.AddChild("Handle").Sprite("hammer/handle");

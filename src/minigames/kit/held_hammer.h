@@ -17,6 +17,10 @@ class HeldHammer : public Component {
   void BeginSwing() { swing_time_ = 0; }
   /// `strike` is where the blow lands; `swinging` says whether a swing is under way.
   void Pose(Vec2 heading, Vec2 strike, bool swinging, Mood mood);
+  /// What an owner does late in every frame: turns the figure first, so that the hand is on the right side this frame,
+  /// and poses the hammer in the round's `ending` once there is one, and otherwise carried or, while `reeling`,
+  /// drooping.
+  void Follow(Vec2 heading, Vec2 strike, bool swinging, Mood ending, bool reeling);
 
  private:
   void OnFrame() override { swing_time_ += Time::Delta(); }

@@ -102,4 +102,20 @@ bool Walker::Stun(float seconds) {
   return true;
 }
 
+Vec2 Walker::AwayFrom(std::span<const Vec2> threats, float sight, const Bounds& field, float fenceMargin) const {
+  constexpr float kFencePush = 1.5f;
+  const Vec2 place = Self().Position();
+  Vec2 away{0};
+  for (Vec2 threat : threats) {
+    const Vec2 from = place - threat;
+    const float distance = Length(from);
+    if (distance < sight && distance > 0) away += from / distance * ((sight - distance) / sight);
+  }
+  if (away == Vec2(0)) return away;
+  const auto fence = [&](float gap) { return gap < fenceMargin ? (fenceMargin - gap) / fenceMargin : 0.f; };
+  return away + Vec2(fence(place.x - field.min.x) - fence(field.max.x - place.x),
+                     fence(place.y - field.min.y) - fence(field.max.y - place.y)) *
+                    kFencePush;
+}
+
 }  // namespace tumbrelin

@@ -71,6 +71,10 @@ class Walker : public SeatPlayer {
   void Pace() { gait_ = Gait::Walking; }
   /// The nearest thing that a bot sees, or null.
   Object* Target() const;
+  /// Which way to run from the threats within `sight` on a fenced `field`: away from each, the more the nearer, and
+  /// back off the fence within `fenceMargin` as a threat would push, so that it runs along the fence rather than into a
+  /// corner. Not normalised; exactly 0 while no threat is in sight.
+  Vec2 AwayFrom(std::span<const Vec2> threats, float sight, const Bounds& field, float fenceMargin) const;
 
   // A game that overrides one of these calls it too.
   void OnCreated() override;

@@ -97,6 +97,7 @@ constexpr Prop kCrypt[] = {
 constexpr Vec2 kHallTorches[] = {{-8.5f, 4.0f}, {8.5f, 4.0f},  {-2.7f, 4.3f},
                                  {2.7f, 4.3f},  {-8.5f, 0.2f}, {8.5f, -0.4f}};
 constexpr Vec2 kCryptTorches[] = {{-6.6f, 4.3f}, {6.6f, 4.3f}, {-8.5f, 1.3f}, {8.5f, 1.1f}};
+constexpr float kSconceFlames = 18;  // a second
 
 /// The waves of walls: each a few blocks, on the grid of the field, clear of the seats' corners.
 const std::vector<std::vector<Vec2>> kWaves{
@@ -221,17 +222,7 @@ void AddTorches(Scene& scene, GhostGameController& controller, std::span<const V
   for (Vec2 at : places) {
     Object& torch = scene.Add("Torch", at).Sprite("ghost/sconce", Order::kBackdrop + 2);
     Object& flame = torch.AddChild("Flame", {0, 0.45f}).SetActive(false).SetOrder(Order::kBackdrop + 3);
-    flame.Add<Particles>(ParticleStyle{.picture = "fx/flame",
-                                       .colors = {Color::Hex(0xffd84a), Color::Hex(0xff8a3d)},
-                                       .rate = 18,
-                                       .life = {0.35f, 0.6f},
-                                       .speed = {0.5f, 0.9f},
-                                       .direction = 90,
-                                       .spread = 25,
-                                       .size = {0.35f, 0.55f},
-                                       .endSize = 0.3f,
-                                       .fadeOut = 0.5f,
-                                       .additive = true});
+    flame.Add<Particles>(Effects::TorchFlame(kSconceFlames));
     flame.AddChild("Glow").SetOrder(Order::kBackdrop + 1).Sprite("ghost/glow");
     controller.TorchArray.push_back(flame);
   }

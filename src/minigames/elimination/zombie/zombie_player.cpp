@@ -59,20 +59,12 @@ void ZombiePlayer::OnRoundOver(bool won) {
 }
 
 void ZombiePlayer::Think() {
-  const Vec2 place = Self().Position();
-  Vec2 away{0};
+  std::vector<Vec2> zombies;
   for (const Ref<ZombieScript1>& zombie : RoundController::Current<ZombieGameController>().Zombies) {
-    if (!zombie || !zombie->Self().IsActive()) continue;
-    const Vec2 from = place - zombie->Self().Position();
-    const float distance = Length(from);
-    if (distance < FleeSight && distance > 0) away += from / distance * ((FleeSight - distance) / FleeSight);
+    if (zombie && zombie->Self().IsActive()) zombies.push_back(zombie->Self().Position());
   }
+  const Vec2 away = AwayFrom(zombies, FleeSight, Field, FenceMargin);
   if (away == Vec2(0)) return Roam();
-  // The fence pushes back as a zombie would, so that a bot runs along it rather than into a corner.
-  const auto fence = [this](float gap) { return gap < FenceMargin ? (FenceMargin - gap) / FenceMargin : 0.f; };
-  away += Vec2(fence(place.x - Field.min.x) - fence(Field.max.x - place.x),
-               fence(place.y - Field.min.y) - fence(Field.max.y - place.y)) *
-          1.5f;
   Walk(Normalized(away) * FleePace);
 }
 

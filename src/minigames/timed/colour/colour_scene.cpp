@@ -113,6 +113,7 @@ constexpr Prop kCourtyard[] = {
     {"colour/tower", {10.4f, -6.2f}, Still, true, 0.9f},
 };
 constexpr Vec2 kTorches[] = {{-8.5f, 1.9f}, {8.5f, 1.2f}, {-8.5f, -3.2f}, {8.5f, -3.0f}, {-4.3f, 4.2f}, {6.1f, 4.2f}};
+constexpr float kTorchFlames = 16;  // a second
 
 bool IsReachable(Vec2 centre) {
   const Bounds field = kWalkingField;
@@ -305,17 +306,7 @@ void BuildCourtyard(Scene& scene) {
     Object& torch = scene.Add("Torch", at).Sprite("colour/torch", Order::kBackdrop + 2);
     torch.AddChild("Flame", {0, 0.55f})
         .SetOrder(Order::kBackdrop + 3)
-        .With<Particles>(ParticleStyle{.picture = "fx/flame",
-                                       .colors = {Color::Hex(0xffd84a), Color::Hex(0xff8a3d)},
-                                       .rate = 16,
-                                       .life = {0.35f, 0.6f},
-                                       .speed = {0.5f, 0.9f},
-                                       .direction = 90,
-                                       .spread = 25,
-                                       .size = {0.35f, 0.55f},
-                                       .endSize = 0.3f,
-                                       .fadeOut = 0.5f,
-                                       .additive = true});
+        .With<Particles>(Effects::TorchFlame(kTorchFlames));
   }
 }
 

@@ -78,14 +78,6 @@ void HammerPlayer::OnRoundOver(bool won) {
   ending_ = won ? HeldHammer::Mood::Won : HeldHammer::Mood::Lost;
 }
 
-void HammerPlayer::OnLateFrame() {
-  // Before the figure does it itself, so that the hand is on the right side this frame.
-  Look->Look(Heading());
-  const bool over = ending_ != HeldHammer::Mood::Carried;
-  Hammer->Pose(Heading(), HitPoint(), IsHit,
-               over          ? ending_
-               : IsStunned() ? HeldHammer::Mood::Reeling
-                             : HeldHammer::Mood::Carried);
-}
+void HammerPlayer::OnLateFrame() { Hammer->Follow(Heading(), HitPoint(), IsHit, ending_, IsStunned()); }
 
 }  // namespace tumbrelin
