@@ -71,6 +71,7 @@ void WindowLoop::Handle(const SDL_Event& event) {
         break;
     }
   }
+  gamepads_.Handle(event);
   FeedInput(event);
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/frame_pacer.h"
+#include "platform/gamepads.h"
 
 union SDL_Event;
 
@@ -31,6 +32,7 @@ class WindowLoop {
 
   Display& display_;
   Speakers* speakers_;
+  Gamepads gamepads_;
   FramePacer pacer_;
   std::chrono::steady_clock::time_point paced_until_ = std::chrono::steady_clock::now();
   bool minimised_ = false;

@@ -137,6 +137,23 @@ TEST_F(Script, SeatsAreWorkedAtOnceAndLetGoOneByOne) {
   EXPECT_FALSE(blue->IsHeld());
 }
 
+TEST_F(Script, VirtualControllersTakeTheSeatsInTurnAndGoWhenUnplugged) {
+  int clicks = 0;
+  blue->Clicked.Subscribe(*blue, [&clicks] { ++clicks; });
+  for (const char* line : {"pad 5 stick -0.6 0.8", "pad 2 press south", "wait 0.1"}) Ok(line);
+  // The first controller mentioned plays Red, whatever its number, and the second Blue.
+  EXPECT_LT(Distance(Input::Axis(0), {-0.6f, 0.8f}), 0.05f);
+  EXPECT_EQ(clicks, 1);
+  for (const char* line : {"pad 5 unplug", "wait 0.1"}) Ok(line);
+  EXPECT_EQ(Input::Axis(0), Vec2(0));
+  // A controller plugged in now takes the seat that was left.
+  for (const char* line : {"pad 6 stick 1 0", "wait 0.1"}) Ok(line);
+  EXPECT_GT(Input::Axis(0).x, 0.9f);
+  for (const char* line : {"pad 2 fly", "pad 2 press north", "pad 2 stick 2 0", "pad 9 unplug"}) {
+    EXPECT_EQ(Run(line)["ok"], false) << line;
+  }
+}
+
 TEST_F(Script, TheMonkeyKeepsToTheSeatsUnlessLetLoose) {
   Ok("monkey seats");
   bool steered = false, pressed = false;

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include "engine/input/focus_step.h"
 #include "engine/ui/stick.h"
 #include "support/touch_test.h"
 
@@ -162,6 +163,84 @@ TEST_F(Touch, EscapePressesOnlyABackButtonThatAFingerCouldReachAndDoesNotRepeat)
   Press(KeyCode::Escape);
   Press(KeyCode::Enter);
   EXPECT_EQ(Heard(), "pause resume restart");
+}
+
+TEST_F(Touch, ControllersTakeTheFreeSeatsInTurnAndLeaveThemTheirKeysWhenPulled) {
+  for (int pad = 0; pad < 3; ++pad) AddStick(pad);
+  AddTalkingButton().Pad = 1;
+  Hold(KeyCode::D);
+  for (int controller : {7, 8}) Send(InputFeed::PadAttached, controller);
+  Send(InputFeed::PadTilt, 8, Vec2(0, -1));
+  EXPECT_TRUE(Near(Input::Axis(1), {0, -1}, 0.01f));
+  // A controller overrules the keys of its seat while it is off its centre, and the keys come back when it is pulled.
+  Send(InputFeed::PadTilt, 7, Vec2(-0.3f, 0.4f));
+  EXPECT_TRUE(Near(Input::Axis(0), {-0.3f, 0.4f}, 0.01f));
+  Send(InputFeed::PadDetached, 7);
+  EXPECT_GT(Input::Axis(0).x, 0.99f);
+  // The next controller takes the seat that the pulled one left, and its south button is that seat's button.
+  Send(InputFeed::PadAttached, 9);
+  Send(InputFeed::PadPress, 9, PadButton::Left, true);
+  EXPECT_LT(Input::Axis(0).x, -0.99f);
+  Send(InputFeed::PadPress, 8, PadButton::South, true);
+  EXPECT_EQ(Heard(), "press");
+  Send(InputFeed::PadDetached, 8);
+  EXPECT_EQ(Heard(), "release");
+  EXPECT_EQ(Input::Axis(1), Vec2(0));
+}
+
+TEST_F(Touch, AControllerMovesAFocusBetweenTheButtonsAndPressesTheFocusedOne) {
+  // A row of three, and one above the middle: the focus starts on the default button.
+  AddNotingButton(canvas, "left", {-500, 0});
+  AddNotingButton(canvas, "middle").IsDefault = true;
+  AddNotingButton(canvas, "right", {500, 0});
+  AddNotingButton(canvas, "top", {80, 350});
+  AddNotingButton(canvas, "back", {-800, 400}).IsBack = true;
+  Send(InputFeed::PadAttached, 3);
+  const auto push = [&](Vec2 tilt) {
+    Send(InputFeed::PadTilt, 3, tilt);
+    Send(InputFeed::PadTilt, 3, Vec2(0));
+  };
+  const auto south = [&] {
+    Send(InputFeed::PadPress, 3, PadButton::South, true);
+    Send(InputFeed::PadPress, 3, PadButton::South, false);
+  };
+  south();
+  EXPECT_EQ(Heard(), "");
+  south();
+  push({1, 0});
+  south();
+  push({-1, 0});
+  push({0, 1});
+  south();
+  // A stick held over moves one step, to the neighbour that way rather than the one below.
+  Send(InputFeed::PadTilt, 3, Vec2(-0.95f, 0.1f));
+  Send(InputFeed::PadTilt, 3, Vec2(-1, 0.05f));
+  Send(InputFeed::PadTilt, 3, Vec2(0));
+  south();
+  // The d-pad steps too.
+  Send(InputFeed::PadPress, 3, PadButton::Right, true);
+  Send(InputFeed::PadPress, 3, PadButton::Right, false);
+  south();
+  Send(InputFeed::PadPress, 3, PadButton::East, true);
+  EXPECT_EQ(Heard(), "middle right top back top back");
+  ASSERT_NE(Input::PadFocus(), nullptr);
+  EXPECT_EQ(Input::PadFocus()->Self().Name(), "top");
+  // A finger takes over, and the focus is gone.
+  Tap(At(canvas.At("left")));
+  EXPECT_EQ(Input::PadFocus(), nullptr);
+  EXPECT_EQ(Heard(), "left");
+}
+
+TEST(FocusStep, GoesToTheNearestNeighbourThatWay) {
+  const std::vector<Vec2> places{{0, 0}, {300, 10}, {600, 0}, {280, -400}, {900, -350}};
+  const struct {
+    Vec2 from, direction;
+    int expected;
+  } cases[] = {{{0, 0}, {1, 0}, 1},    {{300, 10}, {1, 0}, 2}, {{600, 0}, {1, 0}, 4},    {{900, -350}, {1, 0}, -1},
+               {{600, 0}, {0, -1}, 4}, {{0, 0}, {0, -1}, 3},   {{280, -400}, {0, 1}, 1}, {{0, 0}, {-1, 0}, -1}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(FocusStep(c.from, c.direction, places), c.expected) << c.from.x << "," << c.from.y;
+  }
 }
 
 TEST(DebugKeys, ReachTheGameOnlyWhenAskedForAndForOneFrame) {

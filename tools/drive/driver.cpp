@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstdlib>
+#include <map>
 #include <set>
+
+#include <SDL2/SDL_hints.h>
 
 #include "app/game.h"
 #include "drive/finger.h"
@@ -21,6 +24,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/stick.h"
 #include "platform/display.h"
+#include "platform/gamepads.h"
 
 namespace tumbrelin {
 namespace {
@@ -87,6 +91,7 @@ struct Driver::Parts {
   }
 
   void RunFrame() {
+    if (gamepads) gamepads->Poll();
     monkey.Play();
     Runtime::Current().RunFrame();
   }
@@ -98,6 +103,21 @@ struct Driver::Parts {
     return *display;
   }
 
+  /// The virtual controller of a number of the script's, plugged in at its first mention.
+  int PadNumber(int pad) {
+    if (const auto found = pads.find(pad); found != pads.end()) return found->second;
+    if (!gamepads) {
+      // The driver's window never has the focus, without which SDL holds a controller's events back.
+      SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+      gamepads = std::make_unique<Gamepads>();
+    }
+    const int number = gamepads->AttachVirtual();
+    if (number < 0) throw DriveError("cannot make a virtual game controller");
+    // Opened now, so that what is done with it next is seen.
+    gamepads->Poll();
+    return pads[pad] = number;
+  }
+
   int errorsBefore = Log::ErrorCount();
   DataFolder data;
   Game game;
@@ -107,6 +127,8 @@ struct Driver::Parts {
   Finger tapper;
   std::array<Finger, Input::kPads> onSticks;
   std::array<Finger, Input::kPads> onButtons;
+  std::unique_ptr<Gamepads> gamepads;
+  std::map<int, int> pads;
 };
 
 Driver::Driver(DriverOptions options) : parts_(std::make_unique<Parts>(options)) {}
@@ -185,6 +207,26 @@ void Driver::Hold(DrivenSeat seat) {
 void Driver::Release(DrivenSeat seat) {
   parts_->onSticks.at(seat.pad).Lift();
   parts_->onButtons.at(seat.pad).Lift();
+}
+
+void Driver::PadStick(int pad, Vec2 tilt) {
+  const int number = parts_->PadNumber(pad);
+  parts_->gamepads->SetVirtualStick(number, tilt);
+}
+
+void Driver::PadPress(int pad, PadButton button) {
+  const int number = parts_->PadNumber(pad);
+  parts_->gamepads->SetVirtualButton(number, button, true);
+  parts_->RunFrame();
+  parts_->gamepads->SetVirtualButton(number, button, false);
+  parts_->RunFrame();
+}
+
+void Driver::PadUnplug(int pad) {
+  const auto found = parts_->pads.find(pad);
+  if (found == parts_->pads.end()) throw DriveError(fmt::format("no controller {} is plugged in", pad));
+  parts_->gamepads->DetachVirtual(found->second);
+  parts_->pads.erase(found);
 }
 
 void Driver::Monkey(MonkeyMode mode) { parts_->monkey.SetMode(mode); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/input/input_feed.h"
 #include "engine/prefs/prefs.h"
 #include "engine/time/clock.h"
 
@@ -106,6 +107,13 @@ class Driver {
   void Hold(DrivenSeat seat);
   void Release(DrivenSeat seat);
   void Monkey(MonkeyMode mode);
+
+  /// A virtual game controller, numbered as the script likes: the first mention of a number plugs one in, which takes
+  /// the first seat that has no controller. The stick stays where it is put; a press goes down for one frame, and the
+  /// frame after it lets go.
+  void PadStick(int pad, Vec2 tilt);
+  void PadPress(int pad, PadButton button);
+  void PadUnplug(int pad);
 
   void Shot(const std::filesystem::path& png);
   void Record(const std::filesystem::path& wav, float seconds);

@@ -107,6 +107,30 @@ void Stick(Call& call) {
   call.driver.Stick(call.words[0].c_str(), tilt);
 }
 
+/// `pad N stick X Y`, `pad N press south|east|start` or `pad N unplug`.
+void Pad(Call& call) {
+  constexpr const char* kUsage = "usage: pad N stick X Y | pad N press south|east|start | pad N unplug";
+  const int pad = Number<int>(call.words[0]);
+  std::string_view rest = call.words[1];
+  const std::string action = TakeWord(rest);
+  Words arguments;
+  while (!rest.empty()) arguments.push_back(TakeWord(rest));
+  if (action == "stick" && arguments.size() == 2) {
+    const Vec2 tilt = Point(arguments[0], arguments[1]);
+    if (std::abs(tilt.x) > 1 || std::abs(tilt.y) > 1) throw DriveError("a stick's X and Y go from -1 to 1");
+    return call.driver.PadStick(pad, tilt);
+  }
+  if (action == "press" && arguments.size() == 1) {
+    constexpr std::pair<std::string_view, PadButton> kButtons[] = {
+        {"south", PadButton::South}, {"east", PadButton::East}, {"start", PadButton::Start}};
+    const auto found = std::ranges::find(kButtons, arguments[0], &std::pair<std::string_view, PadButton>::first);
+    if (found == std::end(kButtons)) throw DriveError(kUsage);
+    return call.driver.PadPress(pad, found->second);
+  }
+  if (action == "unplug" && arguments.empty()) return call.driver.PadUnplug(pad);
+  throw DriveError(kUsage);
+}
+
 void Monkey(Call& call) {
   if (call.words[0] == "seats") return call.driver.Monkey(MonkeyMode::Seats);
   if (call.words[0] == "all") return call.driver.Monkey(MonkeyMode::All);
@@ -156,6 +180,7 @@ constexpr Command kCommands[] = {
     {"hold SEAT", [](Call& c) { c.driver.Hold(c.words[0].c_str()); }},
     {"release SEAT", [](Call& c) { c.driver.Release(c.words[0].c_str()); }},
     {"type TEXT...", [](Call& c) { c.driver.Type(c.words[0]); }},
+    {"pad N ACTION...", Pad},
     {"monkey seats|all|off", Monkey},
     {"tree", ListObjects},
     {"shot FILE.png...", [](Call& c) { c.driver.Shot(c.words[0]); }},

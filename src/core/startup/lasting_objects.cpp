@@ -3,6 +3,7 @@
 #include "core/save/cannot_save_notice.h"
 #include "core/save/game_data.h"
 #include "core/settings/volumes.h"
+#include "core/widgets/focus_ring.h"
 #include "foundation/ads/mobile_ads_manager.h"
 #include "foundation/service_objects.h"
 
@@ -11,6 +12,7 @@ namespace tumbrelin {
 void AddLastingObjects(Scene& scene) {
   AddServiceObjects(scene);
   if (!GameData::Instance()) scene.Add("GameData").With<GameData>();
+  if (!FocusRing::Instance()) scene.Add("FocusRing").With<FocusRing>();
   AddCannotSaveNotice(scene);
 }
 

@@ -6,6 +6,8 @@
 
 namespace tumbrelin {
 
+class Widget;
+
 enum class DebugKey { A, Space, Q };
 
 /// What game code may ask about input. Everything else comes through widgets.
@@ -20,6 +22,9 @@ Vec2 Axis(int pad);
 bool LastWasTouch();
 /// The caps of a seat's four keys, in the order up, left, down, right: "WASD", "↑←↓→".
 std::string_view KeyCap(int pad, int index);
+
+/// The button that a game controller has moved the focus to, if any.
+const Widget* PadFocus();
 
 /// Pressed in this frame. Always false unless the game was started with debug keys.
 bool WasPressed(DebugKey key);

@@ -33,6 +33,10 @@ void KeyDown(KeyCode key) { Queue(&InputRouter::KeyDown, key); }
 void KeyUp(KeyCode key) { Queue(&InputRouter::KeyUp, key); }
 void TextInput(std::string text) { Queue(&InputRouter::TextInput, std::move(text)); }
 void FocusLost() { Queue(&InputRouter::ReleaseAll); }
+void PadAttached(int controller) { Queue(&InputRouter::PadAttached, controller); }
+void PadDetached(int controller) { Queue(&InputRouter::PadDetached, controller); }
+void PadTilt(int controller, Vec2 tilt) { Queue(&InputRouter::PadTilt, controller, tilt); }
+void PadPress(int controller, PadButton button, bool down) { Queue(&InputRouter::PadPress, controller, button, down); }
 
 bool WantsText() { return InputRouter::Current().Focused() != nullptr; }
 

@@ -15,6 +15,9 @@ class Widget;
 
 enum class PointerKind { Touch, Mouse };
 
+/// A game controller's buttons that the game heeds, named by where they sit.
+enum class PadButton { South, East, Start, Up, Down, Left, Right };
+
 /// Where the platform, the driver and tests hand input in. It is queued, and delivered in order at the start of the
 /// next frame, whatever the time scale. Pixels are the window's, from its top left corner.
 namespace InputFeed {
@@ -40,6 +43,14 @@ void KeyUp(KeyCode key);
 void TextInput(std::string text);
 /// Lets go of every finger and key, without clicks.
 void FocusLost();
+
+/// Game controllers, by an id that the platform gives each. The first controller takes the first seat that has none;
+/// a controller that goes leaves its seat its keys and touch.
+void PadAttached(int controller);
+void PadDetached(int controller);
+/// The left stick, y up, up to length 1 and exactly 0 in its dead zone.
+void PadTilt(int controller, Vec2 tilt);
+void PadPress(int controller, PadButton button, bool down);
 
 /// Whether a text field has the focus.
 bool WantsText();

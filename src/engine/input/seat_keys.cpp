@@ -69,6 +69,27 @@ void SeatKeys::Down(KeyCode key) {
   if (!binding || binding->pad != pad_) return;
   held_.push_back(key);
   Steer();
+  PressOpenControls();
+}
+
+void SeatKeys::PadTilt(Vec2 tilt) {
+  pad_tilt_ = tilt;
+  Steer();
+}
+
+void SeatKeys::PadButton(bool down) {
+  if (std::exchange(pad_down_, down) == down) return;
+  if (down) return PressOpenControls();
+  if (held_.empty()) Release(true);
+}
+
+void SeatKeys::PadLost() {
+  pad_tilt_ = Vec2(0);
+  Steer();
+  if (std::exchange(pad_down_, false) && held_.empty()) Release(false);
+}
+
+void SeatKeys::PressOpenControls() {
   for (Widget* widget : OpenControls()) {
     // An earlier press of this loop may have hidden it.
     if (!widget->IsUsable() || dynamic_cast<Stick*>(widget) || std::ranges::count(pressed_, Ref(widget))) continue;
@@ -81,11 +102,13 @@ void SeatKeys::Up(KeyCode key) {
   if (!std::erase(held_, key)) return;
   std::erase(steering_, key);
   Steer();
-  if (held_.empty()) Release(true);
+  if (held_.empty() && !pad_down_) Release(true);
 }
 
 void SeatKeys::CancelAll() {
   held_.clear();
+  pad_tilt_ = Vec2(0);
+  pad_down_ = false;
   steering_.clear();
   Steer();
   Release(false);
@@ -98,7 +121,7 @@ void SeatKeys::Release(bool click) {
 }
 
 void SeatKeys::Update() {
-  if (held_.empty()) return;
+  if (!IsHeld()) return;
   for (const Ref<Widget>& widget : std::vector(pressed_)) {
     if (widget && !widget->IsUsable()) Drop(*widget);
   }
@@ -115,7 +138,7 @@ void SeatKeys::Steer() {
     steering_ = held_;
     break;
   }
-  if (stick_) stick_->SetKeyTilt(TiltOf(steering_));
+  if (stick_) stick_->SetKeyTilt(pad_tilt_ != Vec2(0) ? pad_tilt_ : TiltOf(steering_));
 }
 
 void SeatKeys::Drop(const Widget& widget) {

@@ -4,7 +4,10 @@
 
 namespace tumbrelin {
 
-bool Button::IsHovered() const { return InputRouter::Current().Hovered() == this; }
+bool Button::IsHovered() const {
+  const InputRouter& router = InputRouter::Current();
+  return router.Hovered() == this || router.PadFocus() == this;
+}
 
 void Button::OnPointerDown(const Pointer&) {
   if (++holds_ == 1) Pressed();

@@ -17,7 +17,7 @@ class Button : public Widget {
   bool IsDefault = false;
 
   bool IsHeld() const { return holds_ > 0; }
-  /// The mouse rests on it.
+  /// The mouse rests on it, or a game controller has the focus on it.
   bool IsHovered() const;
 
   void OnPointerDown(const Pointer& pointer) override;
