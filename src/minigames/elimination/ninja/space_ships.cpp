@@ -9,9 +9,8 @@ constexpr float kShipLife = 6, kBoltLife = 2;
 }  // namespace
 
 void SpaceShipSpawner::OnFrame() {
-  SpawnTimer += Time::Delta();
-  if (SpawnTimer < NeedTime || SpaceShipPrefab.empty() || SpawnPoints.empty()) return;
-  SpawnTimer = 0;
+  if (!SpawnTimer.Reached(NeedTime) || SpaceShipPrefab.empty() || SpawnPoints.empty()) return;
+  SpawnTimer.Restart();
   NeedTime = RandomLook().Float(1.5f, 4);
   const auto [place, degrees] = RandomLook().Pick(SpawnPoints);
   Scene::Current().Spawn(RandomLook().Pick(SpaceShipPrefab), place, degrees).DestroyAfter(kShipLife);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/time/stopwatch.h"
 
 namespace tumbrelin {
 
@@ -12,10 +13,14 @@ class SpaceShipSpawner : public Component {
   std::vector<std::pair<Vec2, float>> SpawnPoints;
 
  private:
-  void OnStart() override { NeedTime = RandomLook().Float(1.5f, 4); }
+  void OnStart() override {
+    SpawnTimer.Restart();
+    NeedTime = RandomLook().Float(1.5f, 4);
+  }
   void OnFrame() override;
 
-  float SpawnTimer = 0, NeedTime = 0;  // seconds
+  Stopwatch SpawnTimer;
+  float NeedTime = 0;  // seconds
 };
 
 /// A ship that flies along its right axis, of a random size and speed, and shoots now and then.
