@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/render/particles.h"
 #include "foundation/ui/effects/moving_images.h"
+#include "foundation/ui/effects/sound_helper.h"
 #include "menus/start/title_letters.h"
 
 namespace tumbrelin {
@@ -60,6 +61,9 @@ void AddLetter(Object& stage, Clip& clip, int index) {
   Squash(clip, name, landing);
 }
 
+/// The sounds of a landing: a bump, and the boing of one who falls.
+enum Landing { kBump, kBoing };
+
 void AddTumbler(Object& stage, Clip& clip, const Tumbler& tumbler) {
   constexpr float kSize = 1.6f, kWaist = 0.8f, kFlight = 0.8f, kLeap = 1.9f;
   const std::string name = NameOf(tumbler.seat);
@@ -93,7 +97,9 @@ void AddTumbler(Object& stage, Clip& clip, const Tumbler& tumbler) {
   act(landing, tumbler.falls ? FigureClips::kTumble : FigureClips::kIdle);
   if (tumbler.falls) act(kChord + 7 * kNote, FigureClips::kDizzy);
   act(tumbler.falls ? kChord + 12 * kNote : kChord, FigureClips::kCheer);
-  clip.At(landing, [falls = tumbler.falls](Object&) { PlaySound(falls ? "fx/boing" : "fx/bump1", 0.35f); });
+  clip.At(landing, [falls = tumbler.falls, sounds = Ref(stage.Require<SoundHelper>())](Object&) {
+    sounds->PlayOneShotIndexed(falls ? kBoing : kBump);
+  });
 }
 
 void AddStarAndTagline(Object& stage, Clip& clip) {
@@ -162,7 +168,9 @@ SimpleAnimation& AddIntroFlags(Object& canvas) {
 }
 
 SimpleAnimation& AddIntroShow(Object& canvas) {
+  constexpr float kLandingVolume = 0.35f;
   Object& stage = AddStage(canvas, "Intro");
+  stage.Add<SoundHelper>().AudioClips = {{"fx/bump1", kLandingVolume}, {"fx/boing", kLandingVolume}};
   Clip clip("Intro", kLength);
   stage.AddChild("Ring", {0, kFloor}).Sprite("start/ring").SetScale(0.9f).SetActive(false);
   clip.Active("Ring", Hold(1)).Y("Ring", {{0, -4.5f}, {4 * kNote, 0, Ease::OutBack}});
