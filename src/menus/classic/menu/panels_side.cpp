@@ -145,6 +145,10 @@ void AddSidePanels(const PanelBuild& build) {
                                          &MenuController::LeaderScreenBack);
   AddOlderLeaderBoard(leaders.body);
   menu.LeaderCamera = *leaders.body.Parent();
+  OpenLeaderBoard& turn = menu.Self().Add<OpenLeaderBoard>();
+  turn.MainCamera = menu.FirstCamera;
+  turn.BoardCamera = menu.LeaderCamera;
+  menu.Leaders = turn;
   AddOptions(build);
   AddSocial(build);
   AddRate(build);
