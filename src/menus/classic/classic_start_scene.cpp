@@ -7,6 +7,7 @@
 #include "economy/achievements/achievements_manager.h"
 #include "economy/rewards/older_daily.h"
 #include "foundation/time/world_time_api.h"
+#include "foundation/ui/effects/moving_images.h"
 #include "foundation/ui/text/text_counter.h"
 #include "menus/classic/start/game_language.h"
 #include "menus/classic/start/intro.h"
@@ -37,8 +38,15 @@ Object& AddLoadingTexts(Object& canvas) {
   return corner;
 }
 
+/// A shade over the start, with stars drifting across it.
+Object& AddStarryCover(Object& canvas, std::string name) {
+  Object& cover = AddBackdrop(canvas, std::move(name), 0.55f);
+  cover.Add<ScrollingImage>("start/pattern");
+  return cover;
+}
+
 void AddPolicyPanel(Object& canvas, Intro& intro) {
-  Object& cover = AddBackdrop(canvas, "PolicyPanel", 0.55f);
+  Object& cover = AddStarryCover(canvas, "PolicyPanel");
   Object& panel = AddPanel(cover, "Panel", {{0, -10}, {1240, 880}});
   AddRibbon(panel, "Title", {0, 400}, 900, "policy.title");
   Object& well = AddWell(panel, "Well", {{0, 140}, {1100, 360}});
@@ -57,7 +65,7 @@ void AddPolicyPanel(Object& canvas, Intro& intro) {
 }
 
 void AddAdsRequestPanel(Object& canvas, Intro& intro) {
-  Object& cover = AddBackdrop(canvas, "AdsRequestPanel", 0.55f);
+  Object& cover = AddStarryCover(canvas, "AdsRequestPanel");
   Object& panel = AddPanel(cover, "Panel", {{0, -10}, {1160, 720}});
   AddRibbon(panel, "Title", {0, 320}, 820, "consent.title");
   AddLabel(panel, "Question", {{0, 170}, {1000, 90}}, "consent.allow", {.size = 60});

@@ -68,7 +68,9 @@ TEST(ClassicStart, ThePrivacyNoticeLinksThePolicyInEveryLanguage) {
   Driver drive({.classic = true});
   drive.Boot();
   drive.Wait(0.3f);
-  Object& notice = Scene::Current().Find("PolicyPanel")->At("Panel/Notice");
+  Object& panel = *Scene::Current().Find("PolicyPanel");
+  EXPECT_TRUE(panel.Get<ScrollingImage>()) << "stars drift behind it";
+  Object& notice = panel.At("Panel/Notice");
   Text& text = notice.Require<Text>();
   for (std::string_view language : LanguagesArray) {
     text.Set(InTextLanguageData::Instance().GetTranslation("policy.notice", language));
