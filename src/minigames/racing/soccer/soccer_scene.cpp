@@ -345,10 +345,15 @@ void BuildBeach(Scene& scene) {
   BuildMatch(scene, kBeach);
   scene.Add("Sand").SetOrder(Order::kBackdrop).With<TiledSprite>("soccer/sand");
   scene.Add("Pitch", {0, kMiddleY}).Sprite("soccer/beach_pitch", Order::kGround);
-  scene.Add("Sea", {0, 5.5f})
-      .SetOrder(Order::kBackdrop + 1)
-      .With<TiledSprite>("soccer/sea", Vec2(26, 3.2f))
-      .With<Water2DScript>(Vec2(0.03f, 0));
+  // The sea and the foam at its foot drift as one.
+  constexpr Vec2 kSeaDrift{0.03f, 0};  // tiles a second
+  TiledSprite& sea =
+      scene.Add("Sea", {0, 5.5f}).SetOrder(Order::kBackdrop + 1).Add<TiledSprite>("soccer/sea", Vec2(26, 3.2f));
+  TiledSprite& surf =
+      scene.Add("Surf", {0, 4.05f}).SetOrder(Order::kBackdrop + 2).Add<TiledSprite>("soccer/surf", Vec2(26, 0.56f));
+  ScrollingUVs_Layers& tide = scene.Add("Tide").Add<ScrollingUVs_Layers>();
+  tide.uvAnimationRate = kSeaDrift;
+  tide.Layers = {sea, surf};
   AddScenery(scene, kShore, Order::kGround + 1);
   scene.Add("ShoreGrid").Add<NavGrid>(NavSettings{.area = kShoreArea, .clearance = 0.2f, .cell = 0.5f, .layers = 0});
   for (const auto& stroll : kCrabStrolls) AddCrab(scene, stroll);
