@@ -23,7 +23,8 @@ TEST(SceneShelf, TheNumberOfScenesPicksTheLayoutWhoseRangeHoldsIt) {
   const struct {
     int scenes, rows;
     float width;  // of a picture, with its frame
-  } cases[] = {{1, 1, 1040}, {3, 1, 590}, {4, 2, 550}, {6, 2, 550}, {7, 2, 444}, {10, 2, 356}, {11, 3, 356}, {40, 3, 356}};
+  } cases[] = {{1, 1, 1040}, {3, 1, 590},  {4, 2, 550},  {6, 2, 550},
+               {7, 2, 444},  {10, 2, 356}, {11, 3, 356}, {40, 3, 356}};
   // The buttons keep the scenes they were made for.
   std::list<std::vector<SceneInfo>> shown;
   for (const auto& [scenes, rows, width] : cases) {

@@ -14,9 +14,8 @@ struct ContentData {
   int rowCount;
   float pictureWidth;
 };
-constexpr ContentData kContentData[] = {{{1, 1}, 1, 1000}, {{2, 2}, 1, 820},  {{3, 3}, 1, 550},
-                                        {{4, 6}, 2, 510},  {{7, 8}, 2, 404},  {{9, 10}, 2, 316},
-                                        {{11, INT_MAX}, 3, 316}};
+constexpr ContentData kContentData[] = {{{1, 1}, 1, 1000}, {{2, 2}, 1, 820},  {{3, 3}, 1, 550},       {{4, 6}, 2, 510},
+                                        {{7, 8}, 2, 404},  {{9, 10}, 2, 316}, {{11, INT_MAX}, 3, 316}};
 
 constexpr Vec2 kFrame{40, 54};  // what a button adds to its picture
 constexpr float kSpacing = 12;
@@ -36,7 +35,8 @@ void SceneShelf::SetMargins(float top, float bottom) { Self().Require<UiRect>().
 
 void SceneShelf::Fill(const std::vector<SceneInfo>& scenes) {
   const int count = std::ssize(scenes);
-  const auto content = std::ranges::find_if(kContentData, [count](const ContentData& data) { return data.range.Inside(count); });
+  const auto content =
+      std::ranges::find_if(kContentData, [count](const ContentData& data) { return data.range.Inside(count); });
   // A number that no layout covers leaves the shelf as it was.
   if (content == std::end(kContentData)) return;
   flow_->RowCount = content->rowCount;
