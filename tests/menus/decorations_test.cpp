@@ -5,6 +5,8 @@
 #include "drive/driver.h"
 #include "engine/anim/animator.h"
 #include "engine/objects/scene.h"
+#include "engine/time/time.h"
+#include "engine/ui/image.h"
 
 namespace tumbrelin {
 namespace {
@@ -66,6 +68,40 @@ TEST(Decorations, AnimationSpeedsDifferWithinTheirRangeAndEveryPointGetsItsCopy)
     EXPECT_EQ(point->Children()[0]->Name(), "Copy");
     EXPECT_EQ(point->Children()[0]->Position(), point->Position());
   }
+}
+
+TEST(Decorations, AStickerSwellsAndShrinksForEverAndAGleamCrossesIt) {
+  Driver drive;
+  drive.Load("MenuScene");
+  Object& sticker = AddRect(AddCanvas(Scene::Current(), "Menu"), "Sticker", Vec2(0), {160, 62}).With<Image>("ui/pill");
+  Throb(sticker);
+  float smallest = 2, largest = 0;
+  bool gleamed = false;
+  for (float time = 0; time < 4; time += Time::kFrame) {
+    drive.Wait(Time::kFrame);
+    smallest = std::min(smallest, sticker.Scale().x);
+    largest = std::max(largest, sticker.Scale().x);
+    gleamed |= sticker.At("Shine").Opacity() > 0;
+  }
+  EXPECT_NEAR(smallest, 0.92f, 0.01f);
+  EXPECT_NEAR(largest, 1.12f, 0.01f);
+  EXPECT_TRUE(gleamed);
+}
+
+TEST(Decorations, TheMainViewsBadgesWagTheirMarkAsTheyComeUpAndSettle) {
+  Driver drive;
+  drive.Load("MenuScene");
+  drive.Wait(0.5f);
+  // The first launch leaves the daily gift due.
+  Object& badge = Scene::Current().Find("OnDailyReward")->At("Badge");
+  ASSERT_TRUE(badge.IsActive());
+  Object& mark = badge.At("Mark");
+  badge.SetActive(false);
+  badge.SetActive(true);
+  drive.Wait(0.1f);
+  EXPECT_GT(std::abs(mark.LocalRotation()), 3);
+  drive.Wait(1);
+  EXPECT_NEAR(mark.LocalRotation(), 0, 1e-3f);
 }
 
 }  // namespace

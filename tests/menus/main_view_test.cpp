@@ -6,6 +6,7 @@
 #include "engine/objects/scene.h"
 #include "engine/render/text.h"
 #include "engine/ui/image.h"
+#include "foundation/ui/effects/ui_blur.h"
 #include "support/log_watch.h"
 
 namespace tumbrelin {
@@ -56,6 +57,22 @@ TEST(Settings, AStoredLanguageThatIsNotInTheListShowsTheEnglishFlag) {
     drive.Tap("NextLanguage");
     EXPECT_NE(row.Require<Image>().GetPicture().Name(), flag) << "the arrows lead on from " << stored;
   }
+}
+
+TEST(Settings, ThePopupStandsOnAFrostedPictureOfTheMenu) {
+  Driver drive;
+  drive.Load("MenuScene");
+  drive.Wait(0.5f);
+  drive.Tap("OnSettings");
+  drive.Wait(0.5f);
+  const Object* frost = Scene::Current().FindIf([](Object& object) { return object.Name() == "Frost"; });
+  ASSERT_TRUE(frost && frost->IsActive());
+  EXPECT_TRUE(frost->Get<UIBlur>());
+  EXPECT_EQ(frost->Opacity(), 1);
+  const auto& layers = frost->Parent()->Children();
+  ASSERT_GE(layers.size(), 2u);
+  EXPECT_EQ(layers[0], frost);
+  EXPECT_EQ(layers[1]->Name(), "Backdrop") << "under the popup's shade";
 }
 
 }  // namespace

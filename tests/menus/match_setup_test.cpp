@@ -152,6 +152,17 @@ TEST(MatchSetup, TheCupsStayWithinOneAndFive) {
   EXPECT_EQ(MenuManager::Instance()->Cups, 5);
 }
 
+TEST(MatchSetup, ACupCountThatChangesSwellsAndSettlesBack) {
+  Driver drive;
+  OpenMenu(drive);
+  TapThrough(drive, {"OnAdventureGame"});
+  const Object& count = *Scene::Current().Find("CupText");
+  drive.Tap("MoreCups");
+  EXPECT_GT(count.Scale().x, 1.1f) << "just changed";
+  drive.Wait(0.5f);
+  EXPECT_FLOAT_EQ(count.Scale().x, 1);
+}
+
 /// Which of the mode tabs wear the lit colour.
 std::vector<bool> LitTabs() {
   const Tabs& tabs = Scene::Current().Find("TankModes")->Require<Tabs>();

@@ -29,7 +29,8 @@ struct Menu {
     return board;
   }
 
-  std::vector<int> StoredScores() const {
+  std::vector<int> StoredScores() const { return StoredScores(board); }
+  static std::vector<int> StoredScores(const OlderLeaderBoard& board) {
     std::vector<int> scores;
     for (int row = 0; row < std::ssize(board.controller->LeaderBoardScript); ++row) {
       scores.push_back(Prefs::Get(LeaderKeys::Of(row).score));
@@ -108,6 +109,23 @@ TEST(LeaderBoardController, AWeekGoneByPaysTheLastSeenPlaceOnceAndDrawsNewWeekly
   menu.Open();
   EXPECT_EQ(Prefs::Get(Keys::kCoins), coins + 5000);
   EXPECT_EQ(Prefs::Get(Keys::kMyTrophy), 1);
+}
+
+TEST(LeaderBoardController, TheWeekIsSetUpAsTheMenuStartsThoughTheBoardIsClosedAndNotAgainWhenItOpens) {
+  Menu menu(true);
+  Scene::Current().Spawn([](Object& object) { object.Add<WorldTimeAPI>(); });
+  menu.drive.Wait(0.1f);
+  Object& closed = AddCanvas(Scene::Current(), "Menu");
+  const OlderLeaderBoard board = AddOlderLeaderBoard(closed);
+  closed.SetActive(false);
+  menu.drive.Wait(0.1f);
+  EXPECT_TRUE(Prefs::Has(LeaderKeys::Of(1).color));
+  EXPECT_TRUE(Prefs::Has(WorldTimeAPI::kDaysLeft));
+  const std::vector<int> scores = menu.StoredScores(board);
+
+  closed.SetActive(true);
+  menu.drive.Wait(0.1f);
+  EXPECT_EQ(menu.StoredScores(board), scores);
 }
 
 TEST(LeaderBoardController, WithoutWebTimeOnlyTheLocalTabOpensAndRivalsStillGain) {

@@ -1,5 +1,7 @@
 #include "core/widgets/frames.h"
 
+#include "foundation/ui/effects/ui_blur.h"
+
 namespace tumbrelin {
 namespace {
 
@@ -28,9 +30,11 @@ void Animate(Popup& popup, Object& backdrop, Object& panel) {
 PopupFrame AddPopupFrame(Popup& popup, const PopupStyle& style) {
   // The ribbon stands above the panel, so the two are centred together.
   const float drop = style.title.empty() ? 0 : 30;
+  Object* frost = style.frosted ? &AddStretched(popup.Self(), "Frost").With<UIBlur>() : nullptr;
   Object& backdrop = AddBackdrop(popup.Self(), "Backdrop", style.darkness);
   PopupFrame frame{AddPanel(popup.Self(), "Panel", {{0, -drop}, style.size}, style.color)};
   Animate(popup, backdrop, frame.panel);
+  if (frost) popup.Transitions.push_back(Fading(*frost, kShowTime / 2));
   if (!style.title.empty()) {
     const float width = std::clamp(style.size.x - 190, 520.f, 1000.f);
     frame.title = AddRibbon(frame.panel, "Ribbon", {0, -4}, width, style.title, style.ribbon, Anchor::kTop);

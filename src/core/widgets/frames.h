@@ -16,6 +16,8 @@ struct PopupStyle {
   /// It has a "CloseButton", which Esc presses, and which cancels it.
   bool closable = true;
   float darkness = 0.65f;
+  /// What lies under it is seen blurred, as through frosted glass.
+  bool frosted = false;
 };
 
 struct PopupFrame {

@@ -7,10 +7,12 @@
 #include "economy/achievements/achievements_manager.h"
 #include "economy/rewards/older_daily.h"
 #include "foundation/time/world_time_api.h"
-#include "foundation/tools/links.h"
+#include "foundation/ui/effects/moving_images.h"
+#include "foundation/ui/text/text_counter.h"
 #include "menus/classic/start/game_language.h"
 #include "menus/classic/start/intro.h"
 #include "menus/classic/start/options_intro.h"
+#include "menus/consent/popup_policy.h"
 #include "menus/start/intro_show.h"
 
 namespace tumbrelin {
@@ -18,21 +20,33 @@ namespace {
 
 constexpr float kOldest = 99;  // on the age slider
 
-/// One loading text for each language, in that language; `GameLanguage` shows one.
+/// One loading text for each language, in that language, its dots growing; `GameLanguage` shows one.
 Object& AddLoadingTexts(Object& canvas) {
+  constexpr float kDotTime = 0.35f;  // seconds
   Object& corner = AddRect(canvas, "LoadingText", {{300, 56}, {560, 70}, Anchor::kBottomLeft}).With<FadeIn>();
   GameLanguage& language = corner.Add<GameLanguage>();
   const InTextLanguageData& texts = InTextLanguageData::Instance();
   for (const std::string_view name : LanguagesArray) {
-    const std::string loading = FormatText(texts.GetTranslation("start.loading", name), {"..."});
-    Text& text = AddText(corner, std::string(name), {.size = {560, 70}}, loading, {.size = 46, .align = Align::Left});
+    const std::string loading = texts.GetTranslation("start.loading", name);
+    Text& text = AddText(corner, std::string(name), {.size = {560, 70}}, FormatText(loading, {"..."}),
+                         {.size = 46, .align = Align::Left});
+    TextCounter& dots = text.Self().Add<TextCounter>();
+    dots.Delay = kDotTime;
+    for (const char* shown : {"", ".", "..", "..."}) dots.Texts.push_back(FormatText(loading, {shown}));
     language.LoadingText.push_back(text.Self().SetActive(false));
   }
   return corner;
 }
 
+/// A shade over the start, with stars drifting across it.
+Object& AddStarryCover(Object& canvas, std::string name) {
+  Object& cover = AddBackdrop(canvas, std::move(name), 0.55f);
+  cover.Add<ScrollingImage>("start/pattern");
+  return cover;
+}
+
 void AddPolicyPanel(Object& canvas, Intro& intro) {
-  Object& cover = AddBackdrop(canvas, "PolicyPanel", 0.55f);
+  Object& cover = AddStarryCover(canvas, "PolicyPanel");
   Object& panel = AddPanel(cover, "Panel", {{0, -10}, {1240, 880}});
   AddRibbon(panel, "Title", {0, 400}, 900, "policy.title");
   Object& well = AddWell(panel, "Well", {{0, 140}, {1100, 360}});
@@ -42,14 +56,7 @@ void AddPolicyPanel(Object& canvas, Intro& intro) {
   slider.WholeNumbers = true;
   intro.AgeSlider = slider;
 
-  AddLabel(panel, "Notice", {{-180, -140}, {740, 170}}, "policy.notice",
-           {.size = 36, .align = Align::Left, .wrap = true});
-  AddButton(panel, "OpenMyURL", {{385, -140}, {330, 120}},
-            {.color = Theme::kViolet, .term = "policy.read", .textSize = 38})
-      .Clicked.Subscribe(intro, [] {
-        IntroManager::PlaySound("button-next");
-        OpenLink(Link::PrivacyPolicy);
-      });
+  AddPolicyNotice(panel, {0, -140});
   Button& confirm = AddButton(panel, "Confirm", {{0, -320}, {260, 140}}, {Theme::kGreen, "ui/icon_check"});
   confirm.IsDefault = true;
   confirm.Clicked.Subscribe(intro, &Intro::Confirm);
@@ -58,7 +65,7 @@ void AddPolicyPanel(Object& canvas, Intro& intro) {
 }
 
 void AddAdsRequestPanel(Object& canvas, Intro& intro) {
-  Object& cover = AddBackdrop(canvas, "AdsRequestPanel", 0.55f);
+  Object& cover = AddStarryCover(canvas, "AdsRequestPanel");
   Object& panel = AddPanel(cover, "Panel", {{0, -10}, {1160, 720}});
   AddRibbon(panel, "Title", {0, 320}, 820, "consent.title");
   AddLabel(panel, "Question", {{0, 170}, {1000, 90}}, "consent.allow", {.size = 60});
@@ -88,6 +95,7 @@ void BuildClassicStartScene(Scene& scene) {
   Object& introPanel = AddStretched(canvas, "IntroPanel");
   intro.IntroPanel = introPanel;
   intro.IntroAnim = AddIntroShow(introPanel);
+  intro.FlagAnim = AddIntroFlags(introPanel);
   intro.LoadingText = AddLoadingTexts(canvas);
   AddPolicyPanel(canvas, intro);
   AddAdsRequestPanel(canvas, intro);

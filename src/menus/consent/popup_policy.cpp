@@ -5,7 +5,7 @@
 #include "core/startup/intro_manager.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/frames.h"
-#include "foundation/tools/links.h"
+#include "foundation/ui/text/text_hyper_link.h"
 
 namespace tumbrelin {
 namespace {
@@ -15,6 +15,12 @@ constexpr float kGrownUp = 20;
 constexpr float kInfantScale = 0.8f, kAdultScale = 1.3f;
 
 }  // namespace
+
+Object& AddPolicyNotice(Object& panel, Vec2 at) {
+  Object& notice = AddLabel(panel, "Notice", {at, {1080, 170}}, "policy.notice", {.size = 38, .wrap = true}).Self();
+  notice.Add<TextHyperLink>();
+  return notice;
+}
 
 void PopupPolicy::Initialize() {
   Object& panel = AddPopupFrame(*this, {.size = {1240, 900}, .title = "policy.title", .closable = false}).panel;
@@ -28,14 +34,7 @@ void PopupPolicy::Initialize() {
   figure.Anim().Unscaled = true;
   figure_ = figure.Self();
 
-  AddLabel(panel, "Notice", {{-180, -130}, {740, 170}}, "policy.notice",
-           {.size = 36, .align = Align::Left, .wrap = true});
-  AddButton(panel, "OnPrivacy", {{385, -130}, {330, 120}},
-            {.color = Theme::kViolet, .term = "policy.read", .textSize = 38})
-      .Clicked.Subscribe(*this, [] {
-        IntroManager::PlaySound("button-next");
-        OpenLink(Link::PrivacyPolicy);
-      });
+  AddPolicyNotice(panel, {0, -130});
 
   confirm_button_ = AddButton(panel, "OnConfirm", {{0, -315}, {260, 140}}, {Theme::kGreen, "ui/icon_check"});
   confirm_button_->IsDefault = true;

@@ -23,4 +23,7 @@ class PopupPolicy : public Popup {
   bool consent_ = false;
 };
 
+/// The privacy notice under an age question, in which the words "privacy policy" are a link that opens it.
+Object& AddPolicyNotice(Object& panel, Vec2 at);
+
 }  // namespace tumbrelin

@@ -6,6 +6,9 @@
 
 namespace tumbrelin {
 
+/// Makes a sticker swell and shrink for ever, and a gleam cross it now and then.
+void Throb(Object& sticker);
+
 /// Runs its object's animator a little faster or slower, so that neighbours do not move in step.
 class ButtonAnimationSpeed : public Component {
   void OnStart() override;

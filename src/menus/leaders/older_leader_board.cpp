@@ -117,7 +117,7 @@ void LeaderBoardScript::Show(bool withScore) {
 
 // The controller.
 
-void LeaderBoardController::OnStart() {
+void LeaderBoardController::Begin() {
   myNum = Prefs::Get(Keys::kMyTrophy);
   SetUp(Random());
 }
@@ -346,6 +346,17 @@ void AddTrophyPanel(Object& body, LeaderBoardController& controller) {
   controller.WeekTrophyCanvas = prize.canvas;
 }
 
+/// Starts the leaderboard with its scene: the board's own panel stays closed, and gets no callback, until it is opened.
+class LeaderBoardStart : public Component {
+ public:
+  Ref<LeaderBoardController> Board;
+
+ private:
+  void OnStart() override {
+    if (Board) Board->Begin();
+  }
+};
+
 }  // namespace
 
 OlderLeaderBoard AddOlderLeaderBoard(Object& body) {
@@ -416,6 +427,8 @@ OlderLeaderBoard AddOlderLeaderBoard(Object& body) {
   tabs.ScorePanel = {*local.Self().Parent(), *top.Self().Parent(), *weekly.Self().Parent()};
   for (int tab : {1, 2}) tabs.ScorePanel[tab]->SetActive(false);
   AddTrophyPanel(panel, controller);
+  Scene::Current().Spawn(
+      [&controller](Object& start) { start.SetName("LeaderBoardStart").Add<LeaderBoardStart>().Board = controller; });
   return {controller, tabs, panel};
 }
 

@@ -94,9 +94,10 @@ class LeaderBoardController : public Component {
 
   /// The gains and the week, as when the menu starts; the tests call it with their own stream.
   void SetUp(RandomStream& random);
+  /// What the menu runs as it starts, whether or not the leaderboard is ever opened.
+  void Begin();
 
  private:
-  void OnStart() override;
   void OnFrame() override;
   void OnStep() override;
   /// A random score below `most`, in whole steps.

@@ -2,6 +2,7 @@
 #include "economy/achievements/level_badge.h"
 #include "economy/wallet/coin_counter.h"
 #include "engine/anim/animator.h"
+#include "foundation/ui/effects/tween_animation.h"
 #include "menus/decor/backgrounds.h"
 #include "menus/decor/card.h"
 #include "menus/decor/card_scenes.h"
@@ -17,12 +18,6 @@ using Handler = void (ViewMain::*)();
 constexpr float kColumnPitch = 466, kColumnWidth = 440;  // of the cards and the buttons under them
 constexpr float kSideInset = 140;                        // of the round buttons from the edges
 constexpr float kSideRows[] = {225, 10, -205};
-
-void Throb(Object& object) {
-  constexpr float kBeat = 0.9f;  // seconds
-  object.With<Animator>(Clip("Throb", kBeat).Looping().Scale("", Swing(0.92f, 1.12f, kBeat)));
-  object.With<ButtonAnimationSpeed>();
-}
 
 void AddColumns(ViewMain& view, Object& page) {
   struct Column {
@@ -77,8 +72,13 @@ void AddColumns(ViewMain& view, Object& page) {
 
 Object& AddBadge(Object& button) {
   Object& badge = AddImage(button, "Badge", {{62, 62}, Vec2(62)}, "ui/knob", Theme::kRed).Self();
-  AddText(badge, "Mark", {{0, 2}, Vec2(50)}, "!", {.size = 40});
+  Object& mark = AddText(badge, "Mark", {{0, 2}, Vec2(50)}, "!", {.size = 40}).Self();
   Throb(badge);
+  // The mark wags as the badge comes up.
+  PunchTweenAnimation& wag = mark.Add<PunchTweenAnimation>();
+  wag.Steps = {{.type = PunchTweenAnimation::Type::Rotation, .value = {28, 0}, .vibration = 6, .elasticity = 0.6f}};
+  wag.Duration = 0.7f;  // seconds
+  wag.StartOnAwake = true;
   return badge;
 }
 

@@ -39,7 +39,7 @@ Object& AddRow(Object& panel, float y, float height, std::string term) {
 }  // namespace
 
 void PopupSettings::Initialize() {
-  Object& panel = AddPopupFrame(*this, {.size = {1320, 930}, .title = "settings.title"}).panel;
+  Object& panel = AddPopupFrame(*this, {.size = {1320, 930}, .title = "settings.title", .frosted = true}).panel;
   AddVolume(AddRow(panel, 312, 124, "settings.sound"), "SoundSlider", MixerGroup::Sound, "ui/icon_sound");
   AddVolume(AddRow(panel, 178, 124, "settings.music"), "MusicSlider", MixerGroup::Music, "ui/icon_music");
   AddLanguage(AddRow(panel, 36, 140, "settings.language"));

@@ -3,18 +3,19 @@
 #include <climits>
 
 #include "core/widgets/scroll_sound.h"
+#include "foundation/tools/int_range.h"
 
 namespace tumbrelin {
 namespace {
 
-/// The layout for up to `most` scenes.
+/// The layout for a number of scenes within `range`.
 struct ContentData {
-  int most;
+  IntRange range;
   int rowCount;
   float pictureWidth;
 };
-constexpr ContentData kContentData[] = {{1, 1, 1000}, {2, 1, 820},  {3, 1, 550},      {6, 2, 510},
-                                        {8, 2, 404},  {10, 2, 316}, {INT_MAX, 3, 316}};
+constexpr ContentData kContentData[] = {{{1, 1}, 1, 1000}, {{2, 2}, 1, 820},  {{3, 3}, 1, 550},       {{4, 6}, 2, 510},
+                                        {{7, 8}, 2, 404},  {{9, 10}, 2, 316}, {{11, INT_MAX}, 3, 316}};
 
 constexpr Vec2 kFrame{40, 54};  // what a button adds to its picture
 constexpr float kSpacing = 12;
@@ -34,9 +35,12 @@ void SceneShelf::SetMargins(float top, float bottom) { Self().Require<UiRect>().
 
 void SceneShelf::Fill(const std::vector<SceneInfo>& scenes) {
   const int count = std::ssize(scenes);
-  const ContentData& content = *std::ranges::lower_bound(kContentData, count, {}, &ContentData::most);
-  flow_->RowCount = content.rowCount;
-  flow_->ItemSize = Vec2(1, 9.f / 16) * content.pictureWidth + kFrame;
+  const auto content =
+      std::ranges::find_if(kContentData, [count](const ContentData& data) { return data.range.Inside(count); });
+  // A number that no layout covers leaves the shelf as it was.
+  if (content == std::end(kContentData)) return;
+  flow_->RowCount = content->rowCount;
+  flow_->ItemSize = Vec2(1, 9.f / 16) * content->pictureWidth + kFrame;
 
   for (Object* old : std::vector(flow_->Self().Children())) old->SetActive(false).SetName("").Destroy();
   for (int number = 0; const SceneInfo& scene : scenes) AddSceneButton(scene, ++number, flow_->ItemSize);

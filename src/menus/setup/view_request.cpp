@@ -79,6 +79,11 @@ void ViewRequest::AddCupPanel() {
   AddImage(*cup_panel_, "Cup", {{-470, 12}, Vec2(140)}, "ui/trophy");
   AddLabel(*cup_panel_, "Label", {{-140, 12}, {480, 130}}, "setup.cups", {.size = 56, .align = Align::Left});
   cup_text_ = AddText(*cup_panel_, "CupText", {{335, 14}, {130, 130}}, "", {.size = 110, .color = Theme::kGold});
+  constexpr float kSwell = 1.4f, kSwellTime = 0.3f;  // times its size; seconds
+  cup_tween_ = cup_text_->Self().Add<TweenAnimation>();
+  cup_tween_->Duration = kSwellTime;
+  cup_tween_->Steps = {
+      {.type = TweenAnimation::Type::Scale, .start = Vec2(kSwell), .end = Vec2(1), .ease = Ease::OutBack}};
   const auto addStep = [this](std::string name, int step, std::string icon) -> Button& {
     Button& button = AddButton(*cup_panel_, std::move(name), {{335 + step * 145, 12}, Vec2(130)}, {.icon = icon});
     button.Clicked.Subscribe(*this, [this, step] { OnCupClick(step); });
@@ -159,9 +164,11 @@ void ViewRequest::OnLineupKnown() {
 
 void ViewRequest::OnCupClick(int value) {
   int& cups = MenuManager::Instance()->Cups;
-  cups = std::clamp(cups + value, 1, kMaxCup);
+  const int changed = std::clamp(cups + value, 1, kMaxCup);
+  if (changed == cups) return;
+  cups = changed;
   ShowCups();
-  Tween::Punch(cup_text_->Self(), 0.3f);
+  cup_tween_->Tween();
   MenuManager::PlaySound(value > 0 ? "button-next" : "button-prev");
 }
 

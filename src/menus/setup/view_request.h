@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widgets/widgets.h"
+#include "foundation/ui/effects/tween_animation.h"
 #include "foundation/ui/screens/view.h"
 
 namespace tumbrelin {
@@ -33,6 +34,7 @@ class ViewRequest : public View {
   Ref<Object> grid_;
   Ref<Object> cup_panel_;
   Ref<Text> cup_text_;
+  Ref<TweenAnimation> cup_tween_;  ///< Swells the count as it changes.
   Ref<Button> fewer_cups_, more_cups_;
 };
 

@@ -5,6 +5,8 @@
 #include "core/widgets/widgets.h"
 #include "engine/audio/audio.h"
 #include "engine/render/particles.h"
+#include "foundation/ui/effects/moving_images.h"
+#include "foundation/ui/effects/sound_helper.h"
 #include "menus/start/title_letters.h"
 
 namespace tumbrelin {
@@ -59,6 +61,9 @@ void AddLetter(Object& stage, Clip& clip, int index) {
   Squash(clip, name, landing);
 }
 
+/// The sounds of a landing: a bump, and the boing of one who falls.
+enum Landing { kBump, kBoing };
+
 void AddTumbler(Object& stage, Clip& clip, const Tumbler& tumbler) {
   constexpr float kSize = 1.6f, kWaist = 0.8f, kFlight = 0.8f, kLeap = 1.9f;
   const std::string name = NameOf(tumbler.seat);
@@ -92,7 +97,9 @@ void AddTumbler(Object& stage, Clip& clip, const Tumbler& tumbler) {
   act(landing, tumbler.falls ? FigureClips::kTumble : FigureClips::kIdle);
   if (tumbler.falls) act(kChord + 7 * kNote, FigureClips::kDizzy);
   act(tumbler.falls ? kChord + 12 * kNote : kChord, FigureClips::kCheer);
-  clip.At(landing, [falls = tumbler.falls](Object&) { PlaySound(falls ? "fx/boing" : "fx/bump1", 0.35f); });
+  clip.At(landing, [falls = tumbler.falls, sounds = Ref(stage.Require<SoundHelper>())](Object&) {
+    sounds->PlayOneShotIndexed(falls ? kBoing : kBump);
+  });
 }
 
 void AddStarAndTagline(Object& stage, Clip& clip) {
@@ -128,10 +135,42 @@ void AddConfetti(Object& stage, Clip& clip) {
   }
 }
 
+/// A pole that springs up at `x` as the first notes land, and a flag that is run up it after the chord, flying away
+/// from the middle.
+void AddFlagPole(Object& stage, Clip& clip, float x, float rising) {
+  constexpr float kPoleHeight = 5.5f, kHoistFrom = 0.8f, kHoistTo = 4.95f;  // units above the floor
+  constexpr float kRise = 0.45f, kHoistTime = 0.9f;                         // seconds
+  constexpr Vec2 kCloth{160, 103};                                          // pixels
+  const bool left = x < 0;
+  const std::string pole = left ? "LeftPole" : "RightPole", flag = pole + "/Flag";
+  Object& post = stage.AddChild(pole, {x, kFloor}).Sprite("start/pole").SetActive(false);
+  Object& cloth = AddPixelSpace(post.AddChild("Flag"), "Cloth");
+  Object& rect = AddRect(cloth, "WaveImage", {{left ? -4.f : 4.f, 0}, kCloth});
+  rect.Require<UiRect>().Pivot = {left ? 1 : 0, 0.5f};
+  WaveImage& wave = rect.Add<WaveImage>(left ? "start/flag_left" : "start/flag");
+  wave.Amplitude = 9;
+  wave.Wavelength = 150;
+  clip.Active(pole, Hold(1))
+      .Y(pole, {{rising, -kPoleHeight - 1}, {rising + kRise, 0, Ease::OutBack}})
+      .Y(flag, {{kChord, kHoistFrom}, {kChord + kHoistTime, kHoistTo, Ease::OutQuad}});
+  Squash(clip, pole, rising + kRise);
+}
+
 }  // namespace
 
+SimpleAnimation& AddIntroFlags(Object& canvas) {
+  constexpr float kPoleX = 7.35f;  // units from the middle
+  Object& stage = AddStage(canvas, "Flags");
+  Clip clip("IntroFlag", kLength);
+  AddFlagPole(stage, clip, -kPoleX, 2 * kNote);
+  AddFlagPole(stage, clip, kPoleX, 6 * kNote);
+  return stage.Add<SimpleAnimation>(std::move(clip), SimpleAnimation::Event::None);
+}
+
 SimpleAnimation& AddIntroShow(Object& canvas) {
+  constexpr float kLandingVolume = 0.35f;
   Object& stage = AddStage(canvas, "Intro");
+  stage.Add<SoundHelper>().AudioClips = {{"fx/bump1", kLandingVolume}, {"fx/boing", kLandingVolume}};
   Clip clip("Intro", kLength);
   stage.AddChild("Ring", {0, kFloor}).Sprite("start/ring").SetScale(0.9f).SetActive(false);
   clip.Active("Ring", Hold(1)).Y("Ring", {{0, -4.5f}, {4 * kNote, 0, Ease::OutBack}});

@@ -8,4 +8,8 @@ namespace tumbrelin {
 /// somersault on, one of them badly.
 SimpleAnimation& AddIntroShow(Object& canvas);
 
+/// Shows nothing until it is played. Then two poles spring up beside the title and a flag is run up each, to wave
+/// there.
+SimpleAnimation& AddIntroFlags(Object& canvas);
+
 }  // namespace tumbrelin

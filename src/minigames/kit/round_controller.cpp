@@ -80,7 +80,7 @@ void RoundController::LeadOn(MatchMode mode) {
   const bool quick = mode == MatchMode::Quick;
   Object& panel = *EndGame[quick ? 0 : 1];
   panel.Require<GameEndButtons>().PayRound();
-  CallAfter(quick ? kQuickPanelDelay : kSeriesPanelDelay, [this, quick] { EndGame[quick ? 0 : 1]->SetActive(true); });
+  CallAfter(quick ? kQuickPanelDelay : SeriesPanelDelay, [this, quick] { EndGame[quick ? 0 : 1]->SetActive(true); });
 }
 
 void RoundController::ShowResult(const RoundResult& result) {

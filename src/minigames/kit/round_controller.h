@@ -18,7 +18,8 @@ class RoundController : public Component {
   static constexpr float kCountdownDelay = 0.5f;  // seconds from seating
   // Seconds from game over to the end panel of a quick game and of a series.
   static constexpr float kQuickPanelDelay = 2, kSeriesPanelDelay = 3;
-  float StartDelay = 1.2f;  // seconds from seating to play; set it in a constructor
+  float StartDelay = 1.2f;                     // seconds from seating to play; set it in a constructor
+  float SeriesPanelDelay = kSeriesPanelDelay;  // seconds; set it in a constructor
   bool KeepsControlsAtGameOver = false;
   bool PlaysWinSound = true;
 

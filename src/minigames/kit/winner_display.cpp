@@ -1,5 +1,6 @@
 #include "minigames/kit/winner_display.h"
 
+#include "core/minigame/props/player_win_name_rotation.h"
 #include "core/minigame/round_rewards.h"
 #include "core/session/keys.h"
 #include "core/session/match.h"
@@ -31,7 +32,9 @@ Object& AddWinner(Object& panel, Seat seat, const Costume& costume) {
   Object& display = AddRect(panel, WinDisplayName(seat), {{place, kFeetHeight}}).SetActive(false);
   display.With<SetPlayerScore>().With<PopIn>(0.15f);
 
-  Object& stage = AddStage(display, "Stage", Vec2(0), kWinnerScale);
+  // Each winner leans a little its own way, and its name with it.
+  constexpr PerSeat<float> kLean{{-3, 2.5f, -2, 3.5f}};  // degrees
+  Object& stage = AddStage(display, "Stage", Vec2(0), kWinnerScale).SetLocalRotation(kLean[seat]);
   AddWornEffect(stage, seat);
   Figure& figure = AddDressedFigure(stage, seat);
   figure.Joint(Rig::kHat).GetInChildren<HatsController>()->IsWin = true;
@@ -40,6 +43,7 @@ Object& AddWinner(Object& panel, Seat seat, const Costume& costume) {
 
   Object& plate = AddImage(display, "Plate", {{0, -70}, {390, 96}}, "ui/pill", ColorOf(seat)).Self();
   AddText(plate, "Name", {{0, 2}, {320, 72}}, DisplayNameOf(seat), {.size = 52});
+  plate.Add<PlayerWinNameRotation>().AnimTransform = stage;
   return display;
 }
 

@@ -2,9 +2,13 @@
 
 #include "core/minigame/game_camera.h"
 #include "core/minigame/object_poller.h"
+#include "core/minigame/props/paths.h"
+#include "core/minigame/props/player_win_name_rotation.h"
+#include "core/minigame/scrolling_water.h"
 #include "core/minigame/seat_painters.h"
 #include "core/minigame/sprite_copies.h"
 #include "core/session/keys.h"
+#include "core/widgets/theme.h"
 #include "drive/driver.h"
 #include "engine/engine.h"
 #include "support/log_watch.h"
@@ -96,6 +100,115 @@ TEST_F(RoundPieces, AShadowKeepsItsOffsetInTheWorldWhileItsCasterTurns) {
   caster->SetPosition({3, 0}).SetRotation(90);
   drive.Wait(0.1f);
   EXPECT_LT(Distance(caster->Children().front()->Position(), {3.2f, -0.2f}), 1e-4f);
+}
+
+TEST_F(RoundPieces, AReflectionIsPaleAtItsOrderAndFollowsItsCasterEverySecondFrame) {
+  Ref<Object> caster, tinted;
+  Load([&](Scene& scene) {
+    caster = scene.Add("Caster").Sprite("fx/star");
+    ActiveWaterReflection& pale = caster->Add<ActiveWaterReflection>();
+    pale.offset = {0, -0.5f};
+    pale.SortingLevel = -10;
+    tinted = scene.Add("Tinted").Sprite("fx/star");
+    tinted->Add<ActiveWaterReflection>().MyColor = Theme::kBlue;
+  });
+  const Object& copy = caster->At("Reflection");
+  EXPECT_EQ(copy.DrawOrder(), -10);
+  EXPECT_EQ(copy.Require<SpriteRenderer>().Tint, Color::Bytes(250, 250, 250, 200));
+  EXPECT_EQ(copy.Require<SpriteRenderer>().GetPicture().Name(), "fx/star");
+  EXPECT_EQ(tinted->At("Reflection").Require<SpriteRenderer>().Tint, Theme::kBlue);
+  caster->SetPosition({2, 1});
+  int frames = 0;
+  while (Distance(copy.Position(), {2, 0.5f}) > 1e-4f && frames < 3) {
+    drive.Wait(Time::kFrame);
+    ++frames;
+  }
+  EXPECT_LE(frames, 2);
+}
+
+TEST_F(RoundPieces, AFishingReflectionTakesItsCastersPictureAgainWhenEnabled) {
+  Ref<Object> caster, plain;
+  Load([&](Scene& scene) {
+    caster = scene.Add("Bobber").Sprite("fx/star");
+    caster->Add<ReflectionScript>().IsFishing = true;
+    plain = scene.Add("Hull").Sprite("fx/star");
+    plain->Add<ReflectionScript>();
+  });
+  caster->Require<SpriteRenderer>().SetPicture("fx/dot");
+  plain->Require<SpriteRenderer>().SetPicture("fx/dot");
+  caster->SetActive(false).SetActive(true);
+  plain->SetActive(false).SetActive(true);
+  drive.Wait(Time::kFrame);
+  EXPECT_EQ(caster->At("Reflection").Require<SpriteRenderer>().GetPicture().Name(), "fx/dot");
+  EXPECT_EQ(plain->At("Reflection").Require<SpriteRenderer>().GetPicture().Name(), "fx/star") << "kept from the start";
+}
+
+TEST_F(RoundPieces, AMirroredCopyKeepsItsOwnPictureButFollowsFlipsAndColour) {
+  Ref<Object> caster;
+  Load([&](Scene& scene) {
+    caster = scene.Add("Reeds").Sprite("fx/star");
+    caster->Add<WaterReflectableScript>().sprite = Picture("fx/dot");
+  });
+  SpriteRenderer& source = caster->Require<SpriteRenderer>();
+  source.SetPicture("fx/puff");
+  source.FlipX = true;
+  source.Tint = Theme::kRed;
+  drive.Wait(Time::kFrame);
+  const Ref<Object> copy = caster->At("Water Reflect");
+  const SpriteRenderer& mirror = copy->Require<SpriteRenderer>();
+  EXPECT_EQ(mirror.GetPicture().Name(), "fx/dot");
+  EXPECT_TRUE(mirror.FlipX);
+  EXPECT_EQ(mirror.Tint, Theme::kRed);
+  EXPECT_EQ(copy->LocalPosition(), Vec2(0, -0.25f));
+  EXPECT_NEAR(std::abs(copy->LocalRotation()), 180, 1e-3f);
+}
+
+TEST_F(RoundPieces, LayersScrollTogetherAndAHiddenOneCatchesUpWhenShownAgain) {
+  Ref<TiledSprite> sea, foam;
+  Ref<ScrollingUVs_Layers> tide;
+  Load([&](Scene& scene) {
+    sea = scene.Add("Sea").Add<TiledSprite>("fx/dot", Vec2(4));
+    foam = scene.Add("Foam").Add<TiledSprite>("fx/dot", Vec2(4));
+    tide = scene.Add("Tide").Add<ScrollingUVs_Layers>();
+    tide->uvAnimationRate = {0.5f, -0.25f};
+    tide->Layers = {sea, foam};
+  });
+  drive.Wait(1);
+  EXPECT_EQ(sea->Offset, foam->Offset);
+  foam->SetEnabled(false);
+  const Vec2 hidden = foam->Offset;
+  drive.Wait(1);
+  EXPECT_EQ(foam->Offset, hidden);
+  foam->SetEnabled(true);
+  drive.Wait(Time::kFrame);
+  EXPECT_EQ(foam->Offset, sea->Offset);
+  EXPECT_NEAR(sea->Offset.x, 1.0f + 0.5f * 2 * Time::kFrame, 0.02f);
+}
+
+TEST_F(RoundPieces, AFollowerPassesEachWaypointInTurnAndLoops) {
+  Ref<MoveOnPath> follower;
+  Load([&](Scene& scene) {
+    follower = scene.Add("Dragonfly").Add<MoveOnPath>();
+    follower->PathToFollow = AddPath(scene.Add("Path"), {{4, 0}, {4, 4}, {0, 4}});
+    follower->speed = 2;
+    follower->ReachDistance = 1;
+  });
+  std::vector<int> order;
+  for (float time = 0; time < 14; time += Time::kFrame) {
+    drive.Wait(Time::kFrame);
+    if (order.empty() || order.back() != follower->CurrentWayPointID) order.push_back(follower->CurrentWayPointID);
+  }
+  EXPECT_THAT(std::vector(order.begin(), order.begin() + 5), testing::ElementsAre(0, 1, 2, 0, 1));
+}
+
+TEST_F(RoundPieces, AWinnersNameStartsTurnedLikeItsFigure) {
+  Ref<Object> name;
+  Load([&](Scene& scene) {
+    Object& figure = scene.Add("Figure").SetRotation(12);
+    name = scene.Add("Name");
+    name->Add<PlayerWinNameRotation>().AnimTransform = figure;
+  });
+  EXPECT_FLOAT_EQ(name->Rotation(), 12);
 }
 
 }  // namespace

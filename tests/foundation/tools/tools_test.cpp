@@ -5,6 +5,7 @@
 #include "engine/runtime.h"
 #include "foundation/dialogs/dialog_manager.h"
 #include "foundation/notifications/kept_notifications.h"
+#include "foundation/tools/int_range.h"
 #include "foundation/tools/links.h"
 #include "foundation/tools/mobile_event_executor.h"
 #include "foundation/tools/review_service.h"
@@ -101,6 +102,17 @@ TEST_F(ToolsTest, OnlyWebAddressesAreOpened) {
   OpenUrl("file:///etc/passwd");
   for (Link link : {Link::PrivacyPolicy, Link::Store, Link::Facebook, Link::VK}) OpenLink(link);
   EXPECT_THAT(opener->opened, testing::AllOf(testing::SizeIs(4), testing::Each(testing::StartsWith("https://"))));
+}
+
+TEST(IntRange, HoldsBothEndsAndNothingWhenItsStartIsPastItsEnd) {
+  constexpr IntRange kThreeToFive{3, 5};
+  EXPECT_FALSE(kThreeToFive.Inside(2));
+  EXPECT_TRUE(kThreeToFive.Inside(3));
+  EXPECT_TRUE(kThreeToFive.Inside(5));
+  EXPECT_FALSE(kThreeToFive.Inside(6));
+  for (int value : {4, 5, 6}) EXPECT_FALSE((IntRange{6, 4}.Inside(value))) << value;
+  EXPECT_EQ(kThreeToFive, (IntRange{3, 5}));
+  EXPECT_NE(kThreeToFive, (IntRange{3, 6}));
 }
 
 }  // namespace

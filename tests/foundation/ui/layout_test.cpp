@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "engine/render/text.h"
 #include "foundation/ui/layout/flow_layout_group.h"
 #include "foundation/ui/layout/scalers.h"
 #include "foundation/ui/layout/scroll_list.h"
@@ -128,6 +129,29 @@ TEST_F(Layouts, ABackgroundFollowsAResizeAndAPlaceCarriesOverToAnotherParent) {
   EXPECT_FLOAT_EQ(background.Scale().x, 1.25f);
   coin.SetLocalPosition(RectTransformExtension::SwitchToRectTransform(wallet, coin));
   EXPECT_TRUE(Near(At(coin), {2310, 90}));
+}
+
+TEST_F(Layouts, ScalersKeepAnAreaInPercentOfTheParentAndTextAtAShareOfTheHeight) {
+  Object& box = AddRect(canvas, "Box", Vec2(0), Vec2(0));
+  box.Add<UICanvasScale>().Area = {{10, 20}, {60, 50}};
+  Object& square = AddRect(canvas, "Square", Vec2(0), Vec2(0));
+  UICanvasScale& kept = square.Add<UICanvasScale>();
+  kept.Area = {{10, 20}, {60, 50}};
+  kept.ScreenRatioScale = true;
+  Object& label = AddRect(canvas, "Label", Vec2(0), Vec2(0)).With<Text>("Go");
+  label.Add<UITextScale>().Ratio = 10;
+  runtime.RunFrame();
+  EXPECT_TRUE(Near(box.Require<UiRect>().AnchorMin, {0.1f, 0.2f}, 1e-4f));
+  EXPECT_TRUE(Near(box.Require<UiRect>().AnchorMax, {0.6f, 0.5f}, 1e-4f));
+  // 30 high in screen widths is 53.3 in heights on a 16:9 screen, and it comes down by a quarter of that.
+  EXPECT_TRUE(Near(square.Require<UiRect>().AnchorMin, {0.1f, 0.2f - 0.1333f}, 1e-3f));
+  EXPECT_TRUE(Near(square.Require<UiRect>().AnchorMax, {0.6f, 0.2f + 0.4f}, 1e-3f));
+  EXPECT_EQ(label.Require<Text>().Style.size, 108);
+
+  Screen::SetSize({1024, 768});
+  runtime.RunFrame();
+  EXPECT_EQ(label.Require<Text>().Style.size, 144) << "a tenth of a canvas 1440 high";
+  EXPECT_NEAR(square.Require<UiRect>().AnchorMax.y, 0.2f + 0.3f * 1024 / 768 * 0.75f, 1e-3f);
 }
 
 }  // namespace

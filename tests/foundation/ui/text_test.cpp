@@ -16,6 +16,7 @@ TEST_F(Texts, OnlyATapOnTheWordsOfALinkOpensIt) {
   for (Vec2 beside : {Vec2(1100, 480), Vec2(880, 600), Vec2(1290, 600)}) Tap(beside);
   EXPECT_EQ(text.Value(), "Прочти\nour policy");
   EXPECT_EQ(CountLogLines("Opening: policy"), 0);
+  EXPECT_EQ(CountLogLines("Clicked: Прочти"), 1) << "a tap on another word only notes it";
   for (Vec2 within : {Vec2(905, 600), Vec2(1255, 600)}) Tap(within);
   EXPECT_EQ(CountLogLines("Opening: policy"), 2);
 }

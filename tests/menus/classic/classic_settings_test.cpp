@@ -49,6 +49,12 @@ TEST(ClassicSettings, TheSlidersSetTheVolumesAndMarkASilencedOne) {
     drive.Wait(0.05f);
     EXPECT_EQ(options.MusicNone->IsActive(), marked) << value;
   }
+  // Pulled right down, a slider stops above 0: the quietest volume is the mixer's silence, not minus infinity.
+  options.SoundSlider->SetValue(0);
+  drive.Wait(0.05f);
+  EXPECT_GT(drive.Get<float>(Keys::kSoundV), 0);
+  EXPECT_NEAR(Mixer::Level(MixerGroup::Sound), Mixer::kSilence, 0.01f);
+  EXPECT_TRUE(options.SoundNone->IsActive());
 }
 
 TEST(ClassicSettings, TheAdvertButtonsFollowTheTimeZoneAndTheAnswerReachesTheAdvertManager) {

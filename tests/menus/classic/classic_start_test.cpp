@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/localization/language_data.h"
 #include "core/session/keys.h"
 #include "drive/driver.h"
 #include "engine/audio/audio.h"
@@ -7,6 +8,8 @@
 #include "engine/objects/scene.h"
 #include "engine/time/time.h"
 #include "foundation/ads/mobile_ads_manager.h"
+#include "foundation/ui/effects/moving_images.h"
+#include "foundation/ui/text/text_hyper_link.h"
 #include "menus/classic/start/advert_consent.h"
 #include "menus/classic/start/options_intro.h"
 #include "support/temp_folder.h"
@@ -58,6 +61,59 @@ TEST(ClassicStart, ThePolicyIsAnsweredOnceAndTheMenuWaitsForTheIntro) {
   Driver drive({.data = data.Path(), .classic = true});
   drive.Boot();
   EXPECT_EQ(drive.Until("PolicyPanel|MenuScene", 6), "MenuScene");
+}
+
+/// The notice is its own link to the policy, in every language: no markup left to read, and nothing else to press.
+TEST(ClassicStart, ThePrivacyNoticeLinksThePolicyInEveryLanguage) {
+  Driver drive({.classic = true});
+  drive.Boot();
+  drive.Wait(0.3f);
+  Object& panel = *Scene::Current().Find("PolicyPanel");
+  EXPECT_TRUE(panel.Get<ScrollingImage>()) << "stars drift behind it";
+  Object& notice = panel.At("Panel/Notice");
+  Text& text = notice.Require<Text>();
+  for (std::string_view language : LanguagesArray) {
+    text.Set(InTextLanguageData::Instance().GetTranslation("policy.notice", language));
+    drive.Wait(Time::kFrame);
+    const auto& anchors = notice.Require<TextHyperLink>().Anchors();
+    ASSERT_EQ(anchors.size(), 1u) << language;
+    EXPECT_EQ(anchors[0].address, "policy") << language;
+    EXPECT_GT(anchors[0].last, anchors[0].first + 1) << language;
+    EXPECT_EQ(text.Value().find('<'), std::string::npos) << language;
+  }
+}
+
+TEST(ClassicStart, TheLoadingTextsDotsGrowAndStartAgain) {
+  Driver drive({.classic = true});
+  drive.Boot();
+  GiveAge(drive);
+  ASSERT_TRUE(drive.Until("LoadingText", 1));
+  const Object* shown = nullptr;
+  for (const Object* text : Scene::Current().Find("LoadingText")->Children()) {
+    if (text->IsActive()) shown = text;
+  }
+  ASSERT_NE(shown, nullptr);
+  std::vector<std::string> seen;
+  for (int step = 0; step < 5; ++step) {
+    const std::string now(shown->Require<Text>().Value());
+    if (seen.empty() || seen.back() != now) seen.push_back(now);
+    drive.Wait(0.35f);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Loading", "Loading.", "Loading..", "Loading...", "Loading"}));
+}
+
+TEST(ClassicStart, TheIntroRunsAFlagUpEachPoleBesideTheTitle) {
+  Driver drive({.classic = true});
+  drive.Boot();
+  EXPECT_FALSE(drive.Until("LeftPole|RightPole", 0.5f)) << "nothing before the intro";
+  GiveAge(drive);
+  drive.Wait(3);
+  for (const char* pole : {"LeftPole", "RightPole"}) {
+    Object* shown = Scene::Current().Find(pole);
+    ASSERT_TRUE(shown && shown->IsActive()) << pole;
+    EXPECT_GT(shown->At("Flag").LocalPosition().y, 4) << pole << ": at the top";
+    EXPECT_FALSE(shown->At("Flag/Cloth/WaveImage").Require<WaveImage>().Grid().empty()) << pole;
+  }
 }
 
 TEST(ClassicStart, RefusingPersonalisedAdvertsReachesTheAdvertManager) {

@@ -3,7 +3,10 @@
 #include "core/session/achievement_gate.h"
 #include "minigames/elimination/ninja/ninja_game_controller.h"
 #include "minigames/elimination/ninja/ninja_items.h"
+#include "minigames/elimination/ninja/ninja_layers.h"
 #include "minigames/elimination/ninja/ninja_script.h"
+#include "minigames/elimination/ninja/ninja_tags.h"
+#include "minigames/elimination/ninja/space_ships.h"
 #include "support/rounds.h"
 
 namespace tumbrelin {
@@ -195,6 +198,38 @@ TEST(Ninja, ASoloWinCountsTowardsTwentyAndAnUnhurtOneUnlocksItsOwn) {
   EXPECT_EQ(drive.Get(Keys::kNinjaAchieveCount), 19) << "not stored at the unlocking win";
   EXPECT_FALSE(Achievements::IsLocked(NinjaGameController::kWinsAchievement));
   EXPECT_FALSE(Achievements::IsLocked(NinjaGameController::kUnhurtAchievement));
+}
+
+/// Cargo in the station's sky meets a ship's hold: it bursts, and a rocket leaves the ship. Nothing else is caught.
+TEST(Ninja, AShipsHoldTurnsCargoIntoARocketAndASpark) {
+  Driver drive;
+  LoadRound(drive, "Ninja2");
+  Object& ship = Scene::Current().Add("Ship", {0, 3});
+  ship.SetLayer(NinjaLayers::kSky).With<Body>(BodySettings{.type = BodyType::Kinematic}).CircleTrigger(0.5f);
+  ChildScript& hold = ship.Add<ChildScript>();
+  hold.RocketPrefabPrefab = [](Object& rocket) { rocket.SetName("TestRocket"); };
+  hold.SparkPrefab = [](Object& spark) { spark.SetName("TestSpark"); };
+  const auto drift = [](std::string_view tag, Vec2 at) -> Object& {
+    Object& box = Scene::Current().Add("Drifting", at).SetTag(tag).SetLayer(NinjaLayers::kSky);
+    box.With<Body>(BodySettings{.gravityScale = 0}).BoxTrigger(Vec2(0.4f));
+    return box;
+  };
+  const Ref<Object> stone = drift("Untagged", {0.2f, 3});
+  drive.Wait(0.1f);
+  EXPECT_FALSE(drive.Until("TestRocket|TestSpark", 0));
+  EXPECT_TRUE(stone);
+
+  const Ref<Object> box = drift(NinjaTags::kBox, {1.5f, 3.2f});
+  drive.Wait(0.1f);
+  EXPECT_FALSE(drive.Until("TestRocket", 0)) << "not yet in the hold";
+  box->SetPosition({0.3f, 3.1f});
+  drive.Wait(0.1f);
+  EXPECT_FALSE(box);
+  const Object* rocket = Scene::Current().Find("TestRocket");
+  const Object* spark = Scene::Current().Find("TestSpark");
+  ASSERT_TRUE(rocket && spark);
+  EXPECT_EQ(rocket->Position(), Vec2(0, 3));
+  EXPECT_NEAR(spark->Position().x, 0.3f, 0.05f);
 }
 
 TEST(Ninja, NobodyIsHurtByLandingAtTheStart) {

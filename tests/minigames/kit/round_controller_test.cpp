@@ -165,6 +165,13 @@ TEST_F(Round, AQuickGameShowsAllTopScorersPaysCoinsAndWritesNoPoints) {
   EXPECT_THAT(ShownWinners(), ElementsAre(Red, Yellow));
   EXPECT_EQ(RoundPoints(), Points{});
   EXPECT_FALSE(IsShown("JoystickRed"));
+  // Each winner leans its own way, and its name with it.
+  for (Seat winner : {Red, Yellow}) {
+    Object& shown = *RoundController::Current().WinObject[winner];
+    const Object& stage = shown.At("Stage");
+    EXPECT_NE(stage.Rotation(), 0);
+    EXPECT_FLOAT_EQ(shown.At("Plate").Rotation(), stage.Rotation());
+  }
 
   ASSERT_TRUE(drive.Until("EndGameQuick", 2.1f));
   EXPECT_THAT(Wallet::Coins(), testing::AllOf(testing::Ge(15), testing::Le(49)));

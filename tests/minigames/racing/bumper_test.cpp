@@ -159,6 +159,25 @@ TEST(BumperCar, WithOneHumanOutTheOfferComesThreeSecondsLaterWhileTheBotsPlayOn)
   EXPECT_TRUE(Cars().IsGameOver());
 }
 
+/// The pause between balls is measured by the clock, so that it neither drifts nor comes a frame late.
+TEST(BumperCar, BallsComeEveryTwoPointThreeSecondsFromTwoSecondsIn) {
+  for (std::string_view scene : {kCars, kLight}) {
+    Driver drive;
+    LoadRound(drive, scene, {.humans = 4});
+    std::vector<float> launches;
+    while (launches.size() < 4 && Time::SinceSceneStart() < 12) {
+      drive.Wait(Time::kFrame);
+      const BallFeed& feed = FeedOf(scene);
+      if (feed.timer.Elapsed() < Time::kFrame / 2) launches.push_back(Time::SinceSceneStart());
+    }
+    ASSERT_EQ(launches.size(), 4u) << scene;
+    const std::array expected{2.0f, 4.3f, 6.6f, 8.9f};
+    for (std::size_t ball = 0; ball < launches.size(); ++ball) {
+      EXPECT_NEAR(launches[ball], expected[ball], Time::kFrame / 2) << scene << ", ball " << ball + 1;
+    }
+  }
+}
+
 /// The ball count and the balls in play agree in every frame of a busy round, though the ring reuses its oldest copy.
 TEST(BumperCar, TheBallRingCoversFourLiveBallsAndThoseFadingInTheNets) {
   for (std::string_view scene : {kCars, kLight}) {

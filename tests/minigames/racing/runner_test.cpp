@@ -53,6 +53,22 @@ TEST(RunnerPlaces, FinishersWinTheDeadArePlacedByTheirOrderAndTheLastRunnerAfter
   }
 }
 
+TEST(RunnerPlaces, TheEndPanelOpensTwoSecondsAfterTheEndInAQuickGameAndInASeries) {
+  for (const MatchMode mode : {MatchMode::Quick, MatchMode::Tournament}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Driver drive;
+    StartRound(drive, "SampleScene", {.humans = 4, .bots = false, .mode = mode});
+    for (Seat seat : {Red, Blue, Green}) Game().AddNameLuser(seat);
+    drive.Wait(Time::kFrame);
+    ASSERT_TRUE(Game().IsGameOver());
+    const Object& panel = *Game().EndGame[mode == MatchMode::Quick ? 0 : 1];
+    drive.Wait(2 - 2 * Time::kFrame);
+    EXPECT_FALSE(panel.IsActive());
+    drive.Wait(2 * Time::kFrame);
+    EXPECT_TRUE(panel.IsActive());
+  }
+}
+
 TEST(RunnerFlips, TurnGravityOverAHumanHarderThanABotAndNotDuringABoost) {
   Driver drive;
   StartRound(drive, "SampleScene", {.humans = 1});

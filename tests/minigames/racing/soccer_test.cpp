@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/minigame/player_switcher.h"
+#include "core/minigame/props/paths.h"
 #include "core/session/achievement_gate.h"
+#include "engine/nav/path_agent.h"
 #include "minigames/racing/soccer/carried_ball.h"
 #include "minigames/racing/soccer/goalkeeper.h"
 #include "minigames/racing/soccer/loose_ball.h"
@@ -43,6 +45,50 @@ void GiveBall(Driver& drive, Seat seat) {
   }
   ASSERT_TRUE(Footballer(seat).SetBall());
   drive.Wait(Time::kFrame);
+}
+
+/// The beach's crabs stroll its shore and rest there, and never stray onto the pitch.
+TEST(Soccer, TheBeachsCrabsStrollAndRestAlongTheShore) {
+  Driver drive;
+  StartRound(drive, "Soccer2", {.humans = 4, .bots = false});
+  std::vector<Ref<Object>> crabs;
+  Scene::Current().FindIf([&](Object& object) {
+    if (object.Name() == "Crab") crabs.push_back(object);
+    return false;
+  });
+  ASSERT_EQ(crabs.size(), 2u);
+  std::vector<Vec2> start;
+  for (const Ref<Object>& crab : crabs) start.push_back(crab->Position());
+  std::vector<int> rests(crabs.size());
+  std::vector<bool> walking(crabs.size(), true);
+  for (float time = 0; time < 40; time += 0.1f) {
+    drive.Wait(0.1f);
+    for (std::size_t i = 0; i < crabs.size(); ++i) {
+      const Vec2 at = crabs[i]->Position();
+      ASSERT_LT(std::abs(at.y - start[i].y), 0.5f) << "along its shore";
+      const bool walks = crabs[i]->Require<PathAgent>().IsEnabled();
+      if (walking[i] && !walks) ++rests[i];
+      walking[i] = walks;
+    }
+  }
+  for (std::size_t i = 0; i < crabs.size(); ++i) {
+    EXPECT_GT(Distance(crabs[i]->Position(), start[i]), 0.3f) << i;
+    EXPECT_GE(rests[i], 1) << i;
+  }
+}
+
+/// The gull on the sand stays until a player comes near, then wheels over the sea for good.
+TEST(Soccer, TheBeachsGullTakesOffWhenAPlayerComesNear) {
+  Driver drive;
+  StartRound(drive, "Soccer2", {.humans = 4, .bots = false});
+  Object& gull = *Scene::Current().Find("Gull");
+  const Vec2 rest = gull.Position();
+  drive.Wait(2);
+  EXPECT_EQ(gull.Position(), rest);
+  PlayerOf(Seat::Red).Self().Require<Body>().Teleport(rest + Vec2(0.5f, -0.3f));
+  drive.Wait(2);
+  EXPECT_GT(gull.Position().y, rest.y + 1);
+  EXPECT_TRUE(gull.Require<MoveOnPathScript>().IsMove);
 }
 
 TEST(Soccer, AGoalHoldsEveryoneThenPutsThemBackWithANewBallAndPlaysOnAtTheWhistle) {

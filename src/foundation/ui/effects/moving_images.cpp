@@ -43,6 +43,12 @@ Blend BlendOf(ScrollingImage::Blend mode) {
   }
 }
 
+/// A colour in whole bytes a channel, halves to the even one.
+Pixel Bytes(Color color) {
+  const auto byte = [](float value) { return static_cast<std::uint8_t>(std::nearbyint(Clamp01(value) * 255)); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
 }  // namespace
 
 void ScrollingImage::OnCreated() {
@@ -61,23 +67,56 @@ void ScrollingImage::OnCreated() {
 
 void ScrollingImage::OnLateFrame() { pattern_->Offset = glm::fract(pattern_->Offset + Scroll * Time::UnscaledDelta()); }
 
-void WaveImage::Draw(Painter& painter) const {
+void WaveImage::OnLateFrame() {
+  constexpr float kSameSize = 1e-10f;  // squared units
   const Bounds rect = Self().Require<UiRect>().Local();
-  const Bounds box = GetPicture().Box();
-  if (rect.Size().x <= 0) return;
-  const float strips = std::max(std::ceil(rect.Size().x * Resolution / 100), 1.f);
-  const float phase = std::fmod(Time::UnscaledNow() / Period, 1);
-  const auto lift = [&](float x) { return Amplitude * std::sin(2 * kPi * (x / Wavelength - phase)); };
-  const auto strip = [strips](Bounds whole, int index) {
-    return Bounds{{Lerp(whole.min.x, whole.max.x, index / strips), whole.min.y},
-                  {Lerp(whole.min.x, whole.max.x, (index + 1) / strips), whole.max.y}};
+  const Vec2 change = rect.Size() - rect_.Size();
+  if (glm::dot(change, change) >= kSameSize) {
+    vertexList_.clear();
+    rect_ = rect;
+  }
+  if (vertexList_.empty()) Tessellate(rect_);
+  const Pixel color = Bytes(Tint);
+  for (Vertex& vertex : vertexList_) vertex.color = color;
+}
+
+void WaveImage::Tessellate(const Bounds& rect) {
+  const Vec2 size = rect.Size();
+  if (size.x <= 0 || size.y <= 0) return;
+  const Vec2 cell = Vec2(100) / glm::max(Resolution, Vec2(1e-3f));
+  const int columns = std::max(1, static_cast<int>(std::ceil(size.x / cell.x)));
+  const int rows = std::max(1, static_cast<int>(std::ceil(size.y / cell.y)));
+  const auto at = [&](int column, int row) {
+    const Vec2 t{static_cast<float>(column) / columns, static_cast<float>(row) / rows};
+    return Vertex{.position = rect.min + rect.Size() * t, .uv = t};
   };
-  for (int i = 0; i < strips; ++i) {
-    // Each strip is sheared to meet its neighbours.
-    const Bounds target = strip(rect, i);
+  vertexList_.reserve(6 * columns * rows);
+  for (int c = 0; c < columns; ++c) {
+    for (int r = 0; r < rows; ++r) {
+      const std::array quad{at(c, r), at(c, r + 1), at(c + 1, r + 1), at(c + 1, r)};
+      for (int corner : {0, 1, 2, 2, 3, 0}) vertexList_.push_back(quad[corner]);
+    }
+  }
+}
+
+void WaveImage::Draw(Painter& painter) const {
+  if (vertexList_.empty() || !GetPicture()) return;
+  const Bounds box = GetPicture().Box();
+  const float phase = std::fmod(Time::UnscaledNow() / Period, 1);
+  const float reach = std::max({std::abs(rect_.min.x), std::abs(rect_.max.x), 1e-3f});
+  const auto lift = [&](float x) {
+    return Amplitude * std::abs(x) / reach * std::sin(2 * kPi * (std::abs(x) / Wavelength - phase));
+  };
+  for (std::size_t cell = 0; cell + 5 < vertexList_.size(); cell += 6) {
+    // Corners 0 and 2 of a cell are its bottom left and top right. The ripple lifts each column of the grid as a whole,
+    // so that a cell is sheared to meet its neighbours.
+    const Vertex &low = vertexList_[cell], &high = vertexList_[cell + 2];
+    const Bounds target{low.position, high.position};
+    const Bounds source{box.min + box.Size() * low.uv, box.min + box.Size() * high.uv};
     const float slope = (lift(target.max.x) - lift(target.min.x)) / target.Size().x;
     const Affine shear{{1, slope}, {0, 1}, {0, lift(target.min.x) - slope * target.min.x}};
-    painter.DrawPart(GetPicture(), strip(box, i), painter.Placement() * shear, target, kWhite);
+    painter.DrawPart(GetPicture(), source, painter.Placement() * shear, target,
+                     Color::Bytes(low.color.r, low.color.g, low.color.b, low.color.a));
   }
 }
 

@@ -2,6 +2,7 @@
 
 // Pictures that liven up a screen. All move on unscaled time.
 
+#include "engine/render/bitmap.h"
 #include "engine/ui/image.h"
 
 namespace tumbrelin {
@@ -27,17 +28,36 @@ class ScrollingImage : public Component {
   Ref<TiledSprite> pattern_;
 };
 
-/// An image that ripples like a flag. Its picture is stretched over its rectangle.
+/// An image that ripples like a flag, still at its pivot and more the further from it. Its picture is stretched over
+/// its rectangle, which is cut once into a fine grid for the ripple to bend; later changes of colour only paint the
+/// grid again, and a change of size cuts it anew.
 class WaveImage : public Image {
  public:
-  float Resolution = 5;    ///< Strips to 100 pixels.
-  float Amplitude = 10;    // pixels
-  float Wavelength = 400;  // pixels
+  /// A corner of a cell, as drawn before the ripple bends it.
+  struct Vertex {
+    Vec2 position{0};  ///< In the rectangle's own space.
+    Pixel color;
+    Vec2 uv{0};  ///< 0 to 1 across the picture, from the bottom left.
+  };
+
+  Vec2 Resolution{5, 5};   ///< Cells to 100 units of edge, across and up.
+  float Amplitude = 10;    // units
+  float Wavelength = 400;  // units
   float Period = 1.6f;     // seconds
 
   using Image::Image;
 
+  /// Six corners a cell, two triangles; empty until the first frame.
+  const std::vector<Vertex>& Grid() const { return vertexList_; }
+
   void Draw(Painter& painter) const override;
+
+ private:
+  void OnLateFrame() override;
+  void Tessellate(const Bounds& rect);
+
+  Bounds rect_{Vec2(0), Vec2(0)};
+  std::vector<Vertex> vertexList_;
 };
 
 /// Sweeps a gleam across its object's `Image`, from the beginning whenever it is enabled.

@@ -26,6 +26,21 @@ class Underlines : public Drawable {
 
 std::size_t CountCharacters(std::string_view text) { return DecodeUtf8(text).size() - std::ranges::count(text, '\n'); }
 
+/// The word of `text` that holds its character `index`, newlines not counted.
+std::string WordAt(std::string_view text, std::size_t index) {
+  std::size_t at = 0;
+  for (std::size_t counted = 0; at < text.size(); ++at) {
+    const bool starts = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+    if (!starts || text[at] == '\n') continue;
+    if (counted++ == index) break;
+  }
+  const auto blank = [](char c) { return c == ' ' || c == '\n'; };
+  std::size_t first = at, last = at;
+  while (first > 0 && !blank(text[first - 1])) --first;
+  while (last < text.size() && !blank(text[last])) ++last;
+  return std::string(text.substr(first, last - first));
+}
+
 }  // namespace
 
 void TextHyperLink::OnAttached() { Self().Add<Underlines>(); }
@@ -56,6 +71,10 @@ void TextHyperLink::OnPointerUp(const Pointer& pointer, bool inside) {
       Log::Info("Opening: {}", anchor.address);
       return OpenLink(Link::PrivacyPolicy);
     }
+  }
+  // Elsewhere a tap only notes the word it fell on.
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    if (boxes[i].Contains(pointer.local)) return Log::Info("Clicked: {}", WordAt(plain_, i));
   }
 }
 

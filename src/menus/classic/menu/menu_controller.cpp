@@ -116,15 +116,15 @@ void MenuController::CustomScreenBack() {
 }
 
 void MenuController::LeaderScreen() {
-  Forward();
-  FirstCamera->SetActive(false);
-  Show(*LeaderCamera);
+  Leaders->OpenBoard();
+  // The background drifts at once, while the board waits for its button's sound.
+  NewBGpos = LeaderCamera->Require<PanelPlace>().Place;
+  BGpos();
 }
 
 void MenuController::LeaderScreenBack() {
-  Back();
+  Leaders->BackToMainMenu();
   Show(*FirstCamera);
-  LeaderCamera->SetActive(false);
 }
 
 // The grid, and the players and bots of a quick game or a tournament.

@@ -6,6 +6,7 @@
 #include "engine/base/color.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "foundation/tools/open_leader_board.h"
 
 namespace tumbrelin {
 
@@ -36,8 +37,9 @@ class MenuController : public Component {
   Ref<Object> BotsCam, TournamentPlayers;
   Ref<Object> AdventurePlayers, AdventureBotsCamera, AdventureMap;
   Ref<Object> AchiveCamera, CustomCamera;
-  /// The older leaderboard.
+  /// The older leaderboard, and what turns to it and back.
   Ref<Object> LeaderCamera;
+  Ref<OpenLeaderBoard> Leaders;
   Ref<Object> TutorialCanvas, NewSticker;
   Ref<Object> RandomCamera, RandomTanksCamera;
   Ref<Object> BigTournamentGamesCamera, BigTournamentCamera, VSTournamentCamera;

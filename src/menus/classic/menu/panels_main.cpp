@@ -18,12 +18,6 @@ namespace {
 
 constexpr float kCardPitch = 466, kCardWidth = 440;
 
-void Throb(Object& object) {
-  constexpr float kBeat = 0.9f;  // seconds
-  object.With<Animator>(Clip("Throb", kBeat).Looping().Scale("", Swing(0.92f, 1.12f, kBeat)));
-  object.With<ButtonAnimationSpeed>();
-}
-
 }  // namespace
 
 void AddMainPanel(const PanelBuild& build) {

@@ -18,7 +18,9 @@ Slider& AddVolume(Object& panel, std::string name, float y, std::string term, st
   Object& mark = AddImage(row, "Icon", {{-410, 0}, Vec2(100)}, icon).Self();
   none = AddImage(mark, "None", {.size = Vec2(110)}, "menu/slash").Self().SetActive(false);
   AddLabel(row, "Label", {{-230, 0}, {220, 80}}, std::move(term), {.size = 44, .align = Align::Left});
-  return AddSlider(row, "Slider", {{200, 0}, {560, 110}});
+  // Above 0, which would be minus infinity decibels: the quietest end is the mixer's silence.
+  constexpr float kQuietest = 0.0001f;
+  return AddSlider(row, "Slider", {{200, 0}, {560, 110}}, kQuietest);
 }
 
 /// A question with a yes and a no, over the settings.
@@ -143,6 +145,10 @@ void AddSidePanels(const PanelBuild& build) {
                                          &MenuController::LeaderScreenBack);
   AddOlderLeaderBoard(leaders.body);
   menu.LeaderCamera = *leaders.body.Parent();
+  OpenLeaderBoard& turn = menu.Self().Add<OpenLeaderBoard>();
+  turn.MainCamera = menu.FirstCamera;
+  turn.BoardCamera = menu.LeaderCamera;
+  menu.Leaders = turn;
   AddOptions(build);
   AddSocial(build);
   AddRate(build);

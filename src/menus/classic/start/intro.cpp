@@ -125,6 +125,7 @@ void Intro::PlayIntro() {
   if (std::exchange(counting_, true)) return;
   IntroPanel->SetActive(true);
   IntroAnim->Play();
+  FlagAnim->Play();
   LoadingText->SetActive(true);
   IntroManager::PlaySound("intro", kIntroVolume);
   StartRoutine(CountTo());

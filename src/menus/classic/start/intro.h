@@ -16,7 +16,7 @@ class Intro : public Component {
  public:
   float IntroDelay = 4;  // seconds that the intro lasts at least
   Ref<Object> LoadingText;
-  Ref<SimpleAnimation> IntroAnim;
+  Ref<SimpleAnimation> IntroAnim, FlagAnim;
   Ref<Object> IntroPanel, PolicyPanel, AdsRequestPanel;
   Ref<Slider> AgeSlider;
   Ref<Text> AgeText;

@@ -2,7 +2,9 @@
 
 #include "core/figure/figure_clips.h"
 #include "core/minigame/object_poller.h"
+#include "core/minigame/props/paths.h"
 #include "core/minigame/scrolling_water.h"
+#include "core/minigame/sprite_copies.h"
 #include "core/session/palette.h"
 #include "core/session/seat_corners.h"
 #include "minigames/aiming/fishing/fish.h"
@@ -32,6 +34,7 @@ constexpr float kHandHeight = 0.55f;
 constexpr float kBoatReach = 1.3f;  ///< Of the circle in which a fish counts as in the boat, round the hands.
 constexpr float kRodReach = 1.15f;
 constexpr float kFisherScale = 0.95f;
+constexpr Vec2 kSheenOffset{0.04f, -0.2f};  // units from a thing on the water to its sheen
 
 // The cast.
 constexpr float kFlightTime = 0.6f;  // seconds
@@ -257,6 +260,10 @@ Object& AddHook(Scene& scene, FishingPlayer& rod, Seat seat) {
   hook.AddChild("Touch").SetLayer(kHookTouchLayer).CircleTrigger(0.12f);
   SpriteRenderer& look = hook.AddChild("Look").SetUpright().Add<SpriteRenderer>("fishing/bobber");
   look.Paint = ColorOf(seat);
+  // The bobber's sheen on the water is placed anew each time it is cast.
+  ReflectionScript& sheen = look.Self().Add<ReflectionScript>();
+  sheen.IsFishing = true;
+  sheen.offset = kSheenOffset;
   hook.AddChild("Eye", {0, 0.12f});
   // clang-format off
   Particles& rings = hook.AddChild("Rings").SetOrder(Order::kItems - 4).Add<Particles>(ParticleStyle{
@@ -314,6 +321,8 @@ SeatPlayer& BuildRod(Scene& scene, Object& object, Seat seat) {
   Animate(look.At("Ripple"), Float);
   Object& hull = look.AddChild("Hull", {0, -kHandHeight}).SetOrder(Order::kActors + 2);
   hull.Add<SpriteRenderer>("fishing/hull").Paint = ColorOf(seat);
+  // The hull's sheen rocks with it.
+  hull.Add<ReflectionScript>().offset = kSheenOffset;
   Animate(hull, Float);
   rod.Hull = hull;
   Figure& fisher = AddSeatFigure(object, seat, {0, -kHandHeight - 0.05f}, kFisherScale);
@@ -389,6 +398,16 @@ void AddWater(Scene& scene) {
   // clang-format on
 }
 
+/// A dragonfly darts round the pond near where it started, and round again.
+void AddDragonflyLoop(Scene& scene, Object& dragonfly) {
+  constexpr Vec2 kLoop[] = {{0, 0}, {1.6f, 0.7f}, {2.4f, -0.4f}, {0.9f, -1.1f}, {-0.8f, -0.5f}};  // units
+  constexpr float kSpeed = 1.4f;                                                                  // units a second
+  MoveOnPath& flight = dragonfly.Add<MoveOnPath>();
+  flight.PathToFollow = AddPath(scene.Add("DragonflyPath", dragonfly.Position()), {std::begin(kLoop), std::end(kLoop)});
+  flight.speed = kSpeed;
+  flight.ReachDistance = 0.2f;
+}
+
 void AddPaths(Scene& scene) {
   // Open water: nothing stands in a fish's way, so a coarse grid that sees no collider at all will do.
   scene.Add("NavGrid").Add<NavGrid>(NavSettings{.area = kPond, .clearance = 0.3f, .cell = 0.5f, .layers = 0});
@@ -436,8 +455,18 @@ void BuildPond(Scene& scene) {
 
   AddWater(scene);
   AddScenery(scene, kBanks, Order::kGround + 4);
-  AddScenery(scene, kPads, Order::kItems + 20);
-  AddScenery(scene, kLife, Order::kCanopy);
+  Object& pads = AddScenery(scene, kPads, Order::kItems + 20);
+  // The reeds stand upside down in the water too, paler.
+  for (Object* prop : pads.Children()) {
+    if (prop->Name() != "reeds") continue;
+    WaterReflectableScript& mirror = prop->At("Moving").Add<WaterReflectableScript>();
+    mirror.localPosition = Vec2(0);
+    mirror.sprite = Picture("fishing/reeds_reflection");
+  }
+  Object& life = AddScenery(scene, kLife, Order::kCanopy);
+  for (Object* prop : life.Children()) {
+    if (prop->Name() == "dragonfly") AddDragonflyLoop(scene, *prop);
+  }
 }
 
 }  // namespace

@@ -22,15 +22,15 @@ void PieGameFoodsScript::OnTriggerEnter(const Contact& contact) {
 
 void PieGAmeFoodsSpwner::OnCreated() {
   WaitTimer = Random().Float(Min, Max);
+  SpawnTimer.Restart();
   CallAfter(kFirstDelay, &PieGAmeFoodsSpwner::SpawnFood);
 }
 
 void PieGAmeFoodsSpwner::OnFrame() {
-  SpawnTimer += Time::Delta();
-  if (WaitTimer > SpawnTimer) return;
+  if (!SpawnTimer.Reached(WaitTimer)) return;
   SpawnFood();
   WaitTimer = Random().Float(Min, Max);
-  SpawnTimer = 0;
+  SpawnTimer.Restart();
 }
 
 void PieGAmeFoodsSpwner::SpawnFood() {

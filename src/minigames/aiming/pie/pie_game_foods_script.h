@@ -2,6 +2,7 @@
 
 #include "core/minigame/object_poller.h"
 #include "engine/engine.h"
+#include "engine/time/stopwatch.h"
 
 namespace tumbrelin {
 
@@ -27,8 +28,9 @@ class PieGAmeFoodsSpwner : public Component {
  public:
   static constexpr float kFirstDelay = 0.1f;  // seconds
 
-  float Min{}, Max{};  // seconds between foods
-  float WaitTimer = 0, SpawnTimer = 0;
+  float Min{}, Max{};   // seconds between foods
+  float WaitTimer = 0;  // seconds
+  Stopwatch SpawnTimer;
 
   /// The foods it has handed out that are still rolling, for the bots to keep clear of.
   std::vector<Ref<Object>> Rolling() const;

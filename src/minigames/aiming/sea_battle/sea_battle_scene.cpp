@@ -3,6 +3,7 @@
 #include "core/minigame/props/paths.h"
 #include "core/minigame/props/shark_script.h"
 #include "core/minigame/scrolling_water.h"
+#include "core/minigame/sprite_copies.h"
 #include "core/session/palette.h"
 #include "minigames/aiming/sea_battle/cannon_ball_script.h"
 #include "minigames/aiming/sea_battle/sea_battle2_scene.h"
@@ -180,7 +181,12 @@ Builder Ship(Seat colour) {
         .With<Trail>(
             TrailStyle{.time = 1.2f, .width = 0.35f, .endWidth = 0.8f, .colors = {kWhite.WithAlpha(0.4f), kClear}});
     Object& look = ship.AddChild("Look");
-    look.AddChild("Hull").Add<SpriteRenderer>("sea_battle/ship").Paint = ColorOf(colour);
+    Object& hull = look.AddChild("Hull");
+    hull.Add<SpriteRenderer>("sea_battle/ship").Paint = ColorOf(colour);
+    // A pale sheen follows the hull on the sea, under its wake.
+    ActiveWaterReflection& sheen = hull.Add<ActiveWaterReflection>();
+    sheen.offset = {0.06f, -0.16f};
+    sheen.SortingLevel = Order::kDecals;
     look.AddChild("Sail", {0.05f, 0}).SetOrder(Order::kItems + 2).Sprite("sea_battle/sail");
     look.AddChild("Flag", {0.05f, 0}).SetOrder(Order::kItems + 3).Add<SpriteRenderer>("sea_battle/flag").Paint =
         ColorOf(colour);

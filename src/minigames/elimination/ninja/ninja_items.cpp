@@ -49,9 +49,8 @@ void NinjaGameItemScript::RemoveMushroom() {
 }
 
 void NinjaAmmoSpawner::OnFrame() {
-  HealthTimer += Time::Delta();
-  if (HealthTimer < kHealthPeriod) return;
-  HealthTimer = 0;
+  if (!HealthTimer.Reached(kHealthPeriod)) return;
+  HealthTimer.Restart();
   CallAfter(kHealthDelay, &NinjaAmmoSpawner::AddHealth);
 }
 

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/session/seat.h"
+#include "engine/time/stopwatch.h"
 #include "minigames/kit/arena.h"
 
 namespace tumbrelin {
@@ -55,7 +56,10 @@ class NinjaAmmoSpawner : public Component {
   std::span<const Ref<Object>> Items();
 
  private:
-  void OnStart() override { CallAfter(kFirstSpawn, &NinjaAmmoSpawner::FirstSpawn); }
+  void OnStart() override {
+    HealthTimer.Restart();
+    CallAfter(kFirstSpawn, &NinjaAmmoSpawner::FirstSpawn);
+  }
   void OnFrame() override;
 
   void FirstSpawn();
@@ -65,7 +69,7 @@ class NinjaAmmoSpawner : public Component {
 
   static constexpr float kFirstSpawn = 1.5f;  // seconds
 
-  float HealthTimer = 0;  // seconds
+  Stopwatch HealthTimer;
   int RocketCount_ = 0;
   float popped_at_ = -1;  // seconds since the scene started
   std::vector<Ref<Object>> items_;

@@ -10,6 +10,8 @@ namespace tumbrelin::NinjaLayers {
 inline constexpr PerSeat<int> kOfSeat{{24, 25, 26, 27}};
 /// The items on their spawn points, which only ninjas touch.
 inline constexpr int kItems = 28;
+/// The ships and the cargo in the sky, which touch only each other.
+inline constexpr int kSky = 29;
 
 inline LayerMask OthersOf(Seat seat) {
   LayerMask mask = 0;
@@ -23,6 +25,7 @@ inline void SetUp() {
   for (int layer : kOfSeat) Physics::SetLayersCollide(layer, layer, false);
   for (int layer = 0; layer < 32; ++layer) {
     Physics::SetLayersCollide(kItems, layer, std::ranges::count(kOfSeat, layer) > 0);
+    Physics::SetLayersCollide(kSky, layer, layer == kSky);
   }
 }
 

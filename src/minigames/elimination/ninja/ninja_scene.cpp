@@ -3,6 +3,7 @@
 #include "core/session/match.h"
 #include "core/session/palette.h"
 #include "core/widgets/widgets.h"
+#include "engine/render/particles.h"
 #include "minigames/elimination/ninja/ninja_game_controller.h"
 #include "minigames/elimination/ninja/ninja_items.h"
 #include "minigames/elimination/ninja/ninja_layers.h"
@@ -176,15 +177,50 @@ void BuildDojo(Scene& scene) {
   // clang-format on
 }
 
+// The sky behind the station: ships, and the cargo that they catch.
+constexpr float kShipHold = 0.55f;                           // units round a ship's middle, at its full size
+constexpr Vec2 kCargoSize{0.5f};                             // units
+constexpr float kCargoSpeed = 1.1f, kRocketSpeed = 6;        // units a second
+constexpr float kCargoLife = 26, kRocketLife = 2.5f;         // seconds
+constexpr float kLeastCargoWait = 3.5f, kMostCargoWait = 7;  // seconds
+
+void Rocket(Object& rocket) {
+  rocket.SetName("Rocket").SetOrder(Order::kBackdrop + 3).Sprite("ninja/rocket").SetScale(0.6f).SetRotation(90);
+  rocket.Add<CargoDrift>().Speed = kRocketSpeed;
+  rocket.DestroyAfter(kRocketLife);
+}
+
+void Spark(Object& spark) {
+  spark.SetName("Spark").SetOrder(Order::kBackdrop + 3).DestroyAfter(1);
+  spark.Add<Particles>(ParticleStyle{.picture = "fx/spark",
+                                     .colors = {kWhite, Theme::kGold},
+                                     .burst = 12,
+                                     .life = {0.3f, 0.6f},
+                                     .speed = {1.5f, 3.5f},
+                                     .spread = 360,
+                                     .size = {0.2f, 0.4f},
+                                     .drag = 3});
+}
+
 Builder Ship(std::string_view picture, std::vector<Vec2> guns) {
   return [=](Object& ship) {
     ship.SetName("SpaceShip").SetOrder(Order::kBackdrop + 3).Sprite(picture);
+    ship.SetLayer(NinjaLayers::kSky).With<Body>(BodySettings{.type = BodyType::Kinematic}).CircleTrigger(kShipHold);
+    ChildScript& hold = ship.Add<ChildScript>();
+    hold.RocketPrefabPrefab = Rocket;
+    hold.SparkPrefab = Spark;
     SpaceShipScript& script = ship.Add<SpaceShipScript>();
     script.ShootTransform = guns;
     script.BulletPrefab = [](Object& bolt) {
       bolt.SetName("Laser").SetOrder(Order::kBackdrop + 2).Sprite("ninja/laser").With<LaserBulletScript>();
     };
   };
+}
+
+void Cargo(Object& box) {
+  box.SetName("Cargo").SetTag(NinjaTags::kBox).SetLayer(NinjaLayers::kSky).SetOrder(Order::kBackdrop + 2);
+  box.Sprite("ninja/crate").With<Body>(BodySettings{.gravityScale = 0}).BoxTrigger(kCargoSize);
+  box.Add<CargoDrift>().Speed = kCargoSpeed;
 }
 
 void BuildStation(Scene& scene) {
@@ -199,6 +235,12 @@ void BuildStation(Scene& scene) {
   SpaceShipSpawner& ships = scene.Add("SpaceShipSpawner").Add<SpaceShipSpawner>();
   ships.SpaceShipPrefab = {Ship("ninja/ship1", {{0.8f, -0.15f}}), Ship("ninja/ship2", {{0.6f, 0.3f}, {0.6f, -0.3f}})};
   ships.SpawnPoints = {{{-13, 1.5f}, 0}, {{-13, 3.2f}, 5}, {{13, 2.4f}, 180}, {{13, 0.4f}, 175}};
+  SpaceShipSpawner& cargo = scene.Add("CargoSpawner").Add<SpaceShipSpawner>();
+  cargo.SpaceShipPrefab = {Cargo};
+  cargo.LeastWait = kLeastCargoWait;
+  cargo.MostWait = kMostCargoWait;
+  cargo.Life = kCargoLife;
+  cargo.SpawnPoints = {{{-12.5f, 2.9f}, -4}, {{12.5f, 1.9f}, 183}, {{12.5f, 0.9f}, 178}};
   AddScenery(scene, kStationDeck, Order::kBackdrop + 4);
 }
 

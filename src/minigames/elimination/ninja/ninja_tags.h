@@ -15,5 +15,7 @@ inline constexpr std::string_view kFinish3 = "Finish3";
 inline constexpr std::string_view kChikken = "Chikken";
 /// A heart or a bundle of shuriken to pick up.
 inline constexpr std::string_view kItem = "Item";
+/// Cargo drifting in the sky behind the station, which a ship that meets it shoots up.
+inline constexpr std::string_view kBox = "Box";
 
 }  // namespace tumbrelin::NinjaTags

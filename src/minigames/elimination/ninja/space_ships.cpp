@@ -1,20 +1,29 @@
 #include "minigames/elimination/ninja/space_ships.h"
 
+#include "minigames/elimination/ninja/ninja_tags.h"
+
 namespace tumbrelin {
 namespace {
 
 constexpr float kShotPeriod = 0.4f;  // seconds
-constexpr float kShipLife = 6, kBoltLife = 2;
+constexpr float kBoltLife = 2;
 
 }  // namespace
 
 void SpaceShipSpawner::OnFrame() {
-  SpawnTimer += Time::Delta();
-  if (SpawnTimer < NeedTime || SpaceShipPrefab.empty() || SpawnPoints.empty()) return;
-  SpawnTimer = 0;
-  NeedTime = RandomLook().Float(1.5f, 4);
+  if (!SpawnTimer.Reached(NeedTime) || SpaceShipPrefab.empty() || SpawnPoints.empty()) return;
+  SpawnTimer.Restart();
+  NeedTime = RandomLook().Float(LeastWait, MostWait);
   const auto [place, degrees] = RandomLook().Pick(SpawnPoints);
-  Scene::Current().Spawn(RandomLook().Pick(SpaceShipPrefab), place, degrees).DestroyAfter(kShipLife);
+  Scene::Current().Spawn(RandomLook().Pick(SpaceShipPrefab), place, degrees).DestroyAfter(Life);
+}
+
+void ChildScript::OnTriggerEnter(const Contact& contact) {
+  Object& box = *contact.other;
+  if (!box.HasTag(NinjaTags::kBox)) return;
+  Scene::Current().Spawn(RocketPrefabPrefab, Self().Position());
+  Scene::Current().Spawn(SparkPrefab, box.Position(), box.Rotation());
+  box.Destroy();
 }
 
 void SpaceShipScript::OnStart() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/time/stopwatch.h"
 
 namespace tumbrelin {
 
@@ -10,12 +11,18 @@ class SpaceShipSpawner : public Component {
   std::vector<Builder> SpaceShipPrefab;
   /// Where they appear, and the way each faces.
   std::vector<std::pair<Vec2, float>> SpawnPoints;
+  float LeastWait = 1.5f, MostWait = 4;  // seconds from one to the next
+  float Life = 6;                        // seconds that each is seen
 
  private:
-  void OnStart() override { NeedTime = RandomLook().Float(1.5f, 4); }
+  void OnStart() override {
+    SpawnTimer.Restart();
+    NeedTime = RandomLook().Float(LeastWait, MostWait);
+  }
   void OnFrame() override;
 
-  float SpawnTimer = 0, NeedTime = 0;  // seconds
+  Stopwatch SpawnTimer;
+  float NeedTime = 0;  // seconds
 };
 
 /// A ship that flies along its right axis, of a random size and speed, and shoots now and then.
@@ -31,6 +38,24 @@ class SpaceShipScript : public Component {
   float Speed = 10;  // units a second
   float ShootTime = 0;
   bool IsShooting = false;
+};
+
+/// A ship's catch: cargo that drifts into it bursts in a spark, and a rocket leaves from where the ship is.
+class ChildScript : public Component {
+ public:
+  Builder RocketPrefabPrefab, SparkPrefab;
+
+ private:
+  void OnTriggerEnter(const Contact& contact) override;
+};
+
+/// Drifts along its right axis.
+class CargoDrift : public Component {
+ public:
+  float Speed = 0;  // units a second
+
+ private:
+  void OnFrame() override { Self().Move(Self().Right() * Speed * Time::Delta()); }
 };
 
 /// A laser bolt that streaks along its right axis.

@@ -3,20 +3,16 @@
 #include "minigames/elimination/rocket/ammo_script.h"
 
 namespace tumbrelin {
-namespace {
 
-// A period that runs out in a frame counts as over in it, whatever the rounding of the time added so far.
-constexpr float kSlack = Time::kFrame / 2;
-
-}  // namespace
-
-void AmmoSpawner::OnStart() { CallAfter(kFirstSpawn, &AmmoSpawner::FirstSpawn); }
+void AmmoSpawner::OnStart() {
+  HealthTimer.Restart();
+  CallAfter(kFirstSpawn, &AmmoSpawner::FirstSpawn);
+}
 
 void AmmoSpawner::OnFrame() {
-  HealthTimer += Time::Delta();
-  if (HealthTimer < kHealthPeriod - kSlack) return;
+  if (!HealthTimer.Reached(kHealthPeriod)) return;
   CallAfter(kHealthDelay, &AmmoSpawner::AddHealth);
-  HealthTimer = 0;
+  HealthTimer.Restart();
 }
 
 void AmmoSpawner::FirstSpawn() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/stopwatch.h"
 #include "minigames/kit/arena.h"
 
 namespace tumbrelin {
@@ -25,7 +26,7 @@ class AmmoSpawner : public Component {
   int HealthCount = 8;
 
   int RocketCount = 0;
-  float HealthTimer = 0;
+  Stopwatch HealthTimer;
   int AddName = 0;  ///< The point of the pick-up that is going.
 
   void FirstSpawn();

@@ -12,14 +12,13 @@ constexpr float kBlink = 0.25f;  // seconds on, off, on and off
 }  // namespace
 
 void BallFeed::Run(Component& owner) {
-  timer += Time::Delta();
-  if (timer < Interval || BallCount >= MostBalls) return;
+  if (!timer.Reached(Interval) || BallCount >= MostBalls) return;
   RandomPosition = Random().Int(0, static_cast<int>(BallTransform.size()) - 1);
   const Object& launcher = *BallTransform[RandomPosition];
   // Never a ball still in play: that one would vanish and still be counted.
   ObjectPoller::Instance().SpawnUnused(BumperTags::kBall, launcher.Position(), launcher.Rotation());
   Effects::Poof(launcher.Position(), kWhite, 0.5f);
-  timer = 0;
+  timer.Restart();
   ++BallCount;
   if (RandomPosition >= static_cast<int>(IronLight.size())) return;
   const Ref<Object> light = IronLight[RandomPosition];

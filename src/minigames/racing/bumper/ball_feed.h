@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/time/stopwatch.h"
 
 namespace tumbrelin {
 
@@ -14,11 +15,14 @@ struct BallFeed {
   int MostBalls = 0;                       ///< In play at once.
   std::vector<Ref<Object>> BallTransform;  ///< The launchers; a ball leaves along a launcher's up direction.
   std::vector<Ref<Object>> IronLight;      ///< One lamp a launcher, in the same order.
-  float timer = 0;                         // seconds since the last ball; set it for the first
+  float FirstBall = 0;                     // seconds already counted towards the first ball when play begins
+  Stopwatch timer;                         ///< Since the last ball.
   int BallCount = 0;                       ///< Launched and not yet in a goal.
   int RandomPosition = -1;                 ///< The launcher used last.
 
-  /// Counts a frame of play, and launches a ball when it is time.
+  /// Play has begun: the first ball comes `Interval` - `FirstBall` seconds from now.
+  void Start() { timer.Restart(FirstBall); }
+  /// Launches a ball when it is time.
   void Run(Component& owner);
   /// A ball has gone into a goal.
   void BallResume() { BallCount = std::max(BallCount - 1, 0); }

@@ -18,6 +18,7 @@ class BumperCarGameController : public LastStandingController {
 
  private:
   void OnSeated() override;
+  void OnPlayStarted() override { Arena.Feed.Start(); }
   void OnFrame() override;
   void Eliminate(Seat seat);
 

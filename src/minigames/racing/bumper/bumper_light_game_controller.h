@@ -25,6 +25,7 @@ class BumperLightGameController : public RoundController {
 
  private:
   void OnSeated() override;
+  void OnPlayStarted() override { Arena.Feed.Start(); }
   void OnFrame() override;
   void ShowScore(Seat seat, int change, Vec2 at);
 

@@ -194,7 +194,7 @@ void AddGoal(Scene& scene, Seat seat, BumperArena& arena) {
 void AddLaunchers(Scene& scene, BallFeed& feed, float firstBall) {
   feed.Interval = kBallInterval;
   feed.MostBalls = kMostBalls;
-  feed.timer = firstBall;
+  feed.FirstBall = firstBall;
   for (const Vec2& corner : kCorners) {
     const Vec2 out = Normalized(corner), along{-out.y, out.x};
     const Vec2 mid = corner * (kHalfSide - kCorner / 2) - out * kLauncherInset;

@@ -13,6 +13,9 @@ class RunGameController : public FinishingOrderController {
  public:
   static constexpr float kCameraDelay = 0.5f;  ///< Seconds from the start of play until the camera moves.
   static constexpr float kFirstLayerSpeed = 3.5f, kLayerSpeedStep = 0.5f;  // units a second
+  static constexpr float kSeriesPanel = 2;  ///< Seconds from game over to a series' end panel, as in a quick game.
+
+  RunGameController() { SeriesPanelDelay = kSeriesPanel; }
 
   float Movespeed = 0;  ///< Of the camera, in units a second.
   float EndPos = 0;     ///< The camera's x at the end of its scroll.

@@ -1,6 +1,9 @@
 #include "minigames/racing/soccer/soccer_scene.h"
 
+#include "core/minigame/props/crab_script.h"
+#include "core/minigame/props/paths.h"
 #include "core/minigame/scrolling_water.h"
+#include "engine/nav/nav_grid.h"
 #include "minigames/kit/round_kit.h"
 #include "minigames/kit/scenery.h"
 #include "minigames/kit/team_scoreboard.h"
@@ -271,7 +274,6 @@ constexpr Prop kShore[] = {
     {"soccer/towel", {-5.2f, 3.55f}, Still, false, 0.8f},
     {"soccer/shell", {-3.1f, 3.55f}},
     {"soccer/starfish", {3.3f, 3.6f}, Spin},
-    {"soccer/crab", {5.6f, 3.45f}, Swim},
     {"soccer/towel", {9.6f, 3.2f}, Still, true},
     {"soccer/umbrella", {-6.4f, 3.35f}, Sway},
     {"soccer/umbrella", {9.9f, 2.9f}, Sway, true},
@@ -281,7 +283,6 @@ constexpr Prop kShore[] = {
     {"soccer/sandcastle", {-9.7f, -0.9f}},
     {"soccer/palm", {8.9f, 1.75f}, Sway, true},
     {"soccer/starfish", {5.9f, -4.55f}, Spin},
-    {"soccer/crab", {-4.2f, -4.5f}, Swim},
     {"soccer/shell", {-1.9f, -4.6f}, Still, true},
     {"soccer/sandcastle", {2.6f, -4.55f}, Still, true},
     {"soccer/towel", {10.1f, -4.9f}},
@@ -295,6 +296,43 @@ constexpr Prop kCornerFlags[] = {
     {"soccer/flag_corner", {7.25f, -3.45f}, Sway, true},
 };
 
+// Life on the shore: crabs that stroll along it and rest, and a gull on the sand that takes off when a player comes
+// near, to wheel over the sea. Units.
+constexpr Bounds kShoreArea{{-11.5f, -5.4f}, {11.5f, 4.4f}};
+constexpr Vec2 kCrabStrolls[][3] = {{{5.6f, 3.45f}, {7.6f, 3.3f}, {4.3f, 3.6f}},
+                                    {{-4.2f, -4.5f}, {-6.4f, -4.65f}, {-2.6f, -4.55f}}};
+constexpr float kScuttle = 0.24f, kNibble = 0.5f;  // seconds
+constexpr Vec2 kGullRest{-6.2f, 1.95f};
+constexpr float kGullStartle = 1.7f;  // units from the gull
+constexpr float kGullSpeed = 3.2f;    // units a second
+constexpr Vec2 kGullFlight[] = {{-4.6f, 3.9f}, {-1, 5.1f}, {4.5f, 5.3f}, {9, 4.6f},
+                                {5, 4.1f},     {-3, 4.7f}, {-8.5f, 4.3f}};
+
+void AddCrab(Scene& scene, std::span<const Vec2> stroll) {
+  Object& crab = scene.Add("Crab", stroll.front()).SetOrder(Order::kGround + 2);
+  Object& look = crab.AddChild("Look").Sprite("soccer/crab");
+  Animator& anim = look.Add<Animator>();
+  anim.Add(Clip("CrabStillAnim", kNibble));
+  anim.Add(Clip("CrabMovingAnimation", kScuttle).Looping().Rotation("", Swing(-7, 7, kScuttle)));
+  anim.Add(Clip("CrabEatingAnimation", kNibble).Looping().ScaleY("", Swing(0.88f, 1.04f, kNibble)));
+  // A crab walks sideways, and never turns.
+  crab.Add<PathAgent>().TurnSpeed = 0;
+  CrabScript& script = crab.Add<CrabScript>();
+  script.Anim = anim;
+  std::vector<Vec2> points;
+  for (const Vec2& point : stroll) points.push_back(point - stroll.front());
+  script.Path = AddPath(scene.Add("CrabPath", stroll.front()), points).Self();
+}
+
+void AddGull(Scene& scene) {
+  Object& gull = scene.Add("Gull", kGullRest).SetOrder(Order::kCanopy).Sprite("soccer/gull").SetScale(0.8f);
+  MoveOnPathScript& flight = gull.Add<MoveOnPathScript>();
+  flight.PathToFollow = AddPath(scene.Add("GullPath"), {std::begin(kGullFlight), std::end(kGullFlight)});
+  flight.speed = kGullSpeed;
+  flight.ReachDistance = 0.3f;
+  scene.Add("GullTrigger", kGullRest).SetLayer(kPlayers).CircleTrigger(kGullStartle).Add<HazardTrigger>().MS = flight;
+}
+
 void BuildStadium(Scene& scene) {
   SoccerGameController& controller = BuildMatch(scene, kStadium);
   scene.Add("Stands").SetOrder(Order::kBackdrop).With<TiledSprite>("soccer/stands");
@@ -307,11 +345,19 @@ void BuildBeach(Scene& scene) {
   BuildMatch(scene, kBeach);
   scene.Add("Sand").SetOrder(Order::kBackdrop).With<TiledSprite>("soccer/sand");
   scene.Add("Pitch", {0, kMiddleY}).Sprite("soccer/beach_pitch", Order::kGround);
-  scene.Add("Sea", {0, 5.5f})
-      .SetOrder(Order::kBackdrop + 1)
-      .With<TiledSprite>("soccer/sea", Vec2(26, 3.2f))
-      .With<Water2DScript>(Vec2(0.03f, 0));
+  // The sea and the foam at its foot drift as one.
+  constexpr Vec2 kSeaDrift{0.03f, 0};  // tiles a second
+  TiledSprite& sea =
+      scene.Add("Sea", {0, 5.5f}).SetOrder(Order::kBackdrop + 1).Add<TiledSprite>("soccer/sea", Vec2(26, 3.2f));
+  TiledSprite& surf =
+      scene.Add("Surf", {0, 4.05f}).SetOrder(Order::kBackdrop + 2).Add<TiledSprite>("soccer/surf", Vec2(26, 0.56f));
+  ScrollingUVs_Layers& tide = scene.Add("Tide").Add<ScrollingUVs_Layers>();
+  tide.uvAnimationRate = kSeaDrift;
+  tide.Layers = {sea, surf};
   AddScenery(scene, kShore, Order::kGround + 1);
+  scene.Add("ShoreGrid").Add<NavGrid>(NavSettings{.area = kShoreArea, .clearance = 0.2f, .cell = 0.5f, .layers = 0});
+  for (const auto& stroll : kCrabStrolls) AddCrab(scene, stroll);
+  AddGull(scene);
 }
 
 }  // namespace

@@ -28,13 +28,13 @@ void SpawnMoney::ActivateObject() {
 
 void MoneySpawner::OnStart() {
   Points = SpawnPoints;
+  SpawnTimer.Restart();
   SpawnBox();
 }
 
 void MoneySpawner::OnFrame() {
-  SpawnTimer += Time::Delta();
-  if (SpawnTimer < kEvery || SpawnCount_ >= kMostBoxes) return;
-  SpawnTimer = 0;
+  if (!SpawnTimer.Reached(kEvery) || SpawnCount_ >= kMostBoxes) return;
+  SpawnTimer.Restart();
   SpawnBox();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/minigame/bots/game_object_sens.h"
+#include "engine/time/stopwatch.h"
 #include "minigames/timed/chicken/chikken_creator.h"
 
 namespace tumbrelin {
@@ -41,7 +42,7 @@ class MoneySpawner : public Component {
   std::vector<Ref<Object>> Points;
   std::string PointName;
   int SpawnCount_ = 0;
-  float SpawnTimer = 0;
+  Stopwatch SpawnTimer;
 };
 
 /// A home of the street scores as the chicken yard's do, without the chicks.
