@@ -112,7 +112,10 @@ TEST(PaintRounds, BotsWinInTurnAndAHumanWhoLeadsTheTargetsCanBeatThem) {
     ASSERT_TRUE(drive.Until("GameOverPanel", 62));
     for (Seat winner : ShownWinners()) ++wins[winner];
   }
-  for (Seat bot : {Blue, Green, Yellow}) EXPECT_GT(wins[bot], 1) << NameOf(bot);
+  // No gun has the better of the others: tracks that always went one way let the balls of two guns slip through to
+  // the stars behind more easily.
+  for (Seat bot : {Blue, Green, Yellow})
+    EXPECT_THAT(wins[bot], testing::AllOf(testing::Ge(2), testing::Le(10))) << NameOf(bot);
   EXPECT_EQ(wins[Red], 0) << "an idle human";
 
   // The bots lead the targets, but not perfectly, and take a moment between shots: a human who leads them well can win.

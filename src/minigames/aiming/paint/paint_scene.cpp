@@ -160,13 +160,16 @@ void BuildGallery(Scene& scene) {
   ObjectPoller& pool = scene.Add("ObjectPooler").Add<ObjectPoller>();
   for (Seat seat : kSeats) pool.pools.push_back({"Ball" + NameOf(seat), Ball(seat), kBallsInFlight});
 
-  for (const Track& track : kTracks) {
+  for (Track track : kTracks) {
     scene.Add("Rail", {0, track.y - 0.55f})
         .SetOrder(Order::kGround + 2)
         .With<TiledSprite>("paint/rail", Vec2(30, 0.3f));
     // A track that goes round starts at a place of its own in each round, so that no gun's line meets the same run
-    // of targets and boxes in every round.
+    // of targets and boxes in every round, and goes round either way. A ball that crosses a track the way its riders
+    // go slips between them more easily than one that crosses it against them: with the tracks always going the same
+    // way, the guns that fire along the nearest track's riders hit more of the stars behind it.
     const float shift = track.turns ? 0 : Random().Float(0, 2 * kTrackReach);
+    if (!track.turns && Random().Chance(0.5f)) track.speed = -track.speed;
     for (std::size_t i = 0; i < track.row.size(); ++i) {
       if (track.row[i] == ' ') continue;
       float x = -kTrackReach + kPlaceApart * static_cast<float>(i) + shift;
