@@ -82,10 +82,9 @@ void PlayerScript::BotFlip() {
 
 float PlayerScript::SecondsToLive(float scale) const {
   const QueryFilter solid{.layers = kAllLayers & ~MaskOf(kTank, kUnseen), .triggers = true, .ignore = rb.Get()};
-  std::vector<Collider*> found;
   const auto meets = [&](Vec2 at, float radius, auto&& counts) {
-    Physics::OverlapCircle(at, radius, solid, found);
-    return std::ranges::any_of(found, [&](const Collider* collider) { return counts(collider->Self()); });
+    Physics::OverlapCircle(at, radius, solid, foreseen_);
+    return std::ranges::any_of(foreseen_, [&](const Collider* collider) { return counts(collider->Self()); });
   };
   const auto deadly = [](const Object& object) { return object.HasTag(kFinish) || object.HasTag(kTrack1); };
   // A little inside its outline, so that the surface it runs on does not count as met.
@@ -107,17 +106,15 @@ float PlayerScript::SecondsToLive(float scale) const {
   return Foresight;
 }
 
-bool PlayerScript::FlipIsNoWorse() const {
-  const float flipped = NumCount == 0 ? -kBotGravity : kBotGravity;
-  return SecondsToLive(flipped) >= SecondsToLive(MyGravety);
-}
+float PlayerScript::TurnedOver() const { return NumCount == 0 ? -kBotGravity : kBotGravity; }
+
+bool PlayerScript::FlipIsNoWorse() const { return SecondsToLive(TurnedOver()) >= SecondsToLive(MyGravety); }
 
 void PlayerScript::Foresee() {
   if (IsSpeedUp) return;
   const float runningOn = SecondsToLive(MyGravety);
   if (runningOn >= Foresight) return;
-  const float flipped = NumCount == 0 ? -kBotGravity : kBotGravity;
-  if (SecondsToLive(flipped) <= runningOn) return;
+  if (SecondsToLive(TurnedOver()) <= runningOn) return;
   AiPlayerJump();
   IsJump = true;
 }

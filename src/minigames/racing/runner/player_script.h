@@ -59,6 +59,8 @@ class PlayerScript : public SeatPlayer {
   /// Seconds until it meets something deadly, or a wall that holds it back, up to `Foresight`: running on from where it
   /// is with its gravity at `scale`.
   float SecondsToLive(float scale) const;
+  /// A bot's gravity scale once it has turned over.
+  float TurnedOver() const;
   /// Whether turning over now keeps it alive at least as long as running on.
   bool FlipIsNoWorse() const;
   /// Turns over when running on meets something deadly sooner than turning over would.
@@ -72,6 +74,7 @@ class PlayerScript : public SeatPlayer {
   float timer = 0;
   bool out_ = false;
   Timer jump_off_;
+  mutable std::vector<Collider*> foreseen_;  ///< What its foresight met last, keeping its room.
 };
 
 }  // namespace tumbrelin
