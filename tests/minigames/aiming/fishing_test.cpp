@@ -113,10 +113,13 @@ TEST(FishingRod, AimKeepsToItsSideEvenWhenTheStickPointsBehind) {
 
 TEST(FishingRod, AHookBroughtHomeInMidFlightLetsItsRodCastAgain) {
   {
-    // Red casts hard, straight up past Yellow's boat, which sends the hook home before its flight is over.
+    // Red casts hard, straight up past Yellow's boat, brought nearer above it, which sends the hook home before its
+    // flight is over.
     Driver drive;
     StartQuiet(drive);
     FishingPlayer& red = Rod(Red);
+    Rod(Yellow).Self().SetPosition(red.Self().Position() + Vec2(0, 2.9f));
+    drive.Wait(Time::kFrame);
     CastRed(drive, {0.3f, -0.95f}, 60);
     for (int frame = 0; frame < 20 && red.isShoot; ++frame) drive.Wait(Time::kFrame);
     EXPECT_FALSE(red.isShoot) << "home within a third of a second";
@@ -287,6 +290,32 @@ void FishAsRed(Driver& drive) {
 
 TEST(FishingRounds, BotsWinInTurnAndAHumanWhoCastsAtTheFishWinsSome) {
   ExpectFairRounds("FishingGame", 62, [](Driver& drive, std::uint64_t) { FishAsRed(drive); });
+}
+
+TEST(FishingPond, EveryRodIsAsNearToWhereTheFishSwimComeAndGoAsEveryOther) {
+  // With a boat beside the pads where fish came in, and the bottom rods nearer the middle of the water than the top
+  // ones, one seat caught most of the fish.
+  Driver drive;
+  StartQuiet(drive);
+  const FishSpawner& spawner = *Scene::Current().FindComponent<FishSpawner>();
+  const auto nearest = [](Vec2 from, const std::vector<Vec2>& places) {
+    float best = 1e9f;
+    for (Vec2 place : places) best = std::min(best, Distance(from, place));
+    return best;
+  };
+  const auto mean = [](Vec2 from, const std::vector<Vec2>& places) {
+    float sum = 0;
+    for (Vec2 place : places) sum += Distance(from, place);
+    return sum / static_cast<float>(places.size());
+  };
+  const Vec2 red = Rod(Red).Self().Position();
+  for (Seat seat : {Blue, Green, Yellow}) {
+    const Vec2 rod = Rod(seat).Self().Position();
+    EXPECT_NEAR(nearest(rod, spawner.FPoints), nearest(red, spawner.FPoints), 0.1f) << NameOf(seat) << ": coming in";
+    EXPECT_NEAR(nearest(rod, spawner.EndPosition), nearest(red, spawner.EndPosition), 0.1f) << NameOf(seat);
+    EXPECT_NEAR(mean(rod, spawner.StartTransform), mean(red, spawner.StartTransform), 0.1f)
+        << NameOf(seat) << ": swimming";
+  }
 }
 
 }  // namespace

@@ -192,5 +192,22 @@ TEST(Cannon, BotsWinInTurnAndAHumanWithAnEyeForItOutlastsThemSometimes) {
   ExpectFairRounds("CannonGame", kLongest, [&](Driver& drive, std::uint64_t seed) { AimAsRed(drive, kLongest, seed); });
 }
 
+TEST(Cannon, TheSeatAcrossFromAnIdleHumanIsNotTheFirstBotOutMoreThanTheOthers) {
+  // Bots that fired at whatever their line met first shot mostly at their two nearest foes, so that the seat across
+  // from an idle human took the shots of both other bots, and was the first bot out in most rounds.
+  PerSeat<int> firstOut{};
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    Driver drive({.seed = seed});
+    StartRound(drive, "CannonGame");
+    ASSERT_TRUE(drive.Until("GameOverPanel", 240)) << "seed " << seed;
+    for (Seat out : Controller().Names()) {
+      if (out == Red) continue;
+      ++firstOut[out];
+      break;
+    }
+  }
+  for (Seat bot : {Blue, Green, Yellow}) EXPECT_LE(firstOut[bot], 10) << NameOf(bot);
+}
+
 }  // namespace
 }  // namespace tumbrelin

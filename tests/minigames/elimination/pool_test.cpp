@@ -165,6 +165,15 @@ TEST(Pool, OnceTheRoundIsOverSpikesHurtNobody) {
   EXPECT_EQ(Float(Red).Hearts(), 5);
 }
 
+TEST(Pool, RoundsWhereAnIdleHumanEndsUpInACornerStillEnd) {
+  // In these a bot pressed the idle float against the walls, or stood still beside it, for good.
+  for (std::uint64_t seed : {35, 60}) {
+    Driver drive({.seed = seed});
+    LoadRound(drive, "PoolGame", {.mode = MatchMode::Tournament});
+    EXPECT_TRUE(drive.Until("GameOverPanel", 240)) << "seed " << seed;
+  }
+}
+
 /// A human who keeps clear: away from spikes that are up and from floats that come near, and back to the middle.
 void DodgeAsRed(Driver& drive, float seconds, std::uint64_t seed) {
   constexpr float kStep = 0.05f, kWary = 2.2f;  // seconds, units

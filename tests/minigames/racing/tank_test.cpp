@@ -418,5 +418,23 @@ TEST(TankBot, HuntsScoresAndCaptures) {
   EXPECT_TRUE(PlayToGameOver(drive, 600));
 }
 
+TEST(TankBattle, WhereOneSeatHadTheBetterOfItAnIdleHumanLosesAndEveryBotWinsSome) {
+  // Roaming bots drove into the guns' reach one after another while an idle tank outlasted them at its start; and a
+  // bot that no one hunted could win by keeping out of the way.
+  for (const char* scene : {"TankMap5", "TankMap9", "TankMap12"}) {
+    PerSeat<int> wins{};
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+      Driver drive({.seed = seed});
+      LoadRound(drive, scene, {.mode = MatchMode::Tournament});
+      ASSERT_TRUE(drive.Until("GameOverPanel", 240)) << scene << " seed " << seed;
+      for (Seat winner : ShownWinners()) ++wins[winner];
+    }
+    EXPECT_LE(wins[Seat::Red], 2) << scene << ": an idle human";
+    for (Seat bot : {Seat::Blue, Seat::Green, Seat::Yellow}) {
+      EXPECT_THAT(wins[bot], testing::AllOf(testing::Ge(2), testing::Le(10))) << scene << " " << NameOf(bot);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tumbrelin

@@ -28,8 +28,11 @@ constexpr float kRoundTime = 60;  // seconds
 constexpr int kFishLayer = 12, kJellyLayer = 13, kHookLayer = 14, kHookTouchLayer = 15, kBoatLayer = 16,
               kExitLayer = 17, kShyFishLayer = 18;
 
-// The boats, in units. Each rod turns about the fisher's hands, a little above the hull.
-constexpr Vec2 kBoatsAt{5.8f, 1.45f};
+// The boats, in units. Each rod turns about the fisher's hands, a little above the hull; the hands stand as far from
+// the middle of the water, where the fish swim, in every corner, so that no boat's rod reaches more fish than
+// another's.
+constexpr Vec2 kWaterMiddle{0, -0.15f};
+constexpr Vec2 kHandsAt{5.8f, 2.0f};  // from the middle of the water
 constexpr float kHandHeight = 0.55f;
 constexpr float kBoatReach = 1.3f;  ///< Of the circle in which a fish counts as in the boat, round the hands.
 constexpr float kRodReach = 1.15f;
@@ -59,9 +62,10 @@ constexpr Vec2 kWaypoints[] = {
     {1.4f, -1.0f},  {4.2f, -1.0f},  {-4.2f, 0.9f}, {-1.4f, 0.9f}, {1.4f, 0.9f},   {4.2f, 0.9f},
     {-4.2f, 2.6f},  {-1.4f, 2.6f},  {1.4f, 2.6f},  {4.2f, 2.6f},
 };
-// Lily pads that fish come out from under, and others under which they leave.
-constexpr Vec2 kFishComeAt[] = {{2.8f, 3.0f}, {-2.8f, -3.3f}};
-constexpr Vec2 kFishLeaveAt[] = {{-2.8f, 3.0f}, {2.8f, -3.3f}};
+// Lily pads that fish come out from under, midway between the boats above and below, and others under which they
+// leave, one before each boat: so that every boat is as near to where fish come and go as every other.
+constexpr Vec2 kFishComeAt[] = {{0, 3.1f}, {0, -3.4f}};
+constexpr Vec2 kFishLeaveAt[] = {{-2.8f, 3.0f}, {2.8f, 3.0f}, {-2.8f, -3.3f}, {2.8f, -3.3f}};
 // The jellyfish cross between the reed beds at the top and the bottom, each from a start to its own destination.
 constexpr Vec2 kJellyFrom[] = {{-1.0f, 3.35f}, {1.0f, -3.75f}};
 constexpr Vec2 kJellyTo[] = {{-1.0f, -3.75f}, {1.0f, 3.35f}};
@@ -102,6 +106,8 @@ constexpr Prop kPads[] = {
     {"fishing/lily", {2.8f, 3.0f}, Float, true},
     {"fishing/lily", {-2.8f, -3.3f}, Float, true},
     {"fishing/lily", {2.8f, -3.3f}, Float},
+    {"fishing/lily", {0, 3.1f}, Float, true},
+    {"fishing/lily", {0, -3.4f}, Float},
     {"fishing/lily_small", {-4.3f, 3.35f}, Float},
     {"fishing/lily_small", {4.2f, -3.7f}, Float, true},
     {"fishing/lily_small", {-0.1f, -1.6f}, Float},
@@ -384,7 +390,7 @@ void AddWater(Scene& scene) {
       .With<TiledSprite>("fishing/ripples", inner.Size())
       .With<Water2DScript>(Vec2(0.04f, 0.015f));
   for (Seat seat : kSeats) {
-    const Vec2 at = kBoatsAt * kSeatCorners[seat];
+    const Vec2 at = kWaterMiddle + kHandsAt * kSeatCorners[seat] - Vec2(0, kHandHeight);
     const float side = kSeatCorners[seat].x;
     scene.Add("Jetty", {at.x + side * 2.6f, at.y - 0.35f})
         .SetOrder(Order::kGround + 3)
@@ -434,7 +440,7 @@ void BuildPond(Scene& scene) {
   PerSeat<Vec2> places;
   PerSeat<float> headings;
   for (Seat seat : kSeats) {
-    places[seat] = kBoatsAt * kSeatCorners[seat] + Vec2(0, kHandHeight);
+    places[seat] = kWaterMiddle + kHandsAt * kSeatCorners[seat];
     headings[seat] = kSeatCorners[seat].x < 0 ? 0 : 180;
   }
   kit.AddPlayers({places, headings, 1.6f},

@@ -6,9 +6,20 @@
 
 namespace tumbrelin {
 
-void PaintGamePlayer::OnCreated() {
-  BulletCount = kMagazine;
-  if (IsAIPlayer) NeedTiemr = Random().Float(kBotWait[0], kBotWait[1]);
+void PaintGamePlayer::OnCreated() { BulletCount = kMagazine; }
+
+void PaintGamePlayer::OnStart() {
+  if (!IsAIPlayer) return;
+  NeedTiemr = Random().Float(BotPause[0], BotPause[1]);
+  eye_ = Random().Float(Misjudge[0], Misjudge[1]);
+  misjudged_ = Random().Float(-eye_, eye_);
+  for (std::string_view tag : PaintTags::kTracks) {
+    for (const Ref<Object>& object : Scene::Current().FindAllWithTag(tag))
+      riders_.push_back(object->Require<TrackRider>());
+  }
+  for (const Ref<Object>& box : Scene::Current().FindAllWithTag(PaintTags::kBox)) {
+    riders_.push_back(box->Require<TrackRider>());
+  }
 }
 
 void PaintGamePlayer::OnFrame() {
@@ -23,9 +34,30 @@ void PaintGamePlayer::OnFrame() {
   }
   if (!IsAIPlayer) return;
   NeedTiemr -= Time::Delta();
-  if (NeedTiemr > 0) return;
+  if (NeedTiemr > 0 || BulletCount <= 0 || !WorthAShot()) return;
   PlayerButtonDownAI();
-  NeedTiemr = Random().Float(kBotWait[0], kBotWait[1]);
+  NeedTiemr = Random().Float(BotPause[0], BotPause[1]);
+  misjudged_ = Random().Float(-eye_, eye_);
+}
+
+bool PaintGamePlayer::WorthAShot() const {
+  const Vec2 from = Self().Position() + Rotated(ShootTransform, Self().Rotation());
+  const Vec2 way = Heading();
+  float first = BallRange / kLaunch;  // seconds until the ball meets something
+  bool scores = false;
+  for (const Ref<TrackRider>& rider : riders_) {
+    const Vec2 at = rider->Self().Position();
+    const float climb = (at.y - from.y) * (way.y > 0 ? 1.f : -1.f);
+    if (std::abs(way.y) < 1e-3f || climb <= 0) continue;
+    const float seconds = climb / (std::abs(way.y) * kLaunch);
+    if (seconds >= first) continue;
+    const float ballX = from.x + way.x * kLaunch * seconds;
+    const float riderX = at.x + rider->Speed * seconds + misjudged_;
+    if (std::abs(riderX - ballX) > rider->HalfWidth) continue;
+    first = seconds;
+    scores = rider->Scores;
+  }
+  return scores;
 }
 
 void PaintGamePlayer::PlayerButtonDown() {

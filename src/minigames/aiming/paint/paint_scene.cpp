@@ -23,7 +23,12 @@ constexpr float kTrackReach = 13;
 constexpr float kTurnAt = 7.5f;
 constexpr float kBallRange = 16;
 constexpr float kBallRadius = 0.16f;
+constexpr float kBoxSize = 0.9f;
 constexpr int kBallsInFlight = 8;
+// A bot's aim: the most that it misplaces a rider, drawn for each round between these (units), and its pause after a
+// shot (seconds).
+constexpr float kBotMisjudge[] = {0.f, 0.35f};
+constexpr float kBotPause[] = {0.3f, 1.6f};
 
 struct Track {
   float y, speed;        // units, units a second
@@ -77,6 +82,11 @@ Builder Ball(Seat seat) {
 PaintGamePlayer& BuildGun(Object& gun, Seat seat, Object& hud) {
   PaintGamePlayer& player = gun.Add<PaintGamePlayer>();
   player.Tag = "Ball" + NameOf(seat);
+  player.BotPause[0] = kBotPause[0];
+  player.BotPause[1] = kBotPause[1];
+  player.Misjudge[0] = kBotMisjudge[0];
+  player.Misjudge[1] = kBotMisjudge[1];
+  player.BallRange = kBallRange;
   player.ShootTransform = kMuzzle;
   gun.AddChild("Aim", kMuzzle).SetOrder(Order::kDecals).Add<TiledSprite>("paint/aim", Vec2(kAimLine, 0.12f));
   gun.At("Aim").SetLocalPosition(kMuzzle + Vec2(kAimLine / 2, 0)).Require<TiledSprite>().Tint =
@@ -100,7 +110,8 @@ void AddRider(Scene& scene, const Track& track, float x, char kind) {
   ride.Turns = track.turns;
   rider.AddChild("Pole", {0, -0.55f}).SetOrder(Order::kItems - 1).Sprite("paint/pole");
   if (box) {
-    rider.SetTag(std::string(PaintTags::kBox)).BoxTrigger({0.9f, 0.9f});
+    ride.HalfWidth = kBoxSize / 2;
+    rider.SetTag(std::string(PaintTags::kBox)).BoxTrigger({kBoxSize, kBoxSize});
     rider.AddChild("Look").Sprite("paint/crate");
     return;
   }
@@ -108,6 +119,8 @@ void AddRider(Scene& scene, const Track& track, float x, char kind) {
   rider.SetTag(std::string(PaintTags::kTracks[worth - 1]));
   constexpr float kRadius[] = {0.55f, 0.45f, 0.32f};
   rider.CircleTrigger(kRadius[worth - 1]);
+  ride.HalfWidth = kRadius[worth - 1];
+  ride.Scores = true;
   constexpr std::string_view kLooks[] = {"paint/duck", "paint/bullseye", "paint/star"};
   Object& look = rider.AddChild("Look").Sprite(kLooks[worth - 1]);
   if (track.speed < 0) look.SetScale({-1, 1});
@@ -147,13 +160,21 @@ void BuildGallery(Scene& scene) {
   ObjectPoller& pool = scene.Add("ObjectPooler").Add<ObjectPoller>();
   for (Seat seat : kSeats) pool.pools.push_back({"Ball" + NameOf(seat), Ball(seat), kBallsInFlight});
 
-  for (const Track& track : kTracks) {
+  for (Track track : kTracks) {
     scene.Add("Rail", {0, track.y - 0.55f})
         .SetOrder(Order::kGround + 2)
         .With<TiledSprite>("paint/rail", Vec2(30, 0.3f));
+    // A track that goes round starts at a place of its own in each round, so that no gun's line meets the same run
+    // of targets and boxes in every round, and goes round either way. A ball that crosses a track the way its riders
+    // go slips between them more easily than one that crosses it against them: with the tracks always going the same
+    // way, the guns that fire along the nearest track's riders hit more of the stars behind it.
+    const float shift = track.turns ? 0 : Random().Float(0, 2 * kTrackReach);
+    if (!track.turns && Random().Chance(0.5f)) track.speed = -track.speed;
     for (std::size_t i = 0; i < track.row.size(); ++i) {
       if (track.row[i] == ' ') continue;
-      AddRider(scene, track, -13 + kPlaceApart * static_cast<float>(i), track.row[i]);
+      float x = -kTrackReach + kPlaceApart * static_cast<float>(i) + shift;
+      if (x >= kTrackReach) x -= 2 * kTrackReach;
+      AddRider(scene, track, x, track.row[i]);
     }
   }
   scene.Add("Backdrop").SetOrder(Order::kBackdrop).With<TiledSprite>("paint/stripes");

@@ -26,9 +26,8 @@ void CannonGameBallScript::OnTriggerEnter(const Contact& contact) {
   Self().SetActive(false);
 }
 
-void BuildCannonBall(Object& ball, float speed) {
-  constexpr float kRadius = 0.16f;
-  ball.SetOrder(Order::kEffects - 1).With<Body>(BodySettings{.freezeRotation = true}).CircleTrigger(kRadius);
+void BuildCannonBall(Object& ball, float speed, float radius) {
+  ball.SetOrder(Order::kEffects - 1).With<Body>(BodySettings{.freezeRotation = true}).CircleTrigger(radius);
   ball.With<Trail>(TrailStyle{.time = 0.18f, .width = 0.22f, .colors = {kWhite.WithAlpha(0.6f), kClear}});
   ball.AddChild("Shadow", {0.05f, -0.25f}).SetUpright().Sprite("cannon/ball_shadow");
   Object& picture = ball.AddChild("Picture").SetUpright().Sprite("cannon/ball");

@@ -17,7 +17,7 @@ class CannonGameBallScript : public Component {
   void OnTriggerEnter(const Contact& contact) override;
 };
 
-/// `speed` is in units a second.
-void BuildCannonBall(Object& ball, float speed);
+/// `speed` is in units a second, `radius` in units.
+void BuildCannonBall(Object& ball, float speed, float radius);
 
 }  // namespace tumbrelin

@@ -9,6 +9,7 @@
 #include "minigames/elimination/cannon/cannon_game_ball_script.h"
 #include "minigames/elimination/cannon/cannon_game_controller.h"
 #include "minigames/elimination/cannon/cannon_tags.h"
+#include "minigames/elimination/cannon/harbour_boat.h"
 #include "minigames/kit/effects.h"
 
 namespace tumbrelin {
@@ -115,10 +116,45 @@ void CannonPlayer::OnStep() {
     AiWaitTime -= Time::Delta();
     return;
   }
+  if (!quarry_) PickQuarry();
+  if (!quarry_) return;
   const QueryFilter sight{.layers = layerMask};
-  if (!Physics::Raycast(Self().Position(), Heading() * SensorLenght, Physics::kFar, sight)) return;
+  // It judges the line a little off, by a new little after every shot: beside its foe by as far, near or far.
+  const float away = Distance(quarry_->Position(), Self().Position());
+  const Vec2 judged = Rotated(Heading(), Degrees(std::atan2(aim_off_, away)));
+  const auto hit = Physics::Raycast(Self().Position(), judged * SensorLenght, Physics::kFar, sight);
+  if (!hit || hit->object->GetInParents<Body>() != quarry_->Get<Body>()) return;
+  // A clear line: no boat that would come in the way, and a foe that a hit would harm.
+  if (quarry_->Require<CannonPlayer>().IsDamaged()) return;
+  if (BoatWouldScreen(judged, hit->distance)) return;
   Shoot();
   AiWaitTime = static_cast<float>(Random().Int(1, 2));
+  PickQuarry();
+  aim_off_ = Random().Float(-AimError, AimError);
+}
+
+bool CannonPlayer::BoatWouldScreen(Vec2 way, float distance) const {
+  constexpr float kLookEvery = 0.05f;  // seconds of the ball's flight
+  const Vec2 muzzle = Balltransform->Position();
+  const float flight = distance / BallSpeed;
+  for (const Ref<Object>& boat : Scene::Current().FindAllWithTag(CannonTags::kBoat)) {
+    const HarbourBoat& sails = boat->Require<HarbourBoat>();
+    for (float seconds = 0; seconds <= flight; seconds += kLookEvery) {
+      const Vec2 off = muzzle + way * (BallSpeed * seconds) - sails.PlaceIn(kBallDelay + seconds);
+      if (std::abs(off.x) < sails.HalfSize.x + BallRadius && std::abs(off.y) < sails.HalfSize.y + BallRadius) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void CannonPlayer::PickQuarry() {
+  std::vector<Ref<Object>> foes;
+  for (const Ref<SeatPlayer>& cannon : RoundController::Current().Player) {
+    if (cannon && &cannon->Self() != &Self()) foes.push_back(cannon->Self());
+  }
+  quarry_ = foes.empty() ? Ref<Object>() : Random().Pick(foes);
 }
 
 void CannonPlayer::SetDamage() {

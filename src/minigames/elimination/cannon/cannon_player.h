@@ -8,9 +8,14 @@ namespace tumbrelin {
 
 class CannonGameController;
 
-/// A seat's cannon on its bastion. It turns on the spot; once loaded, its button (or, for a bot, something in its line
+/// A seat's cannon on its bastion. It turns on the spot; once loaded, its button (or, for a bot, its foe in its line
 /// of fire) fires a ball, after which it stands still for a moment and then reloads while it spins up again, this way
-/// or that. Three hits put it out, with a moment's protection after each.
+/// or that. Three hits put it out, with a moment's protection after each. A bot picks one foe at random, and again
+/// after each shot, and fires when its line, as it judges it, meets that foe while a hit would harm it and no boat
+/// would sail into the ball. Its judgement is off by a little beside the foe, a new little after every shot. A bot
+/// that fired at whatever its line met first fired most at its two nearest foes, which fill most of its sweep, and
+/// the boats took most of its long shots: the seat across from a human who seldom fired took the shots of both the
+/// other bots.
 class CannonPlayer : public SeatPlayer {
  public:
   static constexpr int kLives = 3;
@@ -23,6 +28,10 @@ class CannonPlayer : public SeatPlayer {
   std::string ObjectTag;    ///< The pool of its balls.
   float RotationSpeed = 0;  // turns a second
   float SensorLenght = 8;
+  // Set by the scene.
+  float AimError = 0;    ///< Most units beside its foe, either way, that a bot misjudges its line by.
+  float BallSpeed = 0;   // units a second
+  float BallRadius = 0;  // units
   SeatRow HeartObject;
   Ref<Animator> Anim;
   Ref<Object> Balltransform;  ///< The muzzle.
@@ -55,6 +64,10 @@ class CannonPlayer : public SeatPlayer {
   void Shoot();
   void SpawnBall();
   void DeactivateDamage() { IsDamaged_ = false; }
+  /// A bot's next foe, drawn from the cannons still standing.
+  void PickQuarry();
+  /// Whether a ball fired now along `way` would meet a boat, as they sail, within `distance`.
+  bool BoatWouldScreen(Vec2 way, float distance) const;
   void Explode();
 
   int Lives_ = kLives;
@@ -67,6 +80,8 @@ class CannonPlayer : public SeatPlayer {
   bool IsDamaged_ = false;
   float AiWaitTime = 0;
   LayerMask layerMask = kAllLayers;
+  Ref<Object> quarry_;  ///< A bot's foe, which it waits to have in its line.
+  float aim_off_ = 0;   // units beside the foe
   bool won_ = false;
 };
 

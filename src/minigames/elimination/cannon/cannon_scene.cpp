@@ -24,8 +24,10 @@ constexpr Vec2 kMuzzle{0.95f, 0};
 constexpr Vec2 kGunnerFeet{0, 0.42f};
 constexpr Bounds kHarbourWall{{-6.45f, -3.95f}, {6.45f, 3.85f}};  // the inner faces, where balls end
 
-constexpr float kBallSpeed = 7.5f;  // units a second
-constexpr int kBallsACannon = 4;    // no fewer than can be in the air at once
+constexpr float kBallSpeed = 7.5f;    // units a second
+constexpr float kBallRadius = 0.16f;  // units
+constexpr float kBotAimError = 1.1f;  ///< Most units beside its foe by which a bot misjudges its line, either way.
+constexpr int kBallsACannon = 4;      // no fewer than can be in the air at once
 constexpr int kBurstPool = 8;
 
 struct Boat {
@@ -102,6 +104,9 @@ CannonPlayer& BuildCannon(Object& cannon, Seat seat, Object& decal) {
   player.MyKey = NameOf(seat);
   player.ObjectTag = CannonTags::BallOf(seat);
   player.ExplosionDecal = decal;
+  player.AimError = kBotAimError;
+  player.BallSpeed = kBallSpeed;
+  player.BallRadius = kBallRadius;
   player.Fallen = [seat](Object& fallen) { BuildGunnerRemains(fallen, seat); };
 
   // The gunner stands behind the cannon, facing the harbour.
@@ -146,6 +151,7 @@ void AddBoats(Scene& scene) {
     sails.Reach = boat.reach;
     sails.Pause[0] = boat.pause[0];
     sails.Pause[1] = boat.pause[1];
+    sails.HalfSize = boat.size / 2.f;
   }
 }
 
@@ -163,8 +169,8 @@ void AddPools(Scene& scene) {
                         }),
                         kBurstPool});
   for (Seat seat : kSeats) {
-    pool.pools.push_back(
-        {CannonTags::BallOf(seat), [](Object& ball) { BuildCannonBall(ball, kBallSpeed); }, kBallsACannon});
+    pool.pools.push_back({CannonTags::BallOf(seat),
+                          [](Object& ball) { BuildCannonBall(ball, kBallSpeed, kBallRadius); }, kBallsACannon});
   }
 }
 

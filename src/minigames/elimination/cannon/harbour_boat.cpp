@@ -16,6 +16,10 @@ void HarbourBoat::TurnAbout() {
   look.SetScale(look.Scale() * (Lane.x != 0 ? Vec2(-1, 1) : Vec2(1, -1)));
 }
 
+Vec2 HarbourBoat::PlaceIn(float seconds) const {
+  return Self().Position() + Lane * (Speed * std::max(0.f, seconds - waiting_));
+}
+
 void HarbourBoat::OnFrame() {
   if (waiting_ > 0) {
     waiting_ -= Time::Delta();

@@ -12,6 +12,10 @@ class HarbourBoat : public Component {
   float Speed = 0;          // units a second
   float Reach = 0;          // units from the middle at which it turns
   float Pause[2] = {0, 0};  // seconds, the bounds of its wait out of sight
+  Vec2 HalfSize{0};         ///< Of what takes the balls, in units.
+
+  /// Where it will be in so many seconds, if it does not turn about before.
+  Vec2 PlaceIn(float seconds) const;
 
  private:
   void OnStart() override;

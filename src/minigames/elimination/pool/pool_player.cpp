@@ -72,11 +72,32 @@ void PoolPlayer::BotStep() {
     StartTimer += Time::Delta();
     return Wander(true);
   }
+  if (backing_ > 0) {
+    backing_ -= Time::Delta();
+    Wander(false);
+    TurnTowards(back_way_, TurnRate);
+    body_->AddForce(back_way_ * speed);
+    return;
+  }
   const Object* target = sensor_ ? sensor_->Puck.Get() : nullptr;
-  if (!target) return Wander(true);
+  if (!target) {
+    Wander(true);
+    // Wandering sets the float's speed itself, so one that stays slow is caught on a wall: it heads for the water.
+    return WatchForStuck(Middle - Self().Position());
+  }
   Wander(false);
   TurnTowards(target->Position() - Self().Position(), TurnRate);
   body_->AddForce(Heading() * speed);
+  WatchForStuck(Self().Position() - target->Position());
+}
+
+void PoolPlayer::WatchForStuck(Vec2 away) {
+  stuck_ = MoveSpeed < StuckSpeed ? stuck_ + Time::Delta() : 0;
+  if (stuck_ < StuckFor) return;
+  stuck_ = 0;
+  backing_ = BackOffFor;
+  const Vec2 back = Length(away) > 1e-4f ? Normalized(away) : -Heading();
+  back_way_ = Rotated(back, Random().Float(-BackOffSpread, BackOffSpread));
 }
 
 Vec2 PoolPlayer::AwayFromSpikes() const {

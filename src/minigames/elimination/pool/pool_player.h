@@ -12,19 +12,25 @@ class PoolGameWhiteCircle;
 class PoolTrapScript;
 
 /// A float with a little motor. A human pushes it with the stick and it drifts on; a bot wanders until its sensor finds
-/// another float, then turns and rams it nose first, and shies from spikes that are up. Five hearts: each touch of the
-/// spikes costs one, and the fifth puts the seat out.
+/// another float, then turns and rams it nose first, and shies from spikes that are up. A bot that its push gets
+/// nowhere, pressed against a float that a wall holds or caught on a wall, backs off a little to come again from
+/// another side. Five hearts: each touch of the spikes costs one, and the fifth puts the seat out.
 class PoolPlayer : public SeatPlayer {
  public:
   static constexpr int kHearts = 5;
   static constexpr float kGrace = 0.2f;  ///< Seconds after a hit in which spikes cost nothing.
 
   // Set by the scene.
-  float speed{};         ///< Push for a full stick, and a bot's ramming push.
-  float TurnRate{};      ///< The part of the angle to its way that is closed in a second.
-  float Wariness{};      ///< A bot's push away from spikes that are up, at their edge.
-  float WaryDistance{};  // units from a trap's middle
-  float BumpImpulse{};   ///< Away from another float that it meets, so that two never stay pressed together.
+  float speed{};          ///< Push for a full stick, and a bot's ramming push.
+  float TurnRate{};       ///< The part of the angle to its way that is closed in a second.
+  float Wariness{};       ///< A bot's push away from spikes that are up, at their edge.
+  float WaryDistance{};   // units from a trap's middle
+  float BumpImpulse{};    ///< Away from another float that it meets, so that two never stay pressed together.
+  float StuckSpeed{};     ///< Units a second under which a bot that pushes counts as getting nowhere.
+  float StuckFor{};       ///< Seconds of getting nowhere before it backs off.
+  float BackOffFor{};     // seconds
+  float BackOffSpread{};  ///< Most degrees off straight back, either way, that it backs off along.
+  Vec2 Middle{0};         ///< Of the water, where a bot caught on a wall heads.
   std::vector<Ref<Object>> MyHearts;
   SeatRow HeartRow;  ///< The row that `MyHearts` are in, dimmed once the float is out.
   Ref<PoolGameWhiteCircle> WhiteCircle;
@@ -51,6 +57,8 @@ class PoolPlayer : public SeatPlayer {
 
   void BotStep();
   void Wander(bool on);
+  /// Counts the time that the push gets it nowhere, and once that is too long backs it off about along `away`.
+  void WatchForStuck(Vec2 away);
   Vec2 AwayFromSpikes() const;
   void Hurt(const Contact& contact);
   void EngineSound();
@@ -70,6 +78,10 @@ class PoolPlayer : public SeatPlayer {
   // A bot's reaction at the start, in seconds.
   float StartTimer = 0;
   float RandomValue = 0;
+
+  float stuck_ = 0;    // seconds
+  float backing_ = 0;  ///< Seconds left of backing off.
+  Vec2 back_way_{0};
 };
 
 }  // namespace tumbrelin

@@ -35,6 +35,12 @@ constexpr float kBotSight = 8;   ///< How far a bot sees another float.
 constexpr float kWariness = 30;  ///< A bot's push away from spikes that are up.
 constexpr float kWaryDistance = 2;
 constexpr float kBumpImpulse = 4;
+// A bot that pushes and stays under this speed (units a second) for so long backs off for a while (seconds), at most so
+// many degrees off straight back.
+constexpr float kStuckSpeed = 0.6f;
+constexpr float kStuckFor = 0.5f;
+constexpr float kBackOffFor = 0.6f;
+constexpr float kBackOffSpread = 70;
 constexpr float kBumperAngles[] = {45, 135, 225, 315};  // degrees
 
 constexpr float kSpikesRadius = 0.42f;  // units
@@ -45,7 +51,9 @@ constexpr Vec2 kMiddleTraps[] = {{0, 0}, {-1.3f, 1}, {1.3f, -1}, {-3.6f, -2.4f},
 constexpr Vec2 kSideTraps[] = {{-4.2f, 1.3f}, {-4.2f, -1.3f}, {4.2f, 1.3f}, {4.2f, -1.3f}, {0, 2.6f}, {0, -2.6f}};
 constexpr Vec2 kLaneTraps[] = {{-2.2f, 2.2f}, {2.2f, 2.2f}, {-2.2f, -2.2f}, {2.2f, -2.2f}, {-6.4f, 0}, {6.4f, 0}};
 constexpr Vec2 kCrossTraps[] = {{-2.6f, 0}, {2.6f, 0}, {-1.2f, -2.2f}, {1.2f, 2.2f}, {-6.6f, 1.2f}, {6.6f, -1.2f}};
-constexpr std::span<const Vec2> kTrapGroups[] = {kMiddleTraps, kSideTraps, kLaneTraps, kCrossTraps};
+// In the corners, where a float that has been pushed in cannot be pushed out again.
+constexpr Vec2 kCornerTraps[] = {{-6.75f, -2.7f}, {6.75f, -2.7f}, {-6.75f, 2.7f}, {6.75f, 2.7f}};
+constexpr std::span<const Vec2> kTrapGroups[] = {kMiddleTraps, kSideTraps, kLaneTraps, kCrossTraps, kCornerTraps};
 
 using enum Motion;
 
@@ -103,6 +111,11 @@ PoolPlayer& BuildFloat(Object& floater, Seat seat) {
   player.Wariness = kWariness;
   player.WaryDistance = kWaryDistance;
   player.BumpImpulse = kBumpImpulse;
+  player.StuckSpeed = kStuckSpeed;
+  player.StuckFor = kStuckFor;
+  player.BackOffFor = kBackOffFor;
+  player.BackOffSpread = kBackOffSpread;
+  player.Middle = kCentre;
   player.Look = BuildFloatLook(floater, seat);
   AddBumpers(floater, player);
   Object& blink = floater.AddChild("WhiteCircle").SetOrder(Order::kEffects);

@@ -69,10 +69,52 @@ void PlayerScript::OnFrame() {
 }
 
 void PlayerScript::OnStep() {
-  if (IsAIPlayer && IsMove && !out_) Sensors();
+  if (!IsAIPlayer || !IsMove || out_) return;
+  Sensors();
+  Foresee();
 }
 
 void PlayerScript::BotFlip() {
+  if (!IsSpeedUp && !FlipIsNoWorse()) return;
+  AiPlayerJump();
+  IsJump = true;
+}
+
+float PlayerScript::SecondsToLive(float scale) const {
+  const QueryFilter solid{.layers = kAllLayers & ~MaskOf(kTank, kUnseen), .triggers = true, .ignore = rb.Get()};
+  const auto meets = [&](Vec2 at, float radius, auto&& counts) {
+    Physics::OverlapCircle(at, radius, solid, foreseen_);
+    return std::ranges::any_of(foreseen_, [&](const Collider* collider) { return counts(collider->Self()); });
+  };
+  const auto deadly = [](const Object& object) { return object.HasTag(kFinish) || object.HasTag(kTrack1); };
+  // A little inside its outline, so that the surface it runs on does not count as met.
+  const float inside = Radius * 0.85f;
+  Vec2 at = Self().Position();
+  float rise = rb->Velocity().y;
+  for (float seconds = ForesightStep; seconds <= Foresight; seconds += ForesightStep) {
+    at.x += Movespeed * ForesightStep;
+    if (meets(at, inside, IsSurface)) return seconds;
+    rise -= Fall * scale * ForesightStep;
+    const Vec2 next{at.x, at.y + rise * ForesightStep};
+    if (meets(next, inside, IsSurface)) {
+      rise = 0;
+    } else {
+      at = next;
+    }
+    if (meets(at, Radius, deadly)) return seconds;
+  }
+  return Foresight;
+}
+
+float PlayerScript::TurnedOver() const { return NumCount == 0 ? -kBotGravity : kBotGravity; }
+
+bool PlayerScript::FlipIsNoWorse() const { return SecondsToLive(TurnedOver()) >= SecondsToLive(MyGravety); }
+
+void PlayerScript::Foresee() {
+  if (IsSpeedUp) return;
+  const float runningOn = SecondsToLive(MyGravety);
+  if (runningOn >= Foresight) return;
+  if (SecondsToLive(TurnedOver()) <= runningOn) return;
   AiPlayerJump();
   IsJump = true;
 }

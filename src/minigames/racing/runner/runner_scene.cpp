@@ -34,6 +34,9 @@ constexpr float kFigureScale = 0.9f;
 constexpr float kFigureRadius = 0.3f;
 constexpr float kGravity = 9.81f;
 constexpr float kDeadlyBeyond = 6.5f;  // units above and below the middle
+// How far ahead a bot foresees its run, and in what steps, in seconds.
+constexpr float kForesight = 1.2f;
+constexpr float kForesightStep = 1.f / 30;
 
 struct Course {
   std::string_view scene, theme;
@@ -142,6 +145,10 @@ PlayerScript& BuildRunner(Object& object, Seat seat, RunGameController& controll
   object.With<Body>(BodySettings{.freezeRotation = true}).Circle(kFigureRadius);
   PlayerScript& player = object.Add<PlayerScript>();
   player.Controller = controller;
+  player.Fall = kGravity;
+  player.Foresight = kForesight;
+  player.ForesightStep = kForesightStep;
+  player.Radius = kFigureRadius;
   Figure& figure = AddSeatFigure(object, seat, {0, -kFigureRadius}, kFigureScale);
   figure.Anim().Play(FigureClips::kRun);
   player.MySR = figure;
@@ -185,9 +192,14 @@ void BuildCourse(Scene& scene, const Course& course) {
   controller.Movespeed = kCameraSpeed;
   controller.EndPos = finishX + kCameraPastFinish;
 
+  // Every runner keeps its speed, so the start decides between those who run the same way: each seat, human or bot,
+  // draws its place on the line.
+  std::vector<float> lineUp;
+  for (Seat seat : kSeats) lineUp.push_back(kStartX + kStartApart * Index(seat));
+  Random().Shuffle(lineUp);
   PerSeat<Vec2> starts;
-  for (Seat seat : kSeats) starts[seat] = {kStartX + kStartApart * Index(seat), -kSurface + kFigureRadius};
-  kit.AddPlayers({DrawBotPlaces(starts), PerSeat<float>{}, 2.0f},
+  for (Seat seat : kSeats) starts[seat] = {lineUp[Index(seat)], -kSurface + kFigureRadius};
+  kit.AddPlayers({starts, PerSeat<float>{}, 2.0f},
                  [&](Object& object, Seat seat) -> SeatPlayer& { return BuildRunner(object, seat, controller); });
 
   AddSide(scene, course, course.floor, -1);

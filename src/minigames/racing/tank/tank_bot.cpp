@@ -11,7 +11,8 @@ namespace {
 constexpr float kTooNear = 1;
 constexpr float kClearFrom = 4.8f, kClearTo = 8.5f;
 
-constexpr float kStandTime = 4;  // seconds
+constexpr float kStandTime = 4;       // seconds
+constexpr float kGunWariness = 0.6f;  ///< Units outside a gun's reach at which a bot stops driving nearer.
 
 bool IsTank(const std::optional<RayHit>& hit) { return hit && hit->object->HasTag(kPlayerTag); }
 
@@ -32,10 +33,11 @@ void TankBot::OnFrame() {
     IsShoot = false;
     return;
   }
-  if (tank_->IsFlagGame && !std::exchange(has_learnt_field_, true)) LearnField();
-  if (tank_->IsFlagGame && SteerToGoal()) return;
+  if (!std::exchange(has_learnt_field_, true)) LearnField();
+  if (SteerToGoal()) return;
   Sensors();
   WatchHeadway();
+  if (!IsButtonUp && HeadsIntoGunFire()) Release();
 
   if (WaitTime > 0) {
     WaitTime -= Time::Delta();
@@ -75,7 +77,7 @@ bool TankBot::SteerToGoal() {
     escape_for_ -= Time::Delta();
     return false;
   }
-  const std::optional<Vec2> goal = FlagGoal();
+  const std::optional<Vec2> goal = Goal();
   if (!goal) return false;
   const Vec2 position = Self().Position();
   if ((replan_in_ -= Time::Delta()) <= 0 || way_.empty()) {
@@ -121,8 +123,28 @@ bool TankBot::SteerToGoal() {
   return true;
 }
 
+bool TankBot::HeadsIntoGunFire() const {
+  const Vec2 position = Self().Position(), heading = tank_->Heading();
+  return std::ranges::any_of(guns_, [&](const Ref<TurrelScript>& gun) {
+    if (!gun) return false;
+    const Vec2 toGun = gun->Self().Position() - position;
+    return Length(toGun) < gun->CheckTarget->checkRadius + kGunWariness && Dot(toGun, heading) > 0;
+  });
+}
+
 // Read when play starts, while both flags still stand.
 void TankBot::LearnField() {
+  for (const Ref<Object>& object : Scene::Current().FindAllWithTag(kPlayerTag)) {
+    TankPlayer* other = object->Get<TankPlayer>();
+    if (!other || other == &*tank_) continue;
+    if (!tank_->IsFlagGame || TeamOf(other->Owner) != TeamOf(tank_->Owner)) rivals_.push_back(*other);
+  }
+  Scene::Current().FindIf([&](Object& object) {
+    TurrelScript* gun = object.Get<TurrelScript>();
+    if (gun && gun->IsNeedRotation && (!tank_->IsFlagGame || gun->TeamID != tank_->TeamID())) guns_.push_back(*gun);
+    return false;
+  });
+  if (!tank_->IsFlagGame) return;
   const auto ofTeam = [&](std::string_view tag, bool own) -> Ref<Object> {
     for (const Ref<Object>& object : Scene::Current().FindAllWithTag(tag)) {
       const FlagIdScript* id = object->Get<FlagIdScript>();
@@ -132,29 +154,33 @@ void TankBot::LearnField() {
   };
   home_ = ofTeam(TankTags::kCar, true);
   prize_ = ofTeam(TankTags::kMoney, false);
-  for (const Ref<Object>& object : Scene::Current().FindAllWithTag(kPlayerTag)) {
-    TankPlayer* other = object->Get<TankPlayer>();
-    if (other && TeamOf(other->Owner) != TeamOf(tank_->Owner)) rivals_.push_back(*other);
-  }
 }
 
-std::optional<Vec2> TankBot::FlagGoal() {
-  if (!home_ || !prize_) return std::nullopt;
-  if (tank_->IsHaveFlag()) return home_->Position();
+std::optional<Vec2> TankBot::NearestRival(bool* carries) const {
   const Vec2 position = Self().Position();
   std::optional<Vec2> nearest;
   bool nearestCarries = false;
   for (const Ref<TankPlayer>& rival : rivals_) {
     if (!rival || !rival->Self().IsActive() || rival->IsDeath()) continue;
     const Vec2 at = rival->Self().Position();
-    const bool carries = rival->IsHaveFlag();
-    if (!nearest || (carries && !nearestCarries) ||
-        (carries == nearestCarries && Distance(position, at) < Distance(position, *nearest))) {
+    const bool hasFlag = rival->IsHaveFlag();
+    if (!nearest || (hasFlag && !nearestCarries) ||
+        (hasFlag == nearestCarries && Distance(position, at) < Distance(position, *nearest))) {
       nearest = at;
-      nearestCarries = carries;
+      nearestCarries = hasFlag;
     }
   }
-  if (nearestCarries) return nearest;
+  if (carries) *carries = nearestCarries;
+  return nearest;
+}
+
+std::optional<Vec2> TankBot::Goal() {
+  if (!tank_->IsFlagGame) return NearestRival();
+  if (!home_ || !prize_) return std::nullopt;
+  if (tank_->IsHaveFlag()) return home_->Position();
+  bool carries = false;
+  const std::optional<Vec2> nearest = NearestRival(&carries);
+  if (carries) return nearest;
   if (prize_->IsActiveSelf()) return prize_->Position();
   return nearest;
 }
@@ -198,6 +224,7 @@ void TankBot::WatchHeadway() {
 
 void TankBot::Press(float leastSeconds, float mostSeconds) {
   WaitTime = 0;
+  if (HeadsIntoGunFire()) return;
   AiButtonClick();
   tank_->Drive();
   tank_->Reverse();
