@@ -106,20 +106,13 @@ const Text::Fitted& Text::Fit() const {
 }
 
 // A name too long for its box reads better on two lines than in tiny type, where the box has the height for them.
-void Text::BreakInTwo(std::u32string characters, Vec2 room) const {
-  if (characters.find(U'\n') != std::u32string::npos) return;
-  const float oneLine = fitted_->size;
-  for (char32_t& character : characters) {
-    if (character != U' ') continue;
-    character = U'\n';
-    TextLayout layout = TextLayout::Set(characters, fitted_->layout.script);
-    const Vec2 most = room / layout.Size();
-    if (const float fitting = std::min({Style.size, most.x, most.y});
-        fitting > fitted_->size && fitting >= oneLine * kWorthBreaking) {
-      fitted_->size = fitting;
-      fitted_->layout = std::move(layout);
-    }
-    character = U' ';
+void Text::BreakInTwo(const std::u32string& characters, Vec2 room) const {
+  TextLayout layout = TextLayout::SetInTwo(characters, fitted_->layout.script);
+  if (layout.lines.size() != 2) return;
+  const Vec2 most = room / layout.Size();
+  if (const float fitting = std::min({Style.size, most.x, most.y}); fitting >= fitted_->size * kWorthBreaking) {
+    fitted_->size = fitting;
+    fitted_->layout = std::move(layout);
   }
 }
 

@@ -45,7 +45,7 @@ class Text : public Drawable {
   struct Fitted;
 
   const Fitted& Fit() const;
-  void BreakInTwo(std::u32string characters, Vec2 room) const;
+  void BreakInTwo(const std::u32string& characters, Vec2 room) const;
 
   std::string value_;
   mutable std::unique_ptr<Fitted> fitted_;

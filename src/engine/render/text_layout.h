@@ -28,8 +28,12 @@ struct TextLayout {
   std::vector<Line> lines;
   Script script = Script::Default;
 
-  /// Breaks at newlines, and between words where a line would pass `wrapWidth`. A longer word sticks out.
+  /// Breaks at newlines, and between words or ideographs where a line would pass `wrapWidth`, into as few lines as
+  /// that allows, of widths as even as they can be. A longer word sticks out.
   static TextLayout Set(std::u32string_view text, Script script, float wrapWidth = INFINITY);
+  /// A single paragraph on the two lines whose longer one is shortest, the first where two are as short; one line
+  /// where it cannot break.
+  static TextLayout SetInTwo(std::u32string_view text, Script script);
 
   Vec2 Size() const;
 };
