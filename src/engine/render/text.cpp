@@ -65,6 +65,8 @@ Vec2 Text::PreferredSize() const {
 
 float Text::ShownSize() const { return Fit().size; }
 
+const TextLayout& Text::Layout() const { return Fit().layout; }
+
 std::vector<Bounds> Text::CharacterBoxes() const {
   const Affine ems = EmSpace(*this);
   const TextLayout& layout = Fit().layout;

@@ -31,17 +31,30 @@ Object& AddCountdown(Object& hud, float seconds) {
           .Opacity("Go", {{end - 0.2f, 1}, {end, 0}}));
 }
 
+// A goal too long for one line of large type is set on two, and the pill grows downwards to hold them.
 Object& AddGoalLine(Object& hud, std::string term) {
-  constexpr float kShown = 3.6f, kFade = 0.3f;  // seconds
-  Object& line =
-      AddImage(hud, "GoalLine", {{0, -62}, {910, 96}, Anchor::kTop}, "ui/pill", Theme::kNight).Self().SetActive(false);
+  constexpr float kShown = 3.6f, kFade = 0.3f;                   // seconds
+  constexpr float kTopGap = 14, kOneLine = 96, kTwoLines = 150;  // pixels
+  Object& line = AddImage(hud, "GoalLine", {{0, -kTopGap - kOneLine / 2}, {1040, kOneLine}, Anchor::kTop}, "ui/pill",
+                          Theme::kNight)
+                     .Self()
+                     .SetActive(false);
   line.Add<MakesWay>();
-  // Too low for two lines of a readable size, so that a long goal shrinks on one line rather than breaking badly.
-  AddLabel(line, "Text", {{0, 2}, {850, 66}}, std::move(term), {.size = 50});
+  const Text& text =
+      AddLabel(line, "Text", {{0, 2}, {980, kTwoLines - 32}}, std::move(term), {.size = 50}).Self().Require<Text>();
+  line.Add<HoldsLines>(text, kOneLine, kTwoLines);
   return line.With<DestroyByTime>(kShown, true)
       .With<Animator>(Clip("Show", kShown)
                           .Scale("", {{0, 0}, {0.3f, 1, Ease::OutBack}})
                           .Opacity("", {{1.2f, 1}, {1.6f, 0.85f}, {kShown - kFade, 0.85f}, {kShown, 0}}));
+}
+
+void HoldsLines::OnFrame() {
+  const Text* text = text_.Get();
+  UiRect& rect = Self().Require<UiRect>();
+  const float height = text && text->Layout().lines.size() > 1 ? more_lines_ : one_line_;
+  Self().SetLocalPosition(Self().LocalPosition() + Vec2(0, (rect.SizeDelta.y - height) / 2));
+  rect.SizeDelta.y = height;
 }
 
 Object& AddEndRoundOffer(Object& hud, Callback<> end) {
