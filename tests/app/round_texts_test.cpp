@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "app/scene_list.h"
 #include "core/localization/in_text_language.h"
 #include "engine/render/camera.h"
@@ -84,6 +86,31 @@ TEST(RoundTexts, EveryGoalLineIsWholeEvenAndLargeEnoughInEveryLanguageOnTheNarro
       drive.Wait(0.4f);                           // until it has popped up whole
       EXPECT_THAT(FaultsInEveryLanguage(drive, "GoalLine", "Text"), testing::IsEmpty())
           << scene.name << " at " << size.x;
+    }
+  }
+}
+
+TEST(RoundTexts, TheCountdownStaysWholeOnTheScreenAsItTurnsAndGrowsInEveryLanguage) {
+  constexpr float kFrame = 1 / 60.f;  // seconds
+  constexpr int kFrames = 600;
+  for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2048, 1536), Vec2(2520, 1080)}) {
+    for (const std::string_view language : LanguagesArray) {
+      Driver drive({.size = size});
+      drive.Set("Language", std::string(language));
+      LoadRound(drive, "Sumo");
+      std::set<std::string> found;
+      bool shown = false;
+      for (int frame = 0; frame < kFrames; ++frame, drive.Wait(kFrame)) {
+        Object* countdown = Scene::Current().Find("TimerAnimation");
+        if (!countdown && shown) break;
+        if (!countdown) continue;
+        shown = true;
+        for (const char* word : {"Ready", "Go"}) {
+          for (const std::string& fault : Faults(countdown->Find(word)->Require<Text>())) found.insert(fault);
+        }
+      }
+      EXPECT_TRUE(shown) << language;
+      EXPECT_THAT(found, testing::IsEmpty()) << language << " at " << size.x << "x" << size.y;
     }
   }
 }

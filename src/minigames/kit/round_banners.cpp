@@ -14,20 +14,27 @@ void MakesWay::FadeOthers(float opacity, float seconds) {
 }
 
 // The rims above and below a field are about a tenth of the screen high, so the words are sized to them, and kept
-// between what the seats have in the corners.
+// between what the seats have in the corners. "GO!" turns as it pops up and grows as it goes; a longer word turns less,
+// so that its ends stay on the screen.
 Object& AddCountdown(Object& hud, float seconds) {
-  constexpr float kGoShown = 0.7f;  // seconds
+  constexpr float kGoShown = 0.7f;                   // seconds
+  constexpr float kAboveBottom = 84, kGoSize = 110;  // pixels
+  constexpr float kTurn = 10, kSettle = -3;          // degrees, for a word no wider than
+  constexpr float kTurnedWidth = 2.2f;               // ems
   const float go = seconds, end = seconds + kGoShown;
-  Object& countdown =
-      AddRect(hud, "TimerAnimation", {{0, 62}, {}, Anchor::kBottom}).SetActive(false).With<DestroyByTime>(end, true);
+  const float goWidth = TextLayout::Set(DecodeUtf8(Translate("round.go")), TextScript()).Size().x;
+  const float turn = std::min(1.f, kTurnedWidth / goWidth);
+  Object& countdown = AddRect(hud, "TimerAnimation", {{0, kAboveBottom}, {}, Anchor::kBottom})
+                          .SetActive(false)
+                          .With<DestroyByTime>(end, true);
   countdown.Add<MakesWay>();
   AddLabel(countdown, "Ready", {{}, {760, 104}}, "round.ready", {.size = 90});
-  AddLabel(countdown, "Go", {{}, {760, 116}}, "round.go", {.size = 110, .color = Theme::kGold});
+  AddLabel(countdown, "Go", {{}, {760, 116}}, "round.go", {.size = kGoSize, .color = Theme::kGold});
   return countdown.With<Animator>(
       Clip("Countdown", end)
           .Scale("Ready", {{0, 0}, {0.22f, 1, Ease::OutBack}, {go - 0.1f, 1.06f}, {go, 0, Ease::InQuad}})
           .Scale("Go", {{go - 0.02f, 0}, {go + 0.2f, 1, Ease::OutBack}, {end - 0.2f, 1.04f}, {end, 1.2f, Ease::InQuad}})
-          .Rotation("Go", {{go, 10}, {go + 0.25f, -3, Ease::OutBack}})
+          .Rotation("Go", {{go, kTurn * turn}, {go + 0.25f, kSettle * turn, Ease::OutBack}})
           .Opacity("Go", {{end - 0.2f, 1}, {end, 0}}));
 }
 
