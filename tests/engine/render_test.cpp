@@ -318,6 +318,8 @@ TEST_F(Rendering, LinesBreakEvenlyBetweenWordsAndIdeographsButNotBeforePunctuati
                                                           {"a bcd !", U"a |bcd !|"},
                                                           {"ab cd e", U"ab |cd e|"},  // even, not full
                                                           {"ab — cd", U"ab — |cd|"},
+                                                          {"ab\u00adcd\u00adef", U"ab-|cd\u00adef|"},
+                                                          {"アイウエオカキ", U"アイウエオカキ|"},  // one word
                                                           {"「一二三四」五", U"「一二三|四」五|"},
                                                           {"一二三四五。六", U"一二三四|五。六|"},
                                                           {"가나 다라마바", U"가나 |다라마바|"},

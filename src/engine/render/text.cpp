@@ -131,6 +131,7 @@ void Text::Draw(Painter& painter) const {
     float baseline = (size.y - 1) / 2 - kMiddleAboveBaseline;
     for (const TextLayout::Line& line : fitted.layout.lines) {
       for (const TextLayout::Letter& letter : line.letters) {
+        if (letter.character == kSoftHyphen) continue;
         const Affine pen{ems.x, ems.y, ems.Point({letter.x - line.width * side, baseline})};
         painter.DrawGlyph({letter.character, fitted.layout.script, outlineWidth}, part, pen, color);
       }
@@ -144,7 +145,8 @@ void Text::Draw(Painter& painter) const {
 
 bool CanDrawText(std::string_view text) {
   Fonts* fonts = Services::Find<Fonts>();
-  return fonts && std::ranges::all_of(DecodeUtf8(text), [&](char32_t c) { return c == '\n' || fonts->Has(c); });
+  return fonts && std::ranges::all_of(DecodeUtf8(text),
+                                      [&](char32_t c) { return c == '\n' || c == kSoftHyphen || fonts->Has(c); });
 }
 
 Script TextScript() { return Services::Get<ScriptChoice>().script; }

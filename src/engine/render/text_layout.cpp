@@ -16,29 +16,37 @@ constexpr float kAdvanceWithoutFonts = 0.6f;  // ems
 /// Chinese and Japanese have no spaces, and break almost anywhere. Korean breaks at its spaces.
 bool IsIdeographic(char32_t c) { return (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xff00 && c <= 0xff9f); }
 
-/// Whether a line may end with `before` and the next start with `after`: after a space or a hyphen, or beside an
-/// ideograph, but never so that a line starts with closing punctuation, a dash or a small kana, nor ends with an
-/// opening bracket. So a space before French "!" or a Russian dash holds its neighbours together.
+bool IsKatakana(char32_t c) { return c >= 0x30a0 && c <= 0x30ff; }
+
+/// Whether a line may end with `before` and the next start with `after`: after a space, a hyphen or a soft hyphen, or
+/// beside an ideograph, but never so that a line starts with closing punctuation, a dash or a small kana, nor ends with
+/// an opening bracket. So a space before French "!" or a Russian dash holds its neighbours together. A run of katakana
+/// is one borrowed word, and stays whole.
 bool MayBreakBetween(char32_t before, char32_t after) {
   constexpr std::u32string_view kNeverFirst =
       U" !?:;,.)]}%»›…‐-"
       U"–—、。，．！？：；）］｝〕」』】》〉・ー〜～々ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
   constexpr std::u32string_view kNeverLast = U"([{«‹¿¡（［｛〔「『【《〈";
+  if (before == kSoftHyphen) return true;
   if (before != ' ' && before != '-' && !IsIdeographic(before) && !IsIdeographic(after)) return false;
   if (before == '-' && after <= '9') return false;
+  if (IsKatakana(before) && IsKatakana(after)) return false;
   return kNeverFirst.find(after) == kNeverFirst.npos && kNeverLast.find(before) == kNeverLast.npos;
 }
 
-/// Sets a run of characters on one line, without its trailing spaces in the width.
+/// Sets a run of characters on one line, without its trailing spaces in the width. A soft hyphen shows as a hyphen
+/// at the end of the line, and as nothing elsewhere.
 TextLayout::Line SetLine(std::u32string_view run, Script script) {
   Fonts* fonts = Services::Find<Fonts>();
   TextLayout::Line line;
   float inkedWidth = 0;
   for (std::size_t i = 0; i < run.size(); ++i) {
-    if (i > 0 && fonts) line.width += fonts->Kerning(run[i - 1], run[i]);
-    line.letters.push_back({run[i], line.width});
-    line.width += fonts ? fonts->Advance(run[i], script) : kAdvanceWithoutFonts;
-    if (run[i] != ' ') inkedWidth = line.width;
+    const char32_t c = run[i] == kSoftHyphen && i + 1 == run.size() ? U'-' : run[i];
+    if (i > 0 && fonts) line.width += fonts->Kerning(run[i - 1], c);
+    line.letters.push_back({c, line.width});
+    if (c == kSoftHyphen) continue;
+    line.width += fonts ? fonts->Advance(c, script) : kAdvanceWithoutFonts;
+    if (c != ' ') inkedWidth = line.width;
   }
   line.width = inkedWidth;
   return line;

@@ -9,6 +9,9 @@
 
 namespace tumbrelin {
 
+/// Marks where a long word may break; it shows as a hyphen where it does, and as nothing elsewhere.
+constexpr char32_t kSoftHyphen = 0xad;
+
 /// Whatever is not valid UTF-8 becomes the replacement character.
 std::u32string DecodeUtf8(std::string_view text);
 
