@@ -115,5 +115,31 @@ TEST(RoundTexts, TheCountdownStaysWholeOnTheScreenAsItTurnsAndGrowsInEveryLangua
   }
 }
 
+TEST(RoundTexts, TheEndScreenIsWholeEvenAndLargeEnoughInEveryLanguageOnTheNarrowestAndWidestScreens) {
+  for (const Vec2& size : kScreens) {
+    Driver drive({.seed = 5, .size = size});
+    LoadRound(drive, "Sumo");
+    drive.Monkey(MonkeyMode::Seats);
+    ASSERT_TRUE(PlayToGameOver(drive));
+    drive.Monkey(MonkeyMode::Off);
+    ASSERT_TRUE(drive.Until("GameEndButtons", 10));
+    drive.Wait(1);  // until it has all popped up
+    std::vector<std::string> found;
+    for (const std::string_view language : LanguagesArray) {
+      InTextLanguageBase::ChangeGlobal(language);
+      drive.Wait(0);
+      Scene::Current().FindIf([&](Object& object) {
+        const Text* text = object.Get<Text>();
+        if (!text || text->Value().empty()) return false;
+        for (const std::string& fault : Faults(*text)) {
+          found.push_back(fmt::format("{} in {} ({}): \"{}\"", fault, language, object.Path(), text->Value()));
+        }
+        return false;
+      });
+    }
+    EXPECT_THAT(found, testing::IsEmpty()) << size.x;
+  }
+}
+
 }  // namespace
 }  // namespace tumbrelin
