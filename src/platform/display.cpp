@@ -9,11 +9,14 @@
 #include "engine/render/renderer.h"
 #include "platform/sdl_graphics.h"
 #include "platform/sdl_handles.h"
+#include "platform/window_size.h"
 
 namespace tumbrelin {
 namespace {
 
 constexpr glm::ivec2 kSmallestWindow{480, 270};
+// How long a window manager may take to grant full screen, or to give a window back its size.
+constexpr Uint64 kSwitchGrantTime = 400;  // milliseconds
 // Points kept free above a window before its frame can be measured, for a title bar.
 constexpr int kTitleBarAllowance = 40;
 
@@ -57,6 +60,7 @@ struct Display::Parts {
   std::optional<SdlGraphics> graphics;
   std::optional<Renderer> renderer;
   bool offscreen = false;
+  Uint64 checkSizeAt = 0;         // SDL's ticks; 0 for no check due
   SdlHandle<SDL_Texture> target;  // Where an offscreen display draws.
   glm::ivec2 targetSize{0};
 
@@ -168,14 +172,28 @@ bool Display::SaveScreenshot(const std::filesystem::path& file) {
   return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 
+// SDL takes the switch as done and the window as large as the screen, or as large as it was, whatever the window
+// system makes of it; so once the window manager has had its time, the window's real size is what counts.
 void Display::ToggleFullscreen() {
   SDL_Window* window = parts_->window.get();
   SDL_SetWindowFullscreen(window,
                           SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  parts_->checkSizeAt = SDL_GetTicks64() + kSwitchGrantTime;
 }
 
 void Display::SyncSize() {
   if (parts_->offscreen) return parts_->FitTarget();
+  SDL_Window* window = parts_->window.get();
+  if (parts_->checkSizeAt != 0 && SDL_GetTicks64() >= parts_->checkSizeAt) {
+    parts_->checkSizeAt = 0;
+    glm::ivec2 assumed;
+    SDL_GetWindowSize(window, &assumed.x, &assumed.y);
+    if (const std::optional<glm::ivec2> real = RealWindowSize(window); real && *real != assumed) {
+      Log::Info("The window is {}x{} after the switch to or from full screen", real->x, real->y);
+      if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window, 0);
+      SDL_SetWindowSize(window, real->x, real->y);
+    }
+  }
   glm::ivec2 pixels;
   if (SDL_GetRendererOutputSize(parts_->sdl.get(), &pixels.x, &pixels.y) == 0) Screen::SetSize(pixels);
 }

@@ -26,6 +26,7 @@ class Display {
   Bitmap Capture();
   /// Draws the current scene into a PNG file; false if that cannot be written.
   bool SaveScreenshot(const std::filesystem::path& file);
+  /// Asks for full screen or leaves it. Where the window system does not grant it, the window goes back to what it is.
   void ToggleFullscreen();
 
   /// Hands a window's size to `Screen`. `Draw` does so too; call it on a resize event to have it a frame sooner.

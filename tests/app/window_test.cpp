@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <sstream>
 
 #include <SDL2/SDL_events.h>
 #include <gtest/gtest.h>
@@ -51,6 +52,19 @@ class Window : public testing::Test {
     constexpr int kPatience = 300;  // turns
     for (int turn = 0; turn < kPatience && !hasHappened(); ++turn) loop->Turn();
     return hasHappened();
+  }
+
+  /// The size that the X server gives the window, which is what it shows.
+  Vec2 WindowSize() {
+    Process xdotool({"sh", "-c", "xdotool search --name Tumbrelin getwindowgeometry --shell"});
+    EXPECT_EQ(xdotool.Finish(), 0) << xdotool.Output();
+    Vec2 size{0};
+    std::istringstream lines(xdotool.Output());
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with("WIDTH=")) size.x = std::stof(line.substr(6));
+      if (line.starts_with("HEIGHT=")) size.y = std::stof(line.substr(7));
+    }
+    return size;
   }
 
   static bool IsHeld(Seat seat) { return InputFeed::ButtonOf(Index(seat))->IsHeld(); }
@@ -107,6 +121,17 @@ TEST_F(Window, AfterAResizeTheFieldIsWholeAndTheMouseFindsTheButtons) {
     Runtime::Current().RunFor(1);
     Send("key Escape");
     ASSERT_TRUE(Soon([] { return !Scene::Current().Find("PausePanel"); }));
+  }
+}
+
+TEST_F(Window, FullScreenGrantedOrNotTheLayoutFollowsTheWindowsRealSize) {
+  // No window manager runs here to grant full screen, so the window keeps its size. Each turn waits for a frame, so
+  // these give a window manager a second to answer.
+  constexpr int kTurns = 60;
+  for (int press = 1; press <= 2; ++press) {
+    Send("key F11");
+    for (int turn = 0; turn < kTurns; ++turn) loop->Turn();
+    EXPECT_EQ(Screen::Size(), WindowSize()) << "after F11 pressed " << press << " times";
   }
 }
 

@@ -311,11 +311,16 @@ TEST_F(Rendering, ParticlesKeepTheirRateEndTheirBurstAndLeavePlayAlone) {
   EXPECT_EQ(Random().Int(0, 1 << 30), untouched.Int(0, 1 << 30));
 }
 
-TEST_F(Rendering, LinesBreakBetweenWordsAndIdeographsButNotBeforePunctuation) {
+TEST_F(Rendering, LinesBreakEvenlyBetweenWordsAndIdeographsButNotBeforePunctuationOrAfterAnOpening) {
   // Without fonts every character is 0.6 ems wide, so five fit on a line.
   const std::pair<std::string, std::u32string> cases[] = {{"ab cd ef\n\ngh", U"ab cd |ef||gh|"},
                                                           {"unbreakable is", U"unbreakable |is|"},
                                                           {"a bcd !", U"a |bcd !|"},
+                                                          {"ab cd e", U"ab |cd e|"},  // even, not full
+                                                          {"ab — cd", U"ab — |cd|"},
+                                                          {"ab\u00adcd\u00adef", U"ab-|cd\u00adef|"},
+                                                          {"アイウエオカキ", U"アイウエオカキ|"},  // one word
+                                                          {"「一二三四」五", U"「一二三|四」五|"},
                                                           {"一二三四五。六", U"一二三四|五。六|"},
                                                           {"가나 다라마바", U"가나 |다라마바|"},
                                                           {"a\xff\xe4\xb8", U"a\ufffd\ufffd|"}};
@@ -350,6 +355,29 @@ TEST_F(Rendering, ALineOfWordsTooLongForItsBoxBreaksInTwoWhereThatKeepsTheTypeLa
     for (const Bounds& box : text.CharacterBoxes()) rows.insert(box.max.y);
     EXPECT_EQ(rows.size(), c.lines) << c.text << " in " << c.box.y;
     EXPECT_NEAR(text.ShownSize(), c.size, 0.1f) << c.text << " in " << c.box.y;
+  }
+}
+
+TEST_F(Rendering, ALineBrokenInTwoBreaksWhereTheLinesComeOutEvenAndNeverBeforePunctuation) {
+  // Without fonts every character is 0.6 ems wide; the type would be 40 pixels.
+  const std::pair<const char*, std::u32string> cases[] = {
+      {"ab cd ef gh ij kl", U"ab cd ef |gh ij kl"},  // too low for larger type: the break does not matter to size
+      {"一二三四五六七八九十一", U"一二三四五六|七八九十一"},  // the longer line first
+      {"abcdefg ! hi", U"abcdefg ! |hi"},
+      {"abcdefg — hi", U"abcdefg — |hi"},
+      {"一二三四五六七八九。", U"一二三四五|六七八九。"},
+  };
+  Object& canvas = AddCanvas(scene, "Canvas");
+  for (const auto& [value, expected] : cases) {
+    const Text& text = AddRect(canvas, "Label", {}, {150, 60}).Add<Text>(value, TextStyle{.size = 40});
+    const std::u32string characters = DecodeUtf8(value);
+    const std::vector<Bounds> boxes = text.CharacterBoxes();
+    std::u32string lines;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      if (i > 0 && boxes[i].max.y != boxes[i - 1].max.y) lines += '|';
+      lines += characters[i];
+    }
+    EXPECT_TRUE(lines == expected) << value;
   }
 }
 

@@ -65,6 +65,8 @@ Vec2 Text::PreferredSize() const {
 
 float Text::ShownSize() const { return Fit().size; }
 
+const TextLayout& Text::Layout() const { return Fit().layout; }
+
 std::vector<Bounds> Text::CharacterBoxes() const {
   const Affine ems = EmSpace(*this);
   const TextLayout& layout = Fit().layout;
@@ -106,20 +108,13 @@ const Text::Fitted& Text::Fit() const {
 }
 
 // A name too long for its box reads better on two lines than in tiny type, where the box has the height for them.
-void Text::BreakInTwo(std::u32string characters, Vec2 room) const {
-  if (characters.find(U'\n') != std::u32string::npos) return;
-  const float oneLine = fitted_->size;
-  for (char32_t& character : characters) {
-    if (character != U' ') continue;
-    character = U'\n';
-    TextLayout layout = TextLayout::Set(characters, fitted_->layout.script);
-    const Vec2 most = room / layout.Size();
-    if (const float fitting = std::min({Style.size, most.x, most.y});
-        fitting > fitted_->size && fitting >= oneLine * kWorthBreaking) {
-      fitted_->size = fitting;
-      fitted_->layout = std::move(layout);
-    }
-    character = U' ';
+void Text::BreakInTwo(const std::u32string& characters, Vec2 room) const {
+  TextLayout layout = TextLayout::SetInTwo(characters, fitted_->layout.script);
+  if (layout.lines.size() != 2) return;
+  const Vec2 most = room / layout.Size();
+  if (const float fitting = std::min({Style.size, most.x, most.y}); fitting >= fitted_->size * kWorthBreaking) {
+    fitted_->size = fitting;
+    fitted_->layout = std::move(layout);
   }
 }
 
@@ -136,6 +131,7 @@ void Text::Draw(Painter& painter) const {
     float baseline = (size.y - 1) / 2 - kMiddleAboveBaseline;
     for (const TextLayout::Line& line : fitted.layout.lines) {
       for (const TextLayout::Letter& letter : line.letters) {
+        if (letter.character == kSoftHyphen) continue;
         const Affine pen{ems.x, ems.y, ems.Point({letter.x - line.width * side, baseline})};
         painter.DrawGlyph({letter.character, fitted.layout.script, outlineWidth}, part, pen, color);
       }
@@ -149,7 +145,8 @@ void Text::Draw(Painter& painter) const {
 
 bool CanDrawText(std::string_view text) {
   Fonts* fonts = Services::Find<Fonts>();
-  return fonts && std::ranges::all_of(DecodeUtf8(text), [&](char32_t c) { return c == '\n' || fonts->Has(c); });
+  return fonts && std::ranges::all_of(DecodeUtf8(text),
+                                      [&](char32_t c) { return c == '\n' || c == kSoftHyphen || fonts->Has(c); });
 }
 
 Script TextScript() { return Services::Get<ScriptChoice>().script; }

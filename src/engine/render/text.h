@@ -4,6 +4,7 @@
 
 #include "engine/render/drawable.h"
 #include "engine/render/fonts.h"
+#include "engine/render/text_layout.h"
 
 namespace tumbrelin {
 
@@ -36,6 +37,8 @@ class Text : public Drawable {
   Vec2 PreferredSize() const;
   /// The size of its type after shrinking.
   float ShownSize() const;
+  /// How it is set, after breaking and shrinking.
+  const TextLayout& Layout() const;
   /// Where each character but a newline stands, in its object's space: as high as the type, and as wide as its step.
   std::vector<Bounds> CharacterBoxes() const;
 
@@ -45,7 +48,7 @@ class Text : public Drawable {
   struct Fitted;
 
   const Fitted& Fit() const;
-  void BreakInTwo(std::u32string characters, Vec2 room) const;
+  void BreakInTwo(const std::u32string& characters, Vec2 room) const;
 
   std::string value_;
   mutable std::unique_ptr<Fitted> fitted_;

@@ -9,6 +9,9 @@
 
 namespace tumbrelin {
 
+/// Marks where a long word may break; it shows as a hyphen where it does, and as nothing elsewhere.
+constexpr char32_t kSoftHyphen = 0xad;
+
 /// Whatever is not valid UTF-8 becomes the replacement character.
 std::u32string DecodeUtf8(std::string_view text);
 
@@ -28,8 +31,12 @@ struct TextLayout {
   std::vector<Line> lines;
   Script script = Script::Default;
 
-  /// Breaks at newlines, and between words where a line would pass `wrapWidth`. A longer word sticks out.
+  /// Breaks at newlines, and between words or ideographs where a line would pass `wrapWidth`, into as few lines as
+  /// that allows, of widths as even as they can be. A longer word sticks out.
   static TextLayout Set(std::u32string_view text, Script script, float wrapWidth = INFINITY);
+  /// A single paragraph on the two lines whose longer one is shortest, the first where two are as short; one line
+  /// where it cannot break.
+  static TextLayout SetInTwo(std::u32string_view text, Script script);
 
   Vec2 Size() const;
 };

@@ -19,8 +19,14 @@ void PickTray::OnAttached() {
   clear_->Clicked.Subscribe(*this, [this] { Cleared(); });
 }
 
+// The slots stand between the buttons at the two ends, and shrink where a long series would not fit between them on
+// the narrowest screen, which a window can become at any time.
 void PickTray::Reset(int slots, Vec2 slotSize) {
   constexpr float kGap = 8;
+  constexpr float kNarrowest = 1920, kEnds = 2 * (375 + 15);  // pixels: the buttons' outer edges, and a gap
+  const float width = Self().Require<UiRect>().Size().x;
+  const float room = (width > 0 ? std::min(width, kNarrowest) : kNarrowest) - kEnds;
+  slotSize *= std::min(1.f, (room + kGap) / (slots * (slotSize.x + kGap)));
   if (row_) row_->SetActive(false).Destroy();
   row_ = AddRect(Self(), "Slots", {});
   for (int index = 0; index < slots; ++index) {

@@ -14,34 +14,54 @@ void MakesWay::FadeOthers(float opacity, float seconds) {
 }
 
 // The rims above and below a field are about a tenth of the screen high, so the words are sized to them, and kept
-// between what the seats have in the corners.
+// between what the seats have in the corners. "GO!" turns as it pops up and grows as it goes; a longer word turns less,
+// so that its ends stay on the screen.
 Object& AddCountdown(Object& hud, float seconds) {
-  constexpr float kGoShown = 0.7f;  // seconds
+  constexpr float kGoShown = 0.7f;                   // seconds
+  constexpr float kAboveBottom = 84, kGoSize = 110;  // pixels
+  constexpr float kTurn = 10, kSettle = -3;          // degrees, for a word no wider than
+  constexpr float kTurnedWidth = 2.2f;               // ems
   const float go = seconds, end = seconds + kGoShown;
-  Object& countdown =
-      AddRect(hud, "TimerAnimation", {{0, 62}, {}, Anchor::kBottom}).SetActive(false).With<DestroyByTime>(end, true);
+  const float goWidth = TextLayout::Set(DecodeUtf8(Translate("round.go")), TextScript()).Size().x;
+  const float turn = std::min(1.f, kTurnedWidth / goWidth);
+  Object& countdown = AddRect(hud, "TimerAnimation", {{0, kAboveBottom}, {}, Anchor::kBottom})
+                          .SetActive(false)
+                          .With<DestroyByTime>(end, true);
   countdown.Add<MakesWay>();
   AddLabel(countdown, "Ready", {{}, {760, 104}}, "round.ready", {.size = 90});
-  AddLabel(countdown, "Go", {{}, {760, 116}}, "round.go", {.size = 110, .color = Theme::kGold});
+  AddLabel(countdown, "Go", {{}, {760, 116}}, "round.go", {.size = kGoSize, .color = Theme::kGold});
   return countdown.With<Animator>(
       Clip("Countdown", end)
           .Scale("Ready", {{0, 0}, {0.22f, 1, Ease::OutBack}, {go - 0.1f, 1.06f}, {go, 0, Ease::InQuad}})
           .Scale("Go", {{go - 0.02f, 0}, {go + 0.2f, 1, Ease::OutBack}, {end - 0.2f, 1.04f}, {end, 1.2f, Ease::InQuad}})
-          .Rotation("Go", {{go, 10}, {go + 0.25f, -3, Ease::OutBack}})
+          .Rotation("Go", {{go, kTurn * turn}, {go + 0.25f, kSettle * turn, Ease::OutBack}})
           .Opacity("Go", {{end - 0.2f, 1}, {end, 0}}));
 }
 
+// A goal too long for one line of large type is set on two, and the pill grows downwards to hold them.
 Object& AddGoalLine(Object& hud, std::string term) {
-  constexpr float kShown = 3.6f, kFade = 0.3f;  // seconds
-  Object& line =
-      AddImage(hud, "GoalLine", {{0, -62}, {910, 96}, Anchor::kTop}, "ui/pill", Theme::kNight).Self().SetActive(false);
+  constexpr float kShown = 3.6f, kFade = 0.3f;                   // seconds
+  constexpr float kTopGap = 14, kOneLine = 96, kTwoLines = 150;  // pixels
+  Object& line = AddImage(hud, "GoalLine", {{0, -kTopGap - kOneLine / 2}, {1040, kOneLine}, Anchor::kTop}, "ui/pill",
+                          Theme::kNight)
+                     .Self()
+                     .SetActive(false);
   line.Add<MakesWay>();
-  // Too low for two lines of a readable size, so that a long goal shrinks on one line rather than breaking badly.
-  AddLabel(line, "Text", {{0, 2}, {850, 66}}, std::move(term), {.size = 50});
+  const Text& text =
+      AddLabel(line, "Text", {{0, 2}, {980, kTwoLines - 32}}, std::move(term), {.size = 50}).Self().Require<Text>();
+  line.Add<HoldsLines>(text, kOneLine, kTwoLines);
   return line.With<DestroyByTime>(kShown, true)
       .With<Animator>(Clip("Show", kShown)
                           .Scale("", {{0, 0}, {0.3f, 1, Ease::OutBack}})
                           .Opacity("", {{1.2f, 1}, {1.6f, 0.85f}, {kShown - kFade, 0.85f}, {kShown, 0}}));
+}
+
+void HoldsLines::OnFrame() {
+  const Text* text = text_.Get();
+  UiRect& rect = Self().Require<UiRect>();
+  const float height = text && text->Layout().lines.size() > 1 ? more_lines_ : one_line_;
+  Self().SetLocalPosition(Self().LocalPosition() + Vec2(0, (rect.SizeDelta.y - height) / 2));
+  rect.SizeDelta.y = height;
 }
 
 Object& AddEndRoundOffer(Object& hud, Callback<> end) {

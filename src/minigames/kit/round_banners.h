@@ -21,6 +21,19 @@ class MakesWay : public Component {
   std::vector<Tween> fades_;
 };
 
+/// Gives its rectangle one height while a text takes one line and another while it takes more, keeping its top edge.
+class HoldsLines : public Component {
+ public:
+  HoldsLines(const Text& text, float oneLine, float moreLines)
+      : text_(text), one_line_(oneLine), more_lines_(moreLines) {}
+
+ private:
+  void OnFrame() override;
+
+  Ref<const Text> text_;
+  float one_line_, more_lines_;  // pixels
+};
+
 /// "Ready?", and "GO!" after `seconds`, at the bottom of the screen.
 Object& AddCountdown(Object& hud, float seconds);
 

@@ -17,17 +17,20 @@ ViewFrame AddMenuPanel(const PanelBuild& build, std::string name, std::string ti
   return frame;
 }
 
+// The name has room below the picture for two lines, so that a long one breaks rather than shrinks far below its
+// neighbours, and stays off the picture when it does.
 Button& AddGameTile(Object& parent, const ClassicGame& game, const Place& place, Color color) {
-  constexpr float kIcon = 180;
+  constexpr float kIcon = 170, kIconAbove = 40;     // pixels
+  constexpr float kNameAbove = 44, kNameHigh = 80;  // pixels: its middle from the bottom, and its height
   const MiniGameInfo* info = CatalogueGameOf(game);
   Button& button = AddButton(parent, std::string(game.button), place, {info ? color : Theme::kGrey});
   button.Interactable = info != nullptr;
   Object& face = button.Self().At("Face");
   face.At("Gloss").SetActive(false);
-  AddImage(face, "Disc", {{0, 26}, Vec2(kIcon)}, "ui/disc", kWhite.WithAlpha(0.35f));
-  AddImage(face, "Icon", {{0, 28}, Vec2(kIcon)}, info ? info->icon : std::string(kUnknownPicture));
-  AddLabel(face, "Label", {{0, 30}, {place.size.x - 36, 70}, Anchor::kBottom}, info ? info->term : "classic.coming",
-           {.size = 38});
+  AddImage(face, "Disc", {{0, kIconAbove - 2}, Vec2(kIcon)}, "ui/disc", kWhite.WithAlpha(0.35f));
+  AddImage(face, "Icon", {{0, kIconAbove}, Vec2(kIcon)}, info ? info->icon : std::string(kUnknownPicture));
+  AddLabel(face, "Label", {{0, kNameAbove}, {place.size.x - 36, kNameHigh}, Anchor::kBottom},
+           info ? info->term : "classic.coming", {.size = 38});
   return button;
 }
 

@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/scene_list.h"
+#include "core/localization/in_text_language.h"
+#include "engine/render/camera.h"
+#include "engine/render/text.h"
+#include "support/rounds.h"
+
+namespace tumbrelin {
+namespace {
+
+// The sizes of screen that try the layout hardest: the narrowest, and the widest and lowest.
+constexpr Vec2 kScreens[] = {{1024, 768}, {2520, 1080}};
+
+// A line set down to less than this share of its size could not be read from the sofa.
+constexpr float kLeastShare = 0.5f;
+// The shorter of two lines must hold at least this share of the longer, or it reads as a word left over.
+constexpr float kLeastEven = 0.4f;
+
+bool StartsNoLine(char32_t c) {
+  constexpr std::u32string_view kPunctuation =
+      U"!?:;,.)]}%»…‐-–—、。，．！？：；）］｝」』】》〉・ーぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+  return kPunctuation.find(c) != kPunctuation.npos;
+}
+
+/// What is wrong with how a text is set: a letter off the screen, a line that starts with punctuation, two lines of
+/// very different lengths, or type shrunk too small.
+std::vector<std::string> Faults(const Text& text) {
+  std::vector<std::string> faults;
+  const Vec2 screen = Screen::Size();
+  const std::vector<Bounds> boxes = text.CharacterBoxes();
+  std::size_t at = 0;
+  const std::vector<TextLayout::Line>& lines = text.Layout().lines;
+  for (std::size_t row = 0; row < lines.size(); ++row) {
+    const std::vector<TextLayout::Letter>& letters = lines[row].letters;
+    if (row > 0 && !letters.empty() && StartsNoLine(letters.front().character)) faults.push_back("punctuation first");
+    for (const TextLayout::Letter& letter : letters) {
+      const Bounds box = boxes.at(at++);
+      if (letter.character == ' ') continue;
+      for (const Vec2& corner : {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
+        const Vec2 pixel = Screen::PixelOf(text.Self(), corner);
+        if (pixel.x < 0 || pixel.y < 0 || pixel.x > screen.x || pixel.y > screen.y) {
+          faults.push_back("cut");
+          break;
+        }
+      }
+    }
+  }
+  if (lines.size() == 2 && std::min(lines[0].width, lines[1].width) < kLeastEven * text.Layout().Size().x) {
+    faults.push_back("uneven");
+  }
+  if (text.ShownSize() < kLeastShare * text.Style.size) faults.push_back(fmt::format("{:.0f} px", text.ShownSize()));
+  std::ranges::sort(faults);
+  faults.erase(std::ranges::unique(faults).begin(), faults.end());
+  return faults;
+}
+
+/// Checks a shown text in every language, and returns what is wrong with it in each.
+std::vector<std::string> FaultsInEveryLanguage(Driver& drive, std::string_view holder, std::string_view path) {
+  std::vector<std::string> found;
+  for (const std::string_view language : LanguagesArray) {
+    InTextLanguageBase::ChangeGlobal(language);
+    drive.Wait(0);
+    Object* shown = Scene::Current().Find(holder);
+    const Object* object = shown ? shown->Find(path) : nullptr;
+    if (!object) {
+      found.push_back(fmt::format("{} not shown", path));
+      break;
+    }
+    const Text& text = object->Require<Text>();
+    for (const std::string& fault : Faults(text)) {
+      found.push_back(fmt::format("{} in {} ({}): \"{}\"", fault, language, path, text.Value()));
+    }
+  }
+  return found;
+}
+
+TEST(RoundTexts, EveryGoalLineIsWholeEvenAndLargeEnoughInEveryLanguageOnTheNarrowestAndWidestScreens) {
+  for (const Vec2& size : kScreens) {
+    Driver drive({.size = size});
+    for (const SceneEntry& scene : MiniGameScenes()) {
+      LoadRound(drive, scene.name);
+      if (!drive.Until("GoalLine", 3)) continue;  // a round that plays without one
+      drive.Wait(0.4f);                           // until it has popped up whole
+      EXPECT_THAT(FaultsInEveryLanguage(drive, "GoalLine", "Text"), testing::IsEmpty())
+          << scene.name << " at " << size.x;
+    }
+  }
+}
+
+TEST(RoundTexts, TheCountdownStaysWholeOnTheScreenAsItTurnsAndGrowsInEveryLanguage) {
+  constexpr float kFrame = 1 / 60.f;  // seconds
+  constexpr int kFrames = 600;
+  for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2048, 1536), Vec2(2520, 1080)}) {
+    for (const std::string_view language : LanguagesArray) {
+      Driver drive({.size = size});
+      drive.Set("Language", std::string(language));
+      LoadRound(drive, "Sumo");
+      std::set<std::string> found;
+      bool shown = false;
+      for (int frame = 0; frame < kFrames; ++frame, drive.Wait(kFrame)) {
+        Object* countdown = Scene::Current().Find("TimerAnimation");
+        if (!countdown && shown) break;
+        if (!countdown) continue;
+        shown = true;
+        for (const char* word : {"Ready", "Go"}) {
+          for (const std::string& fault : Faults(countdown->Find(word)->Require<Text>())) found.insert(fault);
+        }
+      }
+      EXPECT_TRUE(shown) << language;
+      EXPECT_THAT(found, testing::IsEmpty()) << language << " at " << size.x << "x" << size.y;
+    }
+  }
+}
+
+TEST(RoundTexts, TheEndScreenIsWholeEvenAndLargeEnoughInEveryLanguageOnTheNarrowestAndWidestScreens) {
+  for (const Vec2& size : kScreens) {
+    Driver drive({.seed = 5, .size = size});
+    LoadRound(drive, "Sumo");
+    drive.Monkey(MonkeyMode::Seats);
+    ASSERT_TRUE(PlayToGameOver(drive));
+    drive.Monkey(MonkeyMode::Off);
+    ASSERT_TRUE(drive.Until("GameEndButtons", 10));
+    drive.Wait(1);  // until it has all popped up
+    std::vector<std::string> found;
+    for (const std::string_view language : LanguagesArray) {
+      InTextLanguageBase::ChangeGlobal(language);
+      drive.Wait(0);
+      Scene::Current().FindIf([&](Object& object) {
+        const Text* text = object.Get<Text>();
+        if (!text || text->Value().empty()) return false;
+        for (const std::string& fault : Faults(*text)) {
+          found.push_back(fmt::format("{} in {} ({}): \"{}\"", fault, language, object.Path(), text->Value()));
+        }
+        return false;
+      });
+    }
+    EXPECT_THAT(found, testing::IsEmpty()) << size.x;
+  }
+}
+
+}  // namespace
+}  // namespace tumbrelin
