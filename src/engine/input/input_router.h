@@ -41,6 +41,7 @@ class InputRouter : public System {
   void SetFocus(TextField* field);
   const Widget* Hovered() const { return hovered_.Get(); }
   Vec2 Axis(int pad) const;
+  bool IsHeld(int pad) const;
   bool LastWasTouch() const { return last_was_touch_; }
   bool WasPressed(KeyCode key) const { return std::ranges::count(pressed_now_, key) > 0; }
 
