@@ -6,6 +6,7 @@
 #include "engine/prefs/storage.h"
 #include "meta/board/air_bomb.h"
 #include "meta/board/board_chest.h"
+#include "meta/board/board_hud.h"
 #include "meta/board/board_inventory.h"
 #include "meta/board/bomb_car.h"
 #include "meta/board/portal_target.h"
@@ -239,6 +240,21 @@ TEST_F(BoardGame, TheLastCupWinsPaysAndSavesAndARestartKeepsTheCupsToWin) {
   EXPECT_EQ(island_.TileAt(PlaceOf(Red)), island_.start);
 }
 
+TEST_F(BoardGame, ABotWithTheKeysTurnsBackForTheChestAlsoOnATileItCountedBefore) {
+  const int chest = island_.chests[0].tile, past = island_.tiles[chest].next.front();
+  drive_.Set(Keys::kPlayerNumers, 1);
+  drive_.Set(Keys::kBoardGame, 1);
+  drive_.Set(Keys::NewCount(Blue), 3);
+  drive_.Set(Keys::KeysCount(Blue), 60);
+  drive_.Set(Keys::PositionX(Blue), At(past).x);
+  drive_.Set(Keys::PositionY(Blue), At(past).y);
+  drive_.Load("BoardGame");
+  (*Board().Tiles)[chest].MarkFor(Blue);
+  for (int kind = 0; kind < Keys::kBoardBonusKinds; ++kind) Prefs::Delete(Keys::BoardBonus(kind, Blue));
+  ASSERT_TRUE(drive_.Until("TurnBlue", 8));
+  EXPECT_TRUE(hands_.Until([] { return Piece(Blue).CupCount == 1; }, 20));
+}
+
 TEST(BoardGameOver, CountsTheAdventureBeforeItSaves) {
   const TempFolder data, crashed;
   {
@@ -292,6 +308,21 @@ class BoardByDevice : public BoardGame, public testing::WithParamInterface<Devic
     hands_.TapStick();
   }
 };
+
+TEST_F(BoardGame, TheBagOpensAtTheFirstTapAsItAppearsAndAnEmptyOneKeepsTheDie) {
+  const auto prompt = [] { return Board().Prompt->Self().At("Line").Require<InTextLanguageBase>().Id; };
+  BeginTurn(0, kFarAway);
+  drive_.Tap("JoystickRed/Inventory");
+  EXPECT_TRUE(Scene::Current().Find("ItemsRed")) << "tapped in the frame that the bag appeared";
+
+  BeginTurn(0, kFarAway);
+  for (int kind = 0; kind < Keys::kBoardBonusKinds; ++kind) Prefs::Delete(Keys::BoardBonus(kind, Red));
+  drive_.Tap("JoystickRed/Inventory");
+  EXPECT_EQ(prompt(), "board.empty");
+  EXPECT_TRUE(Board().Seats[Red].cube->IsActive());
+  hands_.TapStick();
+  EXPECT_GE(Piece(Red).Steps, 1);
+}
 
 TEST_P(BoardByDevice, ThrowsAndTakesEitherWayAtAFork) {
   for (int way : island_.tiles[kFork].next) {
