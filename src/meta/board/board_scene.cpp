@@ -135,6 +135,7 @@ void BuildBoard(Scene& scene, std::string_view board) {
   }
   AddSeatCards(hud, game);
   game.Prompt = AddPromptLine(hud);
+  game.ControlTrays = AddControlTrays(hud);
   AddControls(hud, game, lineup);
 
   Object& overlay = AddCanvas(scene, "Overlay", kOverlayOrder);

@@ -3,7 +3,9 @@
 
 #include "core/save/game_data.h"
 #include "core/session/match.h"
+#include "core/session/seat_corners.h"
 #include "engine/prefs/storage.h"
+#include "engine/ui/hit_test.h"
 #include "meta/board/air_bomb.h"
 #include "meta/board/board_chest.h"
 #include "meta/board/board_hud.h"
@@ -253,6 +255,47 @@ TEST_F(BoardGame, ABotWithTheKeysTurnsBackForTheChestAlsoOnATileItCountedBefore)
   for (int kind = 0; kind < Keys::kBoardBonusKinds; ++kind) Prefs::Delete(Keys::BoardBonus(kind, Blue));
   ASSERT_TRUE(drive_.Until("TurnBlue", 8));
   EXPECT_TRUE(hands_.Until([] { return Piece(Blue).CupCount == 1; }, 20));
+}
+
+TEST(BoardView, StandsAHumansControlsOnATrayBesideTheBoardAndKeepsThePieceAndItsRoadInView) {
+  constexpr float kAround = 4, kTileRadius = 0.8f;  // units
+  const BoardLayout island = BoardLayout::Read("island");
+  for (Vec2 size : {Vec2(1280, 720), Vec2(1024, 768)}) {
+    for (Seat seat : {Red, Blue}) {
+      Driver drive({.size = size});
+      drive.Set(Keys::kPlayerNumers, 2);
+      drive.Set(Keys::kIsCups, static_cast<int>(MatchMode::Board));
+      drive.Set(Keys::kBoardGame, 1);
+      drive.Set(Keys::NewCount(seat), 3);
+      // The tile furthest into the controls' corner, where the view stops at the board's edge.
+      const Vec2 corner = std::ranges::max(island.tiles, {}, [&](const Tile& tile) {
+                            return Dot(tile.position, kSeatCorners[seat]);
+                          }).position;
+      drive.Set(Keys::PositionX(seat), corner.x);
+      drive.Set(Keys::PositionY(seat), corner.y);
+      drive.Load("BoardGame");
+      BoardHands hands(drive);
+      ASSERT_TRUE(hands.Until([&] { return Board().Seats[seat].cube->IsActive(); }, 10));
+      drive.Wait(3);
+
+      const BoardSeat& controls = Board().Seats[seat];
+      const Object* tray = Scene::Current().Find(kSeatCorners[seat].x > 0 ? "TrayRight" : "TrayLeft");
+      ASSERT_TRUE(tray) << NameOf(seat);
+      for (const Tile& tile : island.tiles) {
+        const bool near = Distance(tile.position, PlaceOf(seat)) <= kAround;
+        for (Vec2 edge :
+             {Vec2(0), Vec2(kTileRadius, 0), Vec2(-kTileRadius, 0), Vec2(0, kTileRadius), Vec2(0, -kTileRadius)}) {
+          const Vec2 pixel = Screen::WorldToPixels().Point(tile.position + edge);
+          const std::string where =
+              fmt::format("{} {}: {}, {}", NameOf(seat), size.x, tile.position.x, tile.position.y);
+          EXPECT_FALSE(near && HitTest::Touches(*tray, pixel)) << where;
+          for (const Object* control : {&controls.joystick->At("Base"), controls.inventoryButton.Get()}) {
+            EXPECT_TRUE(!HitTest::Touches(*control, pixel) || HitTest::Touches(*tray, pixel)) << where;
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(BoardGameOver, CountsTheAdventureBeforeItSaves) {
