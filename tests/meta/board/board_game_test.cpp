@@ -298,6 +298,20 @@ TEST(BoardView, StandsAHumansControlsOnATrayBesideTheBoardAndKeepsThePieceAndIts
   }
 }
 
+TEST_F(BoardGame, NeverDrawsTheMiniGameItPlayedLastNorATeamGame) {
+  std::string last;
+  for (int visit = 0; visit < 60; ++visit) {
+    drive_.Set(Keys::kBoardGame, 1);
+    drive_.Load("BoardGame");
+    Board().LoadMiniGame->SetActive(true);
+    drive_.Wait(0.1f);
+    const std::string drawn = Prefs::Get(Keys::kBoardLastGame);
+    EXPECT_NE(drawn, last);
+    EXPECT_THAT(drawn, testing::Not(testing::AnyOf("pie", "market", "soccer", "")));
+    last = drawn;
+  }
+}
+
 TEST(BoardGameOver, CountsTheAdventureBeforeItSaves) {
   const TempFolder data, crashed;
   {
