@@ -20,7 +20,7 @@ namespace {
 const std::set<std::string> kNotSaved{
     // The match under way.
     "PlayerNumers", "NeedBot", "Tournament", "IsBigTournament", "GameMode", "BigGamesCount", "NeedCupCount", "IsCups",
-    "AdventureMap", "TournamentLevelCount", "BoardGame", "ChestPos", "RewardName",
+    "AdventureMap", "TournamentLevelCount", "BoardGame", "ChestPos", "BoardLastGame", "RewardName",
     // Absent means something.
     "LastMaze",
     // This device's settings, and what it has shown.

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/catalogue/mini_games_data.h"
 #include "core/session/keys.h"
@@ -6,6 +6,7 @@
 #include "core/widgets/controls.h"
 #include "drive/driver.h"
 #include "engine/objects/scene.h"
+#include "engine/objects/scenes.h"
 #include "engine/ui/image.h"
 
 namespace tumbrelin {
@@ -83,6 +84,35 @@ TEST(MatchSetup, EveryKindOfMatchStartsFromTheMainViewByTapsAlone) {
     }
     EXPECT_EQ(drive.Get(Keys::kIsCups).value_or(0), match.isCups) << match.kind;
     EXPECT_EQ(drive.Errors(), 0) << match.kind;
+  }
+}
+
+TEST(MatchSetup, ADrawnSeriesNeverPlaysAGameTwiceInARowNorATeamGame) {
+  const auto gameOf = [](const std::string& scene) -> std::string {
+    for (const MiniGameInfo& game : MiniGamesData::Instance().GameInfos()) {
+      if (std::ranges::count(game.scenes, scene, &SceneInfo::scene)) return game.id;
+    }
+    return "";
+  };
+  const std::pair<const char*, std::vector<std::string_view>> draws[] = {
+      {"slot machine", {"OnTournamentGame", "Answer0", "Random"}},
+      {"championship of nine", {"OnTournamentGame", "Answer0", "Championship", "Answer2", "OnRandom"}},
+  };
+  for (const auto& [kind, taps] : draws) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+      Driver drive({.seed = seed});
+      OpenMenu(drive);
+      TapThrough(drive, taps);
+      ASSERT_TRUE(drive.Until(AnyGameScene(), 20)) << kind;
+      std::vector<std::string> games{gameOf(Scenes::ActiveName())};
+      for (int game = 2; game <= (std::string_view(kind) == "slot machine" ? 3 : 9); ++game) {
+        games.push_back(gameOf(drive.Get(Keys::LevelName(game)).value_or("")));
+      }
+      for (std::size_t game = 0; game < games.size(); ++game) {
+        EXPECT_THAT(games[game], testing::Not(testing::AnyOf("pie", "market", "soccer", ""))) << kind << seed;
+        for (std::size_t other = 0; other < game; ++other) EXPECT_NE(games[game], games[other]) << kind << seed;
+      }
+    }
   }
 }
 

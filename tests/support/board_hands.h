@@ -48,8 +48,13 @@ class BoardHands {
     if (std::exchange(is_down_, false)) InputFeed::PointerUp(PointerId());
     drive_.Wait(2 * Time::kFrame);
   }
+  /// A thumb that lands on the knob and lifts, which tilts nothing; a key always tilts.
   void TapStick() {
-    Tilt({1, 0});
+    if (device_ == Device::Keyboard) {
+      Tilt({1, 0});
+    } else if (const Stick* stick = InputFeed::StickOf(0)) {
+      Point(InputFeed::CentreOf(*stick));
+    }
     drive_.Wait(3 * Time::kFrame);
     LetGo();
   }

@@ -30,6 +30,8 @@ inline constexpr int kBoardBonusKinds = 7;
 inline constexpr int kTrapGroups = 7;
 inline const IntKey kBoardGame{"BoardGame"};
 inline const IntKey kChestPos{"ChestPos"};
+/// The game that the board played last, which it does not draw again at once.
+inline const StringKey kBoardLastGame{"BoardLastGame"};
 IntKey CupCount(Seat seat);
 IntKey KeysCount(Seat seat);
 FloatKey PositionX(Seat seat);

@@ -24,6 +24,7 @@ void ClearStandings() {
 void ClearBoard() {
   Prefs::Delete(Keys::kBoardGame);
   Prefs::Delete(Keys::kChestPos);
+  Prefs::Delete(Keys::kBoardLastGame);
   for (Seat seat : kSeats) {
     Prefs::Delete(Keys::CupCount(seat));
     Prefs::Delete(Keys::KeysCount(seat));

@@ -17,6 +17,8 @@ inline constexpr int kPads = 4;
 
 /// The value of a seat's live stick, or exactly 0.
 Vec2 Axis(int pad);
+/// Whether a finger or a key is on a seat's live stick, also where it reads 0: a thumb that lands on its centre.
+bool IsHeld(int pad);
 
 /// Controls show their keys unless this is true.
 bool LastWasTouch();

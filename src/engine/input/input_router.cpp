@@ -278,7 +278,14 @@ Vec2 InputRouter::Axis(int pad) const {
   return touched != Vec2(0) ? touched : seats_[pad].Axis();
 }
 
+bool InputRouter::IsHeld(int pad) const {
+  if (pad < 0 || pad >= Input::kPads) return false;
+  return pointers_.Holds(pad) || seats_[pad].Axis() != Vec2(0);
+}
+
 Vec2 Input::Axis(int pad) { return InputRouter::Current().Axis(pad); }
+
+bool Input::IsHeld(int pad) { return InputRouter::Current().IsHeld(pad); }
 
 bool Input::LastWasTouch() { return InputRouter::Current().LastWasTouch(); }
 

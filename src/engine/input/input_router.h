@@ -48,6 +48,7 @@ class InputRouter : public System {
   /// The seat that a controller plays, or -1 once all four have one.
   int SeatOf(int controller) const;
   Vec2 Axis(int pad) const;
+  bool IsHeld(int pad) const;
   bool LastWasTouch() const { return last_was_touch_; }
   bool WasPressed(KeyCode key) const { return std::ranges::count(pressed_now_, key) > 0; }
 

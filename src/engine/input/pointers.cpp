@@ -91,4 +91,11 @@ Vec2 Pointers::Axis(int pad) const {
   return Vec2(0);
 }
 
+bool Pointers::Holds(int pad) const {
+  return std::ranges::any_of(fingers_, [pad](const Finger& finger) {
+    const auto* stick = dynamic_cast<const Stick*>(finger.holder.Get());
+    return stick && stick->Pad == pad && stick->IsLive();
+  });
+}
+
 }  // namespace tumbrelin

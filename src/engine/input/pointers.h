@@ -25,6 +25,8 @@ class Pointers {
 
   /// The value of a seat's stick if a finger tilts it, and otherwise 0.
   Vec2 Axis(int pad) const;
+  /// Whether a finger is on a seat's live stick.
+  bool Holds(int pad) const;
 
  private:
   struct Finger {

@@ -1,6 +1,6 @@
 #include "menus/setup/popup_random_games.h"
 
-#include "core/catalogue/mini_games_data.h"
+#include "core/catalogue/game_draw.h"
 #include "core/widgets/frames.h"
 #include "engine/base/random.h"
 #include "menus/decor/card.h"
@@ -53,20 +53,24 @@ void PopupRandomGames::AddSlots(int count) {
 
 Routine PopupRandomGames::Draw() {
   co_await Wait(kStartDelay);
-  std::vector<const MiniGameInfo*> games;
-  for (const MiniGameInfo& game : MiniGamesData::Instance().GameInfos()) games.push_back(&game);
+  const std::vector<MiniGameInfo> games = SoloGames();
+  std::vector<std::string> ids;
+  for (const MiniGameInfo& game : games) ids.push_back(game.id);
+  const std::vector<int> drawn = DrawGames(ids, std::ssize(slots_));
   const int shown = std::min<int>(kRandomCup, std::ssize(games));
 
   std::vector<std::string> picked;
   for (const Slot& slot : slots_) {
-    Random().Shuffle(games);
+    const MiniGameInfo& game = games[drawn[picked.size()]];
     audio_source_->Play();
     slot.plate->Tint = Theme::kViolet;
-    for (int index = 0; index < shown; ++index) {
-      slot.icon->SetPicture(games[index]->icon);
+    // It flickers through others and stops on the one drawn.
+    for (int index = 1; index < shown; ++index) {
+      slot.icon->SetPicture(RandomLook().Pick(games).icon);
       co_await Wait(kRandomDelay);
     }
-    const MiniGameInfo& game = *games.at(shown - 1);
+    slot.icon->SetPicture(game.icon);
+    co_await Wait(kRandomDelay);
     picked.push_back(game.id);
     audio_source_->Stop();
     PlaySound("ui/pop", 0.85f, 0.9f + 0.05f * picked.size());

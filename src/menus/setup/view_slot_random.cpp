@@ -1,6 +1,6 @@
 #include "menus/setup/view_slot_random.h"
 
-#include "core/catalogue/mini_games_data.h"
+#include "core/catalogue/game_draw.h"
 #include "core/session/menu_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/base/log.h"
@@ -33,7 +33,7 @@ std::vector<SlotGameData> Candidates(ViewSlotRandom::Type type) {
       candidates.push_back({map.scene, map.icon, "setup.tanks"});
     }
   } else {
-    for (const MiniGameInfo& game : catalogue.GameInfos()) candidates.push_back({game.id, game.icon, game.term});
+    for (const MiniGameInfo& game : SoloGames()) candidates.push_back({game.id, game.icon, game.term});
   }
   return candidates;
 }
@@ -48,11 +48,18 @@ void ViewSlotRandom::OnShowing(const ScreenData& inData) {
   current_type_ = *type;
   picked_ids_.clear();
 
-  std::vector<SlotGameData> candidates = Candidates(*type);
+  // The games are dealt out among the reels, so that wherever each one stops, no game comes twice.
+  const std::vector<SlotGameData> candidates = Candidates(*type);
+  std::vector<std::string> ids;
+  for (const SlotGameData& candidate : candidates) ids.push_back(candidate.id);
+  const std::vector<int> deck = DrawGames(ids, std::ssize(ids));
+  const bool apart = std::ssize(deck) >= std::ssize(Reels);
+  const int reels = apart ? static_cast<int>(Reels.size()) : 1;
   for (int index = 0; const Reel& reel : Reels) {
-    Random().Shuffle(candidates);
     reel.scroller->Clear();
-    for (const SlotGameData& candidate : candidates) reel.scroller->Add<SlotGamesCell>(candidate, kCellSize);
+    for (int card = apart ? index : 0; card < std::ssize(deck); card += reels) {
+      reel.scroller->Add<SlotGamesCell>(candidates[deck[card]], kCellSize);
+    }
     reel.scroller->ReloadData();
     reel.scroller->JumpTo(0, 0.5f, 0.5f);
     reel.fanfare->SetActive(false);

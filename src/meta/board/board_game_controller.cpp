@@ -1,8 +1,10 @@
 #include "meta/board/board_game_controller.h"
 
 #include "core/minigame/bots/game_object_sens.h"
+#include "core/minigame/player_switcher.h"
 #include "core/save/game_data.h"
 #include "core/session/match.h"
+#include "core/session/seat_corners.h"
 #include "meta/board/board_chest.h"
 #include "meta/board/board_hud.h"
 #include "meta/board/board_inventory.h"
@@ -118,6 +120,10 @@ void BoardGameController::PlayerUiActive() {
   BoardPlayer& piece = *seat.piece;
   seat.banner->SetActive(false);
   if (!piece.IsAIPlayer) {
+    // The side switch trades the sticks of the left and the right.
+    const float side = kSeatCorners[*CurentPlayer].x * (PlayerSwitcher::UseSwitch() ? -1.f : 1.f);
+    ControlTrays[side > 0]->SetActive(true);
+    View->Aside = side * kControlTrayWidth / Screen::CanvasSize().x;
     seat.joystick->SetActive(true);
     seat.inventoryButton->SetActive(true);
   } else if (const auto bonus =
@@ -148,6 +154,8 @@ void BoardGameController::DeactivateInventoryButtons() {
 
 void BoardGameController::DeactivateJoystick() {
   if (Current().joystick) Current().joystick->SetActive(false);
+  for (const Ref<Object>& tray : ControlTrays) tray->SetActive(false);
+  View->Aside = 0;
 }
 
 void BoardGameController::Tell(std::string term) { Prompt->Show(CurentPlayer, std::move(term)); }

@@ -31,6 +31,8 @@ class BoardGameController : public Component {
   Ref<PromptLine> Prompt;
   Ref<Object> TutorialCanvas, StartCubesCanvas, WinMiniGamesCanvas, LoadMiniGame, GameOverPanel, GameOverButtons;
   Ref<BoardGameChestScript> ActiveChest;
+  /// Down the left and the right side of the screen, under the controls of a human's turn.
+  std::array<Ref<Object>, 2> ControlTrays;
   /// Whose turn it is, if anyone's.
   std::optional<Seat> CurentPlayer;
 

@@ -97,6 +97,20 @@ void AddSeatCards(Object& hud, BoardGameController& game) {
   }
 }
 
+std::array<Ref<Object>, 2> AddControlTrays(Object& hud) {
+  std::array<Ref<Object>, 2> trays;
+  for (bool right : {false, true}) {
+    Object& tray = AddStretched(hud, right ? "TrayRight" : "TrayLeft");
+    UiRect& rect = tray.Require<UiRect>();
+    rect.AnchorMin = right ? Anchor::kBottomRight : Anchor::kBottomLeft;
+    rect.AnchorMax = right ? Anchor::kTopRight : Anchor::kTopLeft;
+    rect.SetOffsets({right ? -kControlTrayWidth : 0, 0}, {right ? 0 : kControlTrayWidth, 0});
+    tray.Add<Image>("ui/button", Theme::kNight);
+    trays[right] = tray.SetActive(false);
+  }
+  return trays;
+}
+
 Object& AddTurnBanner(Object& hud, Seat seat) {
   Object& banner = AddRect(hud, "Turn" + NameOf(seat), {{0, 270}}).SetActive(false).With<PopIn>();
   AddRibbon(banner, "Ribbon", {}, 960, "board.ready", ColorOf(seat)).SetTermId("board.turn", {DisplayNameOf(seat)});

@@ -20,6 +20,11 @@ class PromptLine : public Component {
 };
 
 PromptLine& AddPromptLine(Object& hud);
+/// The width of the strip down a side of the screen on which a human's controls stand in a turn, so that they cover
+/// nothing of the board: it fits between the seat cards and the edge.
+inline constexpr float kControlTrayWidth = 320;  // design pixels
+/// Both strips, hidden: the left one first.
+std::array<Ref<Object>, 2> AddControlTrays(Object& hud);
 /// A card for each seat in play with its keys, cups and health. The one whose turn it is stands out.
 void AddSeatCards(Object& hud, BoardGameController& game);
 /// The hidden banner that opens a seat's turn.

@@ -58,11 +58,17 @@ void BordBonusController::Use(BonusKind kind) {
 }
 
 void InventoryButtonScript::Inventory() {
+  if (!is_open_ && std::ranges::all_of(Bonuses->BonusCount(), [](int count) { return count == 0; })) {
+    // Nothing to choose: the die stays where it is.
+    Tween::Punch(Self(), 0.2f);
+    PlaySound("ui/error");
+    return Game->Tell("board.empty");
+  }
   Show(!is_open_);
   PlaySound(is_open_ ? "ui/button-next" : "ui/button-prev");
   if (!is_open_) return Game->ActivateCube();
   Game->DisableCube();
-  Game->Tell(listed_.empty() ? "board.empty" : "board.choose");
+  Game->Tell("board.choose");
 }
 
 void InventoryButtonScript::ItemChoise(BonusKind kind) {
@@ -113,7 +119,7 @@ Object& AddInventoryButton(Object& hud, Object& stick, BordBonusController& bonu
   const Seat seat = bonuses.Owner();
   Button& button =
       AddButton(stick, "Inventory", {{0, -kSeatCorners[seat].y * 262}, Vec2(160)}, {ColorOf(seat), "board/bag"});
-  Object& object = button.Self().SetActive(false);
+  Object& object = button.Self().SetActive(false).With<PopIn>();
   AddBadge(object, {62, 62});
   AddKeyCap(AddKeyHints(object), {{0, -84}, {104, 46}}, "Enter");
 

@@ -1,5 +1,7 @@
 #include "meta/board/board_layout.h"
 
+#include <deque>
+
 #include "engine/base/json.h"
 
 namespace tumbrelin {
@@ -69,6 +71,24 @@ float BoardLayout::DistanceToRoad(Vec2 point) const {
     for (int next : tile.next) least = std::min(least, DistanceToSegment(point, tile.position, tiles[next].position));
   }
   return least;
+}
+
+std::optional<int> BoardLayout::StepTowards(int from, int to) const {
+  // Searched back from the goal, so that each tile learns its next step on the way there.
+  std::vector<int> onward(tiles.size(), -1);
+  std::deque<int> frontier{to};
+  onward[to] = to;
+  while (!frontier.empty() && onward[from] < 0) {
+    const int tile = frontier.front();
+    frontier.pop_front();
+    for (int neighbour : tiles[tile].neighbours) {
+      if (onward[neighbour] >= 0) continue;
+      onward[neighbour] = tile;
+      frontier.push_back(neighbour);
+    }
+  }
+  if (onward[from] < 0) return std::nullopt;
+  return from == to ? to : onward[from];
 }
 
 Bounds BoardLayout::Extent() const {

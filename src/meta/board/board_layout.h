@@ -40,6 +40,9 @@ struct BoardLayout {
   int Nearest(Vec2 point) const;
   std::optional<int> TileAt(Vec2 point) const;
   float DistanceToRoad(Vec2 point) const;
+  /// The neighbour of `from` on a shortest road to `to`, either way along it; `to` itself once there, and nothing if no
+  /// road leads there.
+  std::optional<int> StepTowards(int from, int to) const;
   /// The box round the tiles' centres.
   Bounds Extent() const;
   /// Where a step ends. One that would leave the road goes along it instead, the way that fits best, so that nobody

@@ -1,5 +1,6 @@
 #include "meta/board/board_play_mini_game.h"
 
+#include "core/catalogue/game_draw.h"
 #include "core/widgets/widgets.h"
 
 namespace tumbrelin {
@@ -9,21 +10,13 @@ constexpr float kBeat = 1.5f;  // seconds until the board is stored, and again u
 
 }  // namespace
 
-std::vector<MiniGameInfo> BoardPlayMiniGame::NotVersusGames(std::vector<MiniGameInfo> games,
-                                                            const std::vector<SceneInfo>& versus) {
-  for (MiniGameInfo& game : games) {
-    std::erase_if(game.scenes,
-                  [&](const SceneInfo& s) { return std::ranges::count(versus, s.scene, &SceneInfo::scene); });
-  }
-  std::erase_if(games, [](const MiniGameInfo& game) { return game.scenes.empty(); });
-  return games;
-}
-
 void BoardPlayMiniGame::OnStart() {
-  const MiniGamesData& catalogue = MiniGamesData::Instance();
-  const std::vector<MiniGameInfo> games = NotVersusGames(catalogue.GameInfos(), *catalogue.SpecialScenes("versus"));
-  const MiniGameInfo& game = Random().Pick(games);
+  const std::vector<MiniGameInfo> games = SoloGames();
+  std::vector<std::string> ids;
+  for (const MiniGameInfo& game : games) ids.push_back(game.id);
+  const MiniGameInfo& game = games[DrawGames(ids, 1, {Prefs::Get(Keys::kBoardLastGame)}).front()];
   LevelName = Random().Pick(game.scenes).scene;
+  Prefs::Set(Keys::kBoardLastGame, game.id);
   Show(game);
   CallAfter(kBeat, &BoardPlayMiniGame::PlayTimer);
 }

@@ -10,10 +10,6 @@ class BoardPlayMiniGame : public Component {
  public:
   explicit BoardPlayMiniGame(BoardGameController& game) : game_(game) {}
 
-  /// The games without their versus scenes, and without those that have no other.
-  static std::vector<MiniGameInfo> NotVersusGames(std::vector<MiniGameInfo> games,
-                                                  const std::vector<SceneInfo>& versus);
-
  private:
   void OnStart() override;
   void Show(const MiniGameInfo& game);

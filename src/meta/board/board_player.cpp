@@ -88,10 +88,20 @@ std::optional<Vec2> BoardPlayer::BotStride() {
   if ((BotMoveTime += Time::Delta()) < BotNeedTime) return std::nullopt;
   const std::vector<Tile>& tiles = Tiles().Layout.tiles;
   const float stride = MoveSpeed * Time::Delta();
-  if (Distance(Self().Position(), tiles[NextPosition].position) < stride) {
-    NextPosition = Random().Pick(tiles[NextPosition].next);
-  }
+  if (Distance(Self().Position(), tiles[NextPosition].position) < stride) NextPosition = BotWayOn(NextPosition);
   return MoveTowards(Self().Position(), tiles[NextPosition].position, stride);
+}
+
+int BoardPlayer::BotWayOn(int tile) const {
+  const BoardLayout& layout = Tiles().Layout;
+  // With the price of a cup in hand it makes for the chest, either way round, as a person would. From the chest's own
+  // tile it steps off first, since the tile on which a move begins does not count.
+  const auto chest =
+      std::ranges::find_if(layout.chests, [&](const ChestPlace& place) { return Tiles()[place.tile].IsReady; });
+  if (chest != layout.chests.end() && CanBuyCup(Tiles()[chest->tile]) && chest->tile != tile) {
+    if (const std::optional<int> step = layout.StepTowards(tile, chest->tile)) return *step;
+  }
+  return Random().Pick(layout.tiles[tile].next);
 }
 
 BoardPlayer* BoardPlayer::InTheWay(Vec2 to) const {

@@ -71,6 +71,8 @@ class BoardPlayer : public Component {
   void WalkFrame();
   /// Where a bot's next frame on the road ends; nothing while it still hesitates.
   std::optional<Vec2> BotStride();
+  /// The tile that a bot heads for after this one.
+  int BotWayOn(int tile) const;
   std::optional<Vec2> HumanStride(Vec2 tilt) const;
   BoardPlayer* InTheWay(Vec2 to) const;
   void Meet(BoardPlayer& other);

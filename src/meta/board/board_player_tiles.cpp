@@ -21,7 +21,8 @@ void BoardPlayer::OnStep() {
   if (!IsCanMove && !isFlying) return;
   BoardCircleScript* tile = Tiles().At(Self().Position());
   if (!tile) IsNewMove = true;
-  if (!tile || !IsNewMove || (isFlying ? !CanBuyCup(*tile) : tile->IsCountedBy(Owner))) return;
+  // The chest sells a cup to whoever has the keys, also on a tile that the buyer counted before.
+  if (!tile || !IsNewMove || (!CanBuyCup(*tile) && (isFlying || tile->IsCountedBy(Owner)))) return;
 
   Staytimer += Time::Delta();
   if (Staytimer < (isFlying ? kStayInFlight : tile->Kind == TileKind::Chest ? kStayAtChest : kStay)) return;

@@ -101,6 +101,10 @@ void AddControls(Object& hud, BoardGameController& game, const Lineup& lineup) {
   for (Seat seat : kSeats) {
     // Unused sticks too: the side switch trades places with them.
     sticks[seat] = AddSeatStick(hud, seat).Self().SetActive(false);
+    // The bag rides beside the stick. Grown from the stick's centre it would slide out of it, away from a thumb that
+    // taps where it is due: each grows in its own place instead.
+    sticks[seat]->Require<PopIn>().SetEnabled(false);
+    for (const char* part : {"Base", "Knob"}) sticks[seat]->At(part).With<PopIn>();
     if (!lineup.IsHuman(seat)) continue;
     BoardSeat& parts = game.Seats[seat];
     parts.joystick = sticks[seat];
@@ -131,6 +135,7 @@ void BuildBoard(Scene& scene, std::string_view board) {
   }
   AddSeatCards(hud, game);
   game.Prompt = AddPromptLine(hud);
+  game.ControlTrays = AddControlTrays(hud);
   AddControls(hud, game, lineup);
 
   Object& overlay = AddCanvas(scene, "Overlay", kOverlayOrder);

@@ -22,13 +22,15 @@ void CamMove::Zoom() {
 }
 
 void CamMove::Follow() {
-  const Vec2 target = m_Target->Drawn().origin;
+  const Vec2 lean(Aside * MyCamera->Self().Require<Camera>().View().Size().x / 2, 0);
+  const Vec2 target = m_Target->Drawn().origin + lean;
   Vec2 position = Self().Position();
   for (int axis : {0, 1}) {
     if (std::abs(target[axis] - position[axis]) <= margin) continue;
     position[axis] = Lerp(position[axis], target[axis], Time::Delta() / m_DampTime);
   }
-  Self().SetPosition(Limits.Clamp(position));
+  Self().SetPosition(
+      Bounds{Limits.min + glm::min(lean, Vec2(0)), Limits.max + glm::max(lean, Vec2(0))}.Clamp(position));
 }
 
 }  // namespace tumbrelin

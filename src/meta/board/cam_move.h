@@ -11,6 +11,9 @@ class CamMove : public Component {
   Ref<Object> m_Target;
   Ref<CameraManager> MyCamera;
   Bounds Limits;  ///< Of the camera's position.
+  /// The share of the screen's width that a tray of controls takes from its left (below 0) or right side: the view
+  /// then centres its target in the rest, and may run past the board's edge by as much.
+  float Aside = 0;
 
   /// Closes in from wherever the view is.
   void ZoomIn() { StartZoom(false, Zoom2); }

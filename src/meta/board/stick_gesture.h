@@ -19,7 +19,8 @@ class StickGesture {
   /// Once a frame.
   Reading Read(Seat seat) {
     const Vec2 tilt = Input::Axis(Index(seat));
-    if (tilt == Vec2(0)) {
+    // A thumb that lands on the knob reads no tilt, but it is a tap all the same.
+    if (!Input::IsHeld(Index(seat))) {
       const float held = std::exchange(ClickTimer, 0);
       return {.tapped = held > 0 && held <= kLongestTap};
     }

@@ -34,6 +34,30 @@ BigTournament& Championship() {
   return Scene::Current().FindComponent<BigTournament>()->Self().Require<BigTournament>();
 }
 
+/// The row of the scene table that holds a scene.
+int RowOf(const std::string& scene) {
+  const auto row = std::ranges::find_if(
+      ClassicGames(), [&](const ClassicGame& game) { return std::ranges::count(game.scenes, scene) > 0; });
+  return static_cast<int>(row - ClassicGames().begin());
+}
+
+TEST(ClassicPickers, TheSlotMachineDrawsNineGamesWithNoRepeatAndNoTeamGame) {
+  const std::set<std::string> teamScenes{"Soccer", "Soccer2", "PieGame", "MarketGame"};
+  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    Driver drive({.seed = seed, .classic = true});
+    OpenTournament(drive, "Player1");
+    for (const char* button : {"TournamentBigButton", "x9", "Random"}) ASSERT_TRUE(Press(drive, button));
+    drive.Wait(8.2f);
+    ASSERT_EQ(Championship().GameCount, 9);
+    std::set<int> rows;
+    for (const std::string& scene : Championship().Levelname) {
+      rows.insert(RowOf(scene));
+      EXPECT_FALSE(teamScenes.contains(scene)) << scene;
+    }
+    EXPECT_EQ(rows.size(), 9u) << "seed " << seed;
+  }
+}
+
 TEST(ClassicPickers, TheFirstCaseSlotNeverDrawsTheVault) {
   Driver drive;
   const ClassicGame& bank = ClassicGames()[kBankRow];
@@ -59,6 +83,11 @@ TEST(ClassicPickers, ACaseStartsThreeDifferentScenesAfterFourSeconds) {
       const std::set<std::string> scenes{first, *drive.Get<std::string>(Keys::LevelName(2)),
                                          *drive.Get<std::string>(Keys::LevelName(3))};
       EXPECT_EQ(scenes.size(), 3u) << kind << " on seed " << seed;
+      if (!tanks) {
+        std::set<int> rows;
+        for (const std::string& scene : scenes) rows.insert(RowOf(scene));
+        EXPECT_EQ(rows.size(), 3u) << "three games, not two maps of one, on seed " << seed;
+      }
       EXPECT_EQ(drive.Get(Keys::kIsCups), 1);
       for (const std::string& scene : scenes) {
         EXPECT_TRUE(Scenes::Exists(scene)) << scene;

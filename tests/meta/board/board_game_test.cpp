@@ -3,9 +3,12 @@
 
 #include "core/save/game_data.h"
 #include "core/session/match.h"
+#include "core/session/seat_corners.h"
 #include "engine/prefs/storage.h"
+#include "engine/ui/hit_test.h"
 #include "meta/board/air_bomb.h"
 #include "meta/board/board_chest.h"
+#include "meta/board/board_hud.h"
 #include "meta/board/board_inventory.h"
 #include "meta/board/bomb_car.h"
 #include "meta/board/portal_target.h"
@@ -239,6 +242,76 @@ TEST_F(BoardGame, TheLastCupWinsPaysAndSavesAndARestartKeepsTheCupsToWin) {
   EXPECT_EQ(island_.TileAt(PlaceOf(Red)), island_.start);
 }
 
+TEST_F(BoardGame, ABotWithTheKeysTurnsBackForTheChestAlsoOnATileItCountedBefore) {
+  const int chest = island_.chests[0].tile, past = island_.tiles[chest].next.front();
+  drive_.Set(Keys::kPlayerNumers, 1);
+  drive_.Set(Keys::kBoardGame, 1);
+  drive_.Set(Keys::NewCount(Blue), 3);
+  drive_.Set(Keys::KeysCount(Blue), 60);
+  drive_.Set(Keys::PositionX(Blue), At(past).x);
+  drive_.Set(Keys::PositionY(Blue), At(past).y);
+  drive_.Load("BoardGame");
+  (*Board().Tiles)[chest].MarkFor(Blue);
+  for (int kind = 0; kind < Keys::kBoardBonusKinds; ++kind) Prefs::Delete(Keys::BoardBonus(kind, Blue));
+  ASSERT_TRUE(drive_.Until("TurnBlue", 8));
+  EXPECT_TRUE(hands_.Until([] { return Piece(Blue).CupCount == 1; }, 20));
+}
+
+TEST(BoardView, StandsAHumansControlsOnATrayBesideTheBoardAndKeepsThePieceAndItsRoadInView) {
+  constexpr float kAround = 4, kTileRadius = 0.8f;  // units
+  const BoardLayout island = BoardLayout::Read("island");
+  for (Vec2 size : {Vec2(1280, 720), Vec2(1024, 768)}) {
+    for (Seat seat : {Red, Blue}) {
+      Driver drive({.size = size});
+      drive.Set(Keys::kPlayerNumers, 2);
+      drive.Set(Keys::kIsCups, static_cast<int>(MatchMode::Board));
+      drive.Set(Keys::kBoardGame, 1);
+      drive.Set(Keys::NewCount(seat), 3);
+      // The tile furthest into the controls' corner, where the view stops at the board's edge.
+      const Vec2 corner = std::ranges::max(island.tiles, {}, [&](const Tile& tile) {
+                            return Dot(tile.position, kSeatCorners[seat]);
+                          }).position;
+      drive.Set(Keys::PositionX(seat), corner.x);
+      drive.Set(Keys::PositionY(seat), corner.y);
+      drive.Load("BoardGame");
+      BoardHands hands(drive);
+      ASSERT_TRUE(hands.Until([&] { return Board().Seats[seat].cube->IsActive(); }, 10));
+      drive.Wait(3);
+
+      const BoardSeat& controls = Board().Seats[seat];
+      const Object* tray = Scene::Current().Find(kSeatCorners[seat].x > 0 ? "TrayRight" : "TrayLeft");
+      ASSERT_TRUE(tray) << NameOf(seat);
+      for (const Tile& tile : island.tiles) {
+        const bool near = Distance(tile.position, PlaceOf(seat)) <= kAround;
+        for (Vec2 edge :
+             {Vec2(0), Vec2(kTileRadius, 0), Vec2(-kTileRadius, 0), Vec2(0, kTileRadius), Vec2(0, -kTileRadius)}) {
+          const Vec2 pixel = Screen::WorldToPixels().Point(tile.position + edge);
+          const std::string where =
+              fmt::format("{} {}: {}, {}", NameOf(seat), size.x, tile.position.x, tile.position.y);
+          EXPECT_FALSE(near && HitTest::Touches(*tray, pixel)) << where;
+          for (const Object* control : {&controls.joystick->At("Base"), controls.inventoryButton.Get()}) {
+            EXPECT_TRUE(!HitTest::Touches(*control, pixel) || HitTest::Touches(*tray, pixel)) << where;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(BoardGame, NeverDrawsTheMiniGameItPlayedLastNorATeamGame) {
+  std::string last;
+  for (int visit = 0; visit < 60; ++visit) {
+    drive_.Set(Keys::kBoardGame, 1);
+    drive_.Load("BoardGame");
+    Board().LoadMiniGame->SetActive(true);
+    drive_.Wait(0.1f);
+    const std::string drawn = Prefs::Get(Keys::kBoardLastGame);
+    EXPECT_NE(drawn, last);
+    EXPECT_THAT(drawn, testing::Not(testing::AnyOf("pie", "market", "soccer", "")));
+    last = drawn;
+  }
+}
+
 TEST(BoardGameOver, CountsTheAdventureBeforeItSaves) {
   const TempFolder data, crashed;
   {
@@ -292,6 +365,21 @@ class BoardByDevice : public BoardGame, public testing::WithParamInterface<Devic
     hands_.TapStick();
   }
 };
+
+TEST_F(BoardGame, TheBagOpensAtTheFirstTapAsItAppearsAndAnEmptyOneKeepsTheDie) {
+  const auto prompt = [] { return Board().Prompt->Self().At("Line").Require<InTextLanguageBase>().Id; };
+  BeginTurn(0, kFarAway);
+  drive_.Tap("JoystickRed/Inventory");
+  EXPECT_TRUE(Scene::Current().Find("ItemsRed")) << "tapped in the frame that the bag appeared";
+
+  BeginTurn(0, kFarAway);
+  for (int kind = 0; kind < Keys::kBoardBonusKinds; ++kind) Prefs::Delete(Keys::BoardBonus(kind, Red));
+  drive_.Tap("JoystickRed/Inventory");
+  EXPECT_EQ(prompt(), "board.empty");
+  EXPECT_TRUE(Board().Seats[Red].cube->IsActive());
+  hands_.TapStick();
+  EXPECT_GE(Piece(Red).Steps, 1);
+}
 
 TEST_P(BoardByDevice, ThrowsAndTakesEitherWayAtAFork) {
   for (int way : island_.tiles[kFork].next) {

@@ -94,6 +94,21 @@ TEST_P(Layouts, TakeAWalkerWithEightDirectionsToEveryNeighbourAndNeverOffTheRoad
   }
 }
 
+TEST_P(Layouts, LeadFromEveryTileToEveryChestAlongAShortestWay) {
+  for (const ChestPlace& chest : layout_.chests) {
+    for (int tile = 0; tile < Count(); ++tile) {
+      int at = tile, steps = 0;
+      for (; at != chest.tile && steps < Count(); ++steps) {
+        const int next = layout_.StepTowards(at, chest.tile).value_or(-1);
+        ASSERT_THAT(layout_.tiles[at].neighbours, testing::Contains(next)) << tile;
+        at = next;
+      }
+      EXPECT_EQ(steps, StepsFrom(tile, &Tile::neighbours)[chest.tile]) << tile;
+    }
+    EXPECT_EQ(layout_.StepTowards(chest.tile, chest.tile), chest.tile);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, Layouts, testing::Values("island", "peaks"), [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <set>
 
 #include "drive/driver.h"
-#include "meta/board/board_play_mini_game.h"
 #include "meta/board/board_rules.h"
 
 namespace tumbrelin {
@@ -24,14 +23,6 @@ TEST(BoardRules, ABotHealsWhenHurtAndOtherwisePrefersLauncherShieldAndRocketInTh
   EXPECT_THAT(choices(all, 71, true), UnorderedElementsAre(std::nullopt, Launcher));
   EXPECT_THAT(choices(all, 71, false), UnorderedElementsAre(std::nullopt, Shield));
   EXPECT_THAT(choices({0, 1, 0, 1, 1, 1, 1}, 100, true), UnorderedElementsAre(std::nullopt, Rocket));
-}
-
-TEST(BoardRules, VersusScenesAreNeverDrawn) {
-  const SceneInfo duel{.scene = "Duel"}, free{.scene = "Free"};
-  const auto games =
-      BoardPlayMiniGame::NotVersusGames({{.id = "a", .scenes = {duel}}, {.id = "b", .scenes = {duel, free}}}, {duel});
-  ASSERT_EQ(games.size(), 1u);
-  EXPECT_THAT(games[0].scenes, testing::ElementsAre(testing::Field(&SceneInfo::scene, "Free")));
 }
 
 }  // namespace

@@ -61,15 +61,15 @@ class Referee : public Component {
   std::set<int> visited_;
 };
 
-/// A one-cup adventure of three bots and a human who plays at random.
+/// An adventure of three bots and a human who plays at random.
 class Adventure {
  public:
-  Adventure(int board, std::uint64_t seed, bool playsMiniGames)
+  Adventure(int board, std::uint64_t seed, bool playsMiniGames, int cups = 1)
       : drive_({.seed = seed}), hands_(drive_, static_cast<Device>(seed % 3)), whim_(seed), plays_(playsMiniGames) {
     drive_.Set(Keys::kPlayerNumers, 1);
     drive_.Set(Keys::kIsCups, static_cast<int>(MatchMode::Board));
     drive_.Set(Keys::kAdventureMap, board);
-    drive_.Set(Keys::kNeedCupCount, 1);
+    drive_.Set(Keys::kNeedCupCount, cups);
     drive_.Load(scene_ = board == 1 ? "BoardGame" : "BoardGame2");
     for (const char* button : {"StartGame", "StartCubeRed"}) {
       drive_.Wait(2);
@@ -174,11 +174,12 @@ TEST(BoardSoak, MovesAreExactAndHoldingsSurviveTheMiniGames) {
 
 // Takes minutes. Run it after changing a board or its rules, with --gtest_also_run_disabled_tests.
 TEST(BoardSoak, DISABLED_TwentyWholeGamesOnEachBoard) {
-  // A bot uses only some kinds of bonus, so the others come from the player's whims, somewhere in the forty games.
+  // A bot uses only some kinds of bonus, so the others come from the player's whims, somewhere in the forty games. Bots
+  // go for the chest once they have the keys, so it takes three cups for the games to last long enough.
   BonusStock used{};
   for (int board : {1, 2}) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-      Adventure adventure(board, seed, true);
+      Adventure adventure(board, seed, true, 3);
       adventure.Play(60);
       ASSERT_TRUE(!HasFailure() && IsShown("GameOverPanel")) << "board " << board << ", seed " << seed;
       fmt::print("board {} seed {}: {} rounds, {} moves\n", board, seed, adventure.rounds, adventure.moves);

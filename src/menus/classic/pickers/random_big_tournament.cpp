@@ -11,6 +11,7 @@ namespace tumbrelin {
 void RandomBigTournament::OnEnabled() {
   LevelImageNum = 0;
   IsStartGame = false;
+  drawn_.clear();
   for (const Ref<Image>& image : LevelImg) image->SetPicture(std::string(kUnknownPicture));
   CallAfter(FirstDelay, &RandomBigTournament::StartRandom);
 }
@@ -44,7 +45,8 @@ void RandomBigTournament::Settle() {
   tumbrelin::PlaySound("ui/pop");
   const std::vector<int> rows = PlayableRows();
   if (LevelImageNum >= std::ssize(LevelImg) || tournament.GameCount >= tournament.BigGamesCount || rows.empty()) return;
-  LevelNum = Random().Pick(rows);
+  LevelNum = DrawRow(rows, drawn_);
+  drawn_.push_back(LevelNum);
   LevelName = DrawScene(ClassicGames()[LevelNum]);
   LevelImg[LevelImageNum]->SetPicture(RowIcon(LevelNum));
   tournament.Levelname[LevelImageNum++] = LevelName;

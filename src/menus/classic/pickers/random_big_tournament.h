@@ -34,6 +34,8 @@ class RandomBigTournament : public Component {
   void StartRandom();
   Routine Spin();
   void Settle();
+
+  std::vector<int> drawn_;  ///< The rows settled so far.
 };
 
 }  // namespace tumbrelin

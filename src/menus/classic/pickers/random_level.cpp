@@ -1,5 +1,7 @@
 #include "menus/classic/pickers/random_level.h"
 
+#include <numeric>
+
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "engine/objects/object.h"
@@ -11,24 +13,23 @@ namespace tumbrelin {
 namespace {
 
 constexpr float kSecondSlot = 1, kThirdSlot = 2;  // seconds until they settle
-/// Draws a slot makes before it takes a scene that repeats another slot's: only a table with fewer than three
-/// scenes runs out.
-constexpr int kMostDraws = 1000;
 
 }  // namespace
 
-RandomLevel::Draw RandomLevel::DrawOne(bool firstSlot) const {
+RandomLevel::Draw RandomLevel::DrawOne(bool firstSlot, const std::vector<int>& taken) const {
   const std::vector<int> rows = PlayableRows();
   if (rows.empty()) return {};
-  const int row = Random().Pick(rows);
-  return {DrawScene(ClassicGames()[row], firstSlot), RowIcon(row)};
+  const int row = DrawRow(rows, taken);
+  return {DrawScene(ClassicGames()[row], firstSlot), RowIcon(row), row};
 }
 
-RandomLevelTanks::Draw RandomLevelTanks::DrawOne(bool) const {
+RandomLevelTanks::Draw RandomLevelTanks::DrawOne(bool, const std::vector<int>& taken) const {
   const std::vector<std::string> maps = PlayableTankMaps();
   if (maps.empty()) return {};
-  const std::string& scene = Random().Pick(maps);
-  return {scene, SceneIcon(scene)};
+  std::vector<int> places(maps.size());
+  std::iota(places.begin(), places.end(), 0);
+  const int place = DrawRow(places, taken);
+  return {maps[place], SceneIcon(maps[place]), place};
 }
 
 std::string RandomLevel::Glimpse() const {
@@ -44,10 +45,11 @@ std::string RandomLevelTanks::Glimpse() const {
 void RandomLevel::OnEnabled() {
   settled_ = false;
   CancelCalls();
-  const Draw first = DrawOne(IsLevel1);
+  const Draw first = DrawOne(IsLevel1, {});
   Img->SetPicture(first.picture.empty() ? std::string(kUnknownPicture) : first.picture);
   if (IsLevel1) {
     LevelName = first.scene;
+    game_ = first.game;
     settled_ = true;
   }
   if (IsLevel2) CallAfter(kSecondSlot, &RandomLevel::GetNewLevel);
@@ -61,14 +63,12 @@ void RandomLevel::OnFrame() {
 }
 
 void RandomLevel::GetNewLevel() {
-  for (int draws = 0; draws < kMostDraws; ++draws) {
-    const Draw draw = DrawOne(false);
-    Img->SetPicture(draw.picture.empty() ? std::string(kUnknownPicture) : draw.picture);
-    LevelName = draw.scene;
-    const bool differs =
-        IsLevel2 ? LevelName != Level1->LevelName : LevelName != Level1->LevelName && LevelName != Level2->LevelName;
-    if (differs) break;
-  }
+  std::vector<int> taken{Level1->game_};
+  if (IsLevel3) taken.push_back(Level2->game_);
+  const Draw draw = DrawOne(false, taken);
+  Img->SetPicture(draw.picture.empty() ? std::string(kUnknownPicture) : draw.picture);
+  LevelName = draw.scene;
+  game_ = draw.game;
   settled_ = true;
   tumbrelin::PlaySound("ui/pop");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/image.h"
 
@@ -22,8 +23,10 @@ class RandomLevel : public Component {
   struct Draw {
     std::string scene;
     std::string picture;
+    int game = -1;  ///< Its row, or its map's place.
   };
-  virtual Draw DrawOne(bool firstSlot) const;
+  /// Another game than those of `taken`, while there are others.
+  virtual Draw DrawOne(bool firstSlot, const std::vector<int>& taken) const;
   /// A picture to flicker through while it spins.
   virtual std::string Glimpse() const;
 
@@ -33,12 +36,13 @@ class RandomLevel : public Component {
   void GetNewLevel();
 
   bool settled_ = false;
+  int game_ = -1;
 };
 
 /// The same for a series of tank battles: it draws only the classic tank maps.
 class RandomLevelTanks : public RandomLevel {
  protected:
-  Draw DrawOne(bool firstSlot) const override;
+  Draw DrawOne(bool firstSlot, const std::vector<int>& taken) const override;
   std::string Glimpse() const override;
 };
 
