@@ -56,12 +56,12 @@ class RoundKit {
 
   RoundKit(Scene& scene, RoundSetup setup);
 
-  /// The first call. A last-standing round also gets its end-round offer, and a timed one its scoreboard.
+  /// The first call. Every round gets its end-round offer and the watch that makes it when the round stands still; a
+  /// timed one also gets its scoreboard.
   template <std::derived_from<RoundController> T>
   T& AddController() {
     T& controller = camera_.Add<T>();
     Wire(controller);
-    if constexpr (std::derived_from<T, LastStandingController>) WireOffer(controller);
     if constexpr (std::derived_from<T, TimedScoreController>) controller.Board = AddScores(true);
     return controller;
   }
@@ -89,7 +89,6 @@ class RoundKit {
 
  private:
   void Wire(RoundController& controller);
-  void WireOffer(LastStandingController& controller);
   Ref<Object> AddControl(SeatPlayer& player);
 
   Scene& scene_;

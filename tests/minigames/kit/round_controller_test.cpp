@@ -11,10 +11,14 @@ namespace {
 using enum Seat;
 using testing::ElementsAre;
 
-/// A finishing order whose seats a test may take out.
+/// A finishing order whose seats a test may take out, and move on by hand.
 class Finishing : public FinishingOrderController {
  public:
   using FinishingOrderController::Drop;
+  PerSeat<float> progress{};
+
+ private:
+  float ProgressOf(Seat seat) const override { return progress[seat]; }
 };
 
 /// Rounds in which nothing happens but what a test does.
@@ -102,13 +106,15 @@ TEST_F(Round, AFinishingOrderEndsAQuickGameAtTheFirstArrivalAndASeriesWhenAllBut
     std::vector<Seat> arrivals, order;
     Points points;
   } cases[] = {
-      {MatchMode::Quick, {}, {Green}, {Green, Red, Blue, Yellow}, {}},
+      {MatchMode::Quick, {}, {Green}, {Green, Blue, Yellow, Red}, {}},
       {MatchMode::Tournament, {}, {Blue, Blue, Yellow, Red}, {Blue, Yellow, Red, Green}, {1, 3, 0, 2}},
       {MatchMode::Board, Green, {Green, Yellow, Red}, {Yellow, Red, Blue}, {2, 0, 0, 3}},
   };
   for (const auto& [mode, dropped, arrivals, order, points] : cases) {
     StartRound(drive, "Finishing", {.humans = 4, .mode = mode});
     auto& round = RoundController::Current<Finishing>();
+    // Those that have not arrived are placed by how far they got.
+    round.progress = {{0, 2.5f, 1, 2.2f}};
     if (dropped) round.Drop(*dropped);
     for (Seat seat : arrivals) {
       EXPECT_FALSE(round.IsGameOver());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "core/minigame/bots/game_object_sens.h"
@@ -48,6 +49,7 @@ class NinjaScript : public SeatPlayer {
   /// There is no cap: a ninja can hold more than it began with.
   void AddHealth(float value);
   void SetHealthBar();
+  int LivesLeft() const override { return static_cast<int>(std::ceil(Health)); }
   /// Throws a ring of shurikens from the torso.
   void SetShurikan();
   void ActiveGravity();

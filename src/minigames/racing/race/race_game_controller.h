@@ -31,6 +31,7 @@ class RaceGameController : public FinishingOrderController {
 
  private:
   void OnSeated() override;
+  float ProgressOf(Seat seat) const override;
   void Eliminate(Seat seat);
 };
 

@@ -17,6 +17,19 @@ void FlagGameController::FlagCaptured(TankPlayer& tank) {
   if (AddScore(TeamOf(tank.Owner))) GameOver();
 }
 
+std::optional<PerSeat<float>> FlagGameController::Standings() const {
+  PerSeat<float> standings{};
+  for (Seat seat : kSeats) standings[seat] = Holds(TeamOf(seat)) ? 1.f : 0.f;
+  return standings;
+}
+
+void FlagGameController::EndByOffer() {
+  for (Team team : {Team::Red, Team::Blue}) {
+    if (Holds(team) && !Holds(Other(team))) AddScore(team);
+  }
+  GameOver();
+}
+
 void FlagGameController::OnGameOver(const RoundResult& result) {
   if (CurrentMode() != MatchMode::Versus) return;
   for (Seat seat : {Seat::Red, Seat::Blue}) Prefs::Set(Keys::NewCount(seat), result.points[seat]);
