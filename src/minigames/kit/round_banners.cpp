@@ -44,9 +44,12 @@ Object& AddGoalLine(Object& hud, std::string term) {
                           .Opacity("", {{1.2f, 1}, {1.6f, 0.85f}, {kShown - kFade, 0.85f}, {kShown, 0}}));
 }
 
-Object& AddEndRoundOffer(Object& hud, Callback<> end) {
-  Object& offer = AddRect(hud, "EndGameCanvas", {{0, 200}, {}, Anchor::kBottom}).SetActive(false).With<PopIn>();
-  Button& button = AddButton(offer, "EndGameRound", {{}, {540, 132}}, {Theme::kOrange, "ui/icon_flag", "round.end"});
+Object& AddEndRoundOffer(Object& hud, Callback<> end, const Place& place) {
+  constexpr Vec2 kButton{460, 116};  // design pixels
+  Object& offer = AddRect(hud, "EndGameCanvas", {place.at, {}, place.anchor}).SetActive(false).With<PopIn>();
+  const Vec2 size = place.size == Vec2(0) ? kButton : place.size;
+  Button& button = AddButton(offer, "EndGameRound", {{}, size},
+                             {.color = Theme::kOrange, .icon = "ui/icon_flag", .term = "round.end", .textSize = 46});
   button.IsDefault = true;
   button.Clicked.Subscribe(std::move(end));
   return offer;

@@ -61,8 +61,9 @@ class RoundController : public Component {
 
   /// For a round that can stand still: each seat in play's standing in what decides the round, higher ahead. Its whole
   /// part is what the round has decided so far (laps and checkpoints, points, lives, being still in) and moves only
-  /// when that does; its fraction, from 0 up to 1, only ranks seats that are level, as by the way left to the next
-  /// checkpoint. None for a round that ends by itself, as a clock ends it.
+  /// when that does; a value that it has had before does not count as moving on. Its fraction, from 0 up to 1, only
+  /// ranks seats that are level, as by the way left to the next checkpoint. None for a round that ends by itself, as a
+  /// clock ends it.
   virtual std::optional<PerSeat<float>> Standings() const { return std::nullopt; }
   /// The seats that the round still waits on: by default all that began it.
   virtual std::vector<Seat> Contenders() const { return active_players_; }

@@ -55,7 +55,7 @@ void RoundKit::Wire(RoundController& controller) {
 
   const IntKey counter = PlayCounterOf(setup_.game);
   controller.EndGame = {AddEndPanel(overlay_, false, counter), AddEndPanel(overlay_, true, counter)};
-  controller.EndGameCanvas = AddEndRoundOffer(hud_, {controller, &RoundController::EndGameRound});
+  controller.EndGameCanvas = AddEndRoundOffer(hud_, {controller, &RoundController::EndGameRound}, setup_.endRoundOffer);
   camera_.Add<StandstillWatch>().Round = controller;
 }
 

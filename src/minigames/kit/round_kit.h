@@ -25,6 +25,8 @@ struct RoundSetup {
   float halfHeight = 5;
   Costume costume;      ///< For the winner displays.
   bool wintry = false;  ///< A frozen map, which counts towards the achievement for nine of them.
+  /// Where the end-round offer stands: clear of the play, which may go on under it.
+  Place endRoundOffer = kEndRoundOfferPlace;
 };
 
 /// Where the seats start.

@@ -9,18 +9,17 @@ void StandstillWatch::OnFrame() {
   if (!Round || !Round->IsStart()) return;
   const std::optional<PerSeat<float>> standings = Round->Standings();
   if (!standings) return;
-  PerSeat<int> steps{};
-  for (Seat seat : kSeats) steps[seat] = static_cast<int>(std::floor((*standings)[seat]));
-
   const float delta = Time::Delta();
   round_still_ += delta;
   for (Seat seat : kSeats) {
     still_[seat] += delta;
-    if (steps_ && (*steps_)[seat] == steps[seat]) continue;
+    const int step = static_cast<int>(std::floor((*standings)[seat]));
+    if (std::ranges::count(seen_[seat], step) > 0) continue;
+    seen_[seat].push_back(step);
     still_[seat] = 0;
-    if (steps_) round_still_ = 0;
+    if (started_) round_still_ = 0;
   }
-  steps_ = steps;
+  started_ = true;
   if (round_still_ >= RoundController::kStandstill || IsHeldUp()) Round->OfferEnd();
 }
 

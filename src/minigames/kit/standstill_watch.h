@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "minigames/kit/round_controller.h"
 
@@ -8,8 +8,9 @@ namespace tumbrelin {
 
 /// Offers the end of a round that stands still: when no standing has moved for `RoundController::kStandstill` seconds
 /// of play, or when every seat the round waits on is a human whose standing has not moved for
-/// `RoundController::kHeldUp`. Only the whole part of a standing counts: a car that rolls to and fro, or a fighter that
-/// dodges, has not moved the round on. The offer stays up once made; playing on is always open.
+/// `RoundController::kHeldUp`. A standing moves when its whole part comes to a value it has not had before in the
+/// round: a car that rolls to and fro, a fighter that dodges, or a score that a ball in the wrong goal takes back, has
+/// not moved the round on. The offer stays up once made; playing on is always open.
 class StandstillWatch : public Component {
  public:
   Ref<RoundController> Round;
@@ -18,9 +19,10 @@ class StandstillWatch : public Component {
   void OnFrame() override;
   bool IsHeldUp() const;
 
-  std::optional<PerSeat<int>> steps_;
-  PerSeat<float> still_{};  ///< Seconds of play since each seat's standing moved.
-  float round_still_ = 0;   ///< Seconds of play since any did.
+  bool started_ = false;
+  PerSeat<std::vector<int>> seen_;  ///< The whole parts that each seat's standing has had.
+  PerSeat<float> still_{};          ///< Seconds of play since each seat's standing moved.
+  float round_still_ = 0;           ///< Seconds of play since any did.
 };
 
 }  // namespace tumbrelin

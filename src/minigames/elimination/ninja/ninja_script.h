@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cmath>
 #include <utility>
 
 #include "core/minigame/bots/game_object_sens.h"
@@ -49,7 +48,6 @@ class NinjaScript : public SeatPlayer {
   /// There is no cap: a ninja can hold more than it began with.
   void AddHealth(float value);
   void SetHealthBar();
-  int LivesLeft() const override { return static_cast<int>(std::ceil(Health)); }
   /// Throws a ring of shurikens from the torso.
   void SetShurikan();
   void ActiveGravity();

@@ -19,8 +19,16 @@ void FlagGameController::FlagCaptured(TankPlayer& tank) {
 
 std::optional<PerSeat<float>> FlagGameController::Standings() const {
   PerSeat<float> standings{};
-  for (Seat seat : kSeats) standings[seat] = Holds(TeamOf(seat)) ? 1.f : 0.f;
+  for (Seat seat : kSeats) standings[seat] = static_cast<float>(taken_[TeamOf(seat)]);
   return standings;
+}
+
+void FlagGameController::OnFrame() {
+  TeamController::OnFrame();
+  for (Team team : {Team::Red, Team::Blue}) {
+    if (Holds(team) && !held_[team]) ++taken_[team];
+    held_[team] = Holds(team);
+  }
 }
 
 void FlagGameController::EndByOffer() {
