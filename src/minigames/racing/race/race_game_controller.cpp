@@ -20,6 +20,12 @@ float RaceGameController::ProgressOf(Seat seat) const {
   return car ? static_cast<float>(car->Progress()) : 0;
 }
 
+std::vector<Seat> RaceGameController::Contenders() const {
+  std::vector<Seat> contenders = FinishingOrderController::Contenders();
+  if (GameMod == kKnockOut) std::erase_if(contenders, [this](Seat seat) { return Holds(ListNames, seat); });
+  return contenders;
+}
+
 void RaceGameController::RemovePlayer() {
   const std::vector<Seat> racing = Racing();
   if (RemoveIndex + 1 < std::ssize(racing)) return;
