@@ -20,12 +20,28 @@ bool FinishingOrderController::AddName(Seat seat) {
   return true;
 }
 
+std::optional<PerSeat<float>> FinishingOrderController::Standings() const {
+  PerSeat<float> standings{};
+  for (Seat seat : Racing()) standings[seat] = ProgressOf(seat);
+  for (std::size_t i = 0; i < names_.size(); ++i) standings[names_[i]] = kArrived * 2 - static_cast<float>(i);
+  return standings;
+}
+
+std::vector<Seat> FinishingOrderController::Contenders() const {
+  std::vector<Seat> contenders = Racing();
+  std::erase_if(contenders, [this](Seat seat) { return HasArrived(seat); });
+  return contenders;
+}
+
 void FinishingOrderController::EndRound() {
   if (IsGameOver()) return;
   const std::vector<Seat> racing = Racing();
-  for (Seat seat : racing) {
-    if (!HasArrived(seat)) names_.push_back(seat);
-  }
+  std::vector<Seat> onTheWay = racing;
+  std::erase_if(onTheWay, [this](Seat seat) { return HasArrived(seat); });
+  // Seats level with each other are placed by chance, not by their seats.
+  Random().Shuffle(onTheWay);
+  std::ranges::stable_sort(onTheWay, std::ranges::greater{}, [this](Seat seat) { return ProgressOf(seat); });
+  names_.insert(names_.end(), onTheWay.begin(), onTheWay.end());
   Finish(Result(names_, static_cast<int>(racing.size())));
 }
 

@@ -8,7 +8,8 @@ namespace tumbrelin {
 
 /// A round placed in the order of arrival: a race, a maze. Each arrival reports with `AddName`. A quick game ends at
 /// the first, and a series once all but one of the seats still in the round have arrived; then those that have not are
-/// placed after them, in seat order. A boat race ends at the first arrival in every mode, and places the rest itself.
+/// placed after them, by how far they have got. A boat race ends at the first arrival in every mode, and places the
+/// rest itself. Arrivals, and the progress of those on the way, are the round's standings.
 class FinishingOrderController : public RoundController {
  public:
   /// The first arrival ends the round, in a series too.
@@ -17,7 +18,7 @@ class FinishingOrderController : public RoundController {
   /// Records an arrival, and ends the round if that decides it. False, and nothing happens, if the seat has arrived
   /// already, is out of the round, or the round is over.
   bool AddName(Seat seat);
-  /// Ends the round now, placing the seats still in it that have not arrived after those that have.
+  /// Ends the round now, placing the seats still in it that have not arrived after those that have, the furthest first.
   void EndRound();
 
   /// The arrivals, first first; once the round is over, every seat that was still in it.
@@ -25,7 +26,17 @@ class FinishingOrderController : public RoundController {
   /// The seats still in the round, in seat order.
   std::vector<Seat> Racing() const;
 
+  /// Those that have arrived in their order, over those on the way by `ProgressOf`.
+  std::optional<PerSeat<float>> Standings() const override;
+  /// Those still in the round that have not arrived.
+  std::vector<Seat> Contenders() const override;
+
  protected:
+  /// How far a seat on the way has got, as a standing: whole steps such as laps and checkpoints, and a fraction that
+  /// ranks seats on the same step. It must stay under `kArrived`.
+  static constexpr float kArrived = 100000;
+  virtual float ProgressOf(Seat) const { return 0; }
+  void EndByOffer() override { EndRound(); }
   /// Takes a seat out of the round for good: it is neither placed nor paid.
   void Drop(Seat seat);
   /// An arrival has been recorded, and the round is not yet ended by it.

@@ -1,5 +1,7 @@
 #include "minigames/kit/last_standing_controller.h"
 
+#include <algorithm>
+
 namespace tumbrelin {
 namespace {
 
@@ -19,7 +21,7 @@ bool LastStandingController::AddName(Seat seat) {
   if (IsGameOver() || IsOut(seat)) return false;
   names_.push_back(seat);
   if (OffersEndRound && Seating().IsHuman(seat) && AreWatchedHumansOut()) {
-    CallAfter(kOfferDelay, [this] { EndGameCanvas->SetActive(IsStart()); });
+    CallAfter(kOfferDelay, [this] { OfferEnd(); });
   }
   OnEliminated(seat);
   return true;
@@ -37,18 +39,30 @@ void LastStandingController::OnFrame() {
   if (left.size() <= 1) IGameOver(left.empty() ? std::nullopt : std::optional(left.front()));
 }
 
-void LastStandingController::EndGameRound() {
-  if (!IsStart()) return;
-  PlaySound("ui/button");
+std::optional<PerSeat<float>> LastStandingController::Standings() const {
+  PerSeat<float> standings{};
+  for (std::size_t i = 0; i < names_.size(); ++i) standings[names_[i]] = static_cast<float>(i);
+  for (Seat seat : Players()) {
+    if (!IsOut(seat)) standings[seat] = static_cast<float>(kSeatCount + LivesOf(seat));
+  }
+  return standings;
+}
+
+std::vector<Seat> LastStandingController::Contenders() const {
   std::vector<Seat> left = Players();
   std::erase_if(left, [this](Seat seat) { return IsOut(seat); });
+  return left;
+}
+
+void LastStandingController::EndByOffer() {
+  std::vector<Seat> left = Contenders();
   Random().Shuffle(left);
+  std::ranges::stable_sort(left, {}, [this](Seat seat) { return LivesOf(seat); });
   names_.insert(names_.end(), left.begin(), left.end());
   IGameOver(left.empty() ? std::nullopt : std::optional(left.back()));
 }
 
 void LastStandingController::IGameOver(std::optional<Seat> survivor) {
-  EndGameCanvas->SetActive(false);
   Finish(LastStandingResult(survivor, names_, SeatCount()));
 }
 

@@ -64,9 +64,12 @@ void HoldsLines::OnFrame() {
   rect.SizeDelta.y = height;
 }
 
-Object& AddEndRoundOffer(Object& hud, Callback<> end) {
-  Object& offer = AddRect(hud, "EndGameCanvas", {{0, 200}, {}, Anchor::kBottom}).SetActive(false).With<PopIn>();
-  Button& button = AddButton(offer, "EndGameRound", {{}, {540, 132}}, {Theme::kOrange, "ui/icon_flag", "round.end"});
+Object& AddEndRoundOffer(Object& hud, Callback<> end, const Place& place) {
+  constexpr Vec2 kButton{460, 116};  // design pixels
+  Object& offer = AddRect(hud, "EndGameCanvas", {place.at, {}, place.anchor}).SetActive(false).With<PopIn>();
+  const Vec2 size = place.size == Vec2(0) ? kButton : place.size;
+  Button& button = AddButton(offer, "EndGameRound", {{}, size},
+                             {.color = Theme::kOrange, .icon = "ui/icon_flag", .term = "round.end", .textSize = 46});
   button.IsDefault = true;
   button.Clicked.Subscribe(std::move(end));
   return offer;

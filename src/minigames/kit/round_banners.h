@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/widgets.h"
 #include "engine/engine.h"
 
 // What a round shows on its way. Each is made hidden, and plays its part when it is switched on. The countdown and the
@@ -40,8 +41,13 @@ Object& AddCountdown(Object& hud, float seconds);
 /// The one line that says what to do, at the top of the screen; it leaves a little after play has begun.
 Object& AddGoalLine(Object& hud, std::string term);
 
-/// The offer to end a round that only bots still play, with its button "EndGameRound".
-Object& AddEndRoundOffer(Object& hud, Callback<> end);
+/// Where the offer to end a round stands unless its game has a clearer place: low in the middle, over the pause button.
+/// A size, if given, is the button's.
+inline constexpr Place kEndRoundOfferPlace{{0, 190}, {}, Anchor::kBottom};
+
+/// The offer to end a round that only bots still play, or that stands still, with its button "EndGameRound". The round
+/// may go on under it, so it is kept small.
+Object& AddEndRoundOffer(Object& hud, Callback<> end, const Place& place = kEndRoundOfferPlace);
 
 /// "How to play" and a button "CloseTutorial". `fill` draws the lesson on a page of 1240 by 500 pixels.
 Object& AddTutorialPanel(Object& canvas, const Builder& fill, Callback<> close);

@@ -1,5 +1,7 @@
 #include "minigames/kit/round_controller.h"
 
+#include <cmath>
+
 #include "core/minigame/game_end_buttons.h"
 #include "core/session/keys.h"
 
@@ -57,8 +59,28 @@ void RoundController::StartGame() {
   OnPlayStarted();
 }
 
+void RoundController::OfferEnd() {
+  if (IsStart() && EndGameCanvas) EndGameCanvas->SetActive(true);
+}
+
+void RoundController::EndGameRound() {
+  if (!IsStart()) return;
+  PlaySound("ui/button");
+  EndByOffer();
+}
+
+void RoundController::EndByOffer() {
+  const std::optional<PerSeat<float>> standings = Standings();
+  PerSeat<int> scores{};
+  if (standings) {
+    for (Seat seat : kSeats) scores[seat] = static_cast<int>(std::floor((*standings)[seat]));
+  }
+  Finish(ScoreResult(scores, active_players_));
+}
+
 void RoundController::Finish(const RoundResult& result) {
   if (std::exchange(phase_, Phase::Over) == Phase::Over) return;
+  if (EndGameCanvas) EndGameCanvas->SetActive(false);
   for (Seat seat : active_players_) {
     if (Player[seat]) Player[seat]->IsMove = false;
     if (Buttons[seat] && !KeepsControlsAtGameOver) Buttons[seat]->SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/minigame/show_ads.h"
@@ -13,6 +14,11 @@ namespace tumbrelin {
 /// What every round does: it seats the players (after the tutorial, the first time), counts down, lets them play, and
 /// on `Finish` shows the result, writes the points and opens the end panel. A subclass decides when the round is over.
 /// There is one in a scene, on the main camera, and `RoundKit` wires it.
+///
+/// A round without a clock could be held up for ever by seats that do not move on: a human who never drives, a fight
+/// that nobody can win. Such a round gives its `Standings`, and it offers its end once they have stood still for
+/// `kStandstill` seconds of play, or once every seat it still waits on is a human whose standing has not moved for
+/// `kHeldUp` seconds. Taken, the offer places the seats by how they stand; until then the round's own rules go on.
 class RoundController : public Component {
  public:
   static constexpr float kCountdownDelay = 0.5f;  // seconds from seating
@@ -22,6 +28,10 @@ class RoundController : public Component {
   float SeriesPanelDelay = kSeriesPanelDelay;  // seconds; set it in a constructor
   bool KeepsControlsAtGameOver = false;
   bool PlaysWinSound = true;
+  /// Seconds of play in which no standing moves before the round offers its end.
+  static constexpr float kStandstill = 60;
+  /// Seconds in which no human that the round waits on moves on, with no bot to wait on, before it offers its end.
+  static constexpr float kHeldUp = 30;
 
   PerSeat<Ref<SeatPlayer>> Player;
   PerSeat<Ref<Object>> Buttons;                  ///< Each seat's stick or button; shown for humans.
@@ -30,6 +40,7 @@ class RoundController : public Component {
   Ref<Object> TimerAnimation, GoalLine, PauseButton, GameOverPanel, GameOverTie, BGMusic;
   std::array<Ref<Object>, 2> EndGame;  ///< The end panels of a quick game and of a series.
   Ref<ShowAds> SA;
+  Ref<Object> EndGameCanvas;  ///< The end-round offer, whose button calls `EndGameRound`.
   Ref<Object> TutorialPanel;  ///< Optional; shown until `TutorialKey` is set.
   IntKey TutorialKey;
 
@@ -49,6 +60,19 @@ class RoundController : public Component {
 
   void CloseTutorial();
 
+  /// For a round that can stand still: each seat in play's standing in what decides the round, higher ahead. Its whole
+  /// part is what the round has decided so far (laps and checkpoints, points, lives, being still in) and moves only
+  /// when that does; a value that it has had before does not count as moving on. Its fraction, from 0 up to 1, only
+  /// ranks seats that are level, as by the way left to the next checkpoint. None for a round that ends by itself, as a
+  /// clock ends it.
+  virtual std::optional<PerSeat<float>> Standings() const { return std::nullopt; }
+  /// The seats that the round still waits on: by default all that began it.
+  virtual std::vector<Seat> Contenders() const { return active_players_; }
+  /// Shows the end-round offer, while play runs.
+  void OfferEnd();
+  /// The offer taken: ends the round now.
+  void EndGameRound();
+
  protected:
   /// Ends the round. Only the first call counts.
   void Finish(const RoundResult& result);
@@ -62,6 +86,8 @@ class RoundController : public Component {
   virtual bool WritesPoints(MatchMode mode) const { return mode != MatchMode::Quick; }
   /// Leads on from game over: by default it opens the end panel of the mode, a little later.
   virtual void LeadOn(MatchMode mode);
+  /// Ends the round for `EndGameRound`: by default by the standings, as scores.
+  virtual void EndByOffer();
 
   void OnStart() final;
 

@@ -7,6 +7,7 @@
 #include "minigames/kit/frozen_achieve.h"
 #include "minigames/kit/round_banners.h"
 #include "minigames/kit/seat_figure.h"
+#include "minigames/kit/standstill_watch.h"
 
 namespace tumbrelin {
 namespace {
@@ -54,10 +55,8 @@ void RoundKit::Wire(RoundController& controller) {
 
   const IntKey counter = PlayCounterOf(setup_.game);
   controller.EndGame = {AddEndPanel(overlay_, false, counter), AddEndPanel(overlay_, true, counter)};
-}
-
-void RoundKit::WireOffer(LastStandingController& controller) {
-  controller.EndGameCanvas = AddEndRoundOffer(hud_, {controller, &LastStandingController::EndGameRound});
+  controller.EndGameCanvas = AddEndRoundOffer(hud_, {controller, &RoundController::EndGameRound}, setup_.endRoundOffer);
+  camera_.Add<StandstillWatch>().Round = controller;
 }
 
 void RoundKit::AddPlayers(const StartPlaces& places, const PlayerBuilder& build) {

@@ -25,6 +25,8 @@ struct RoundSetup {
   float halfHeight = 5;
   Costume costume;      ///< For the winner displays.
   bool wintry = false;  ///< A frozen map, which counts towards the achievement for nine of them.
+  /// Where the end-round offer stands: clear of the play, which may go on under it.
+  Place endRoundOffer = kEndRoundOfferPlace;
 };
 
 /// Where the seats start.
@@ -56,12 +58,12 @@ class RoundKit {
 
   RoundKit(Scene& scene, RoundSetup setup);
 
-  /// The first call. A last-standing round also gets its end-round offer, and a timed one its scoreboard.
+  /// The first call. Every round gets its end-round offer and the watch that makes it when the round stands still; a
+  /// timed one also gets its scoreboard.
   template <std::derived_from<RoundController> T>
   T& AddController() {
     T& controller = camera_.Add<T>();
     Wire(controller);
-    if constexpr (std::derived_from<T, LastStandingController>) WireOffer(controller);
     if constexpr (std::derived_from<T, TimedScoreController>) controller.Board = AddScores(true);
     return controller;
   }
@@ -89,7 +91,6 @@ class RoundKit {
 
  private:
   void Wire(RoundController& controller);
-  void WireOffer(LastStandingController& controller);
   Ref<Object> AddControl(SeatPlayer& player);
 
   Scene& scene_;

@@ -36,6 +36,10 @@ class SeatPlayer : public Component {
   /// The tilt of the seat's stick; zero for a bot, and while play is not running.
   Vec2 StickTilt() const;
 
+  /// What it has left to lose before it is out, in a game that counts it (lives, health), or 0: by it a round ended
+  /// early places the seats still in.
+  virtual int LivesLeft() const { return 0; }
+
   // The seat's on-screen button, at any time in the round.
   virtual void PressButton() {}
   virtual void ButtonUp() {}

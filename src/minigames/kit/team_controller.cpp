@@ -12,6 +12,13 @@ bool TeamController::AddScore(Team team, int amount) {
   return true;
 }
 
+std::optional<PerSeat<float>> TeamController::Standings() const {
+  if (Clock) return std::nullopt;
+  PerSeat<float> standings{};
+  for (Seat seat : kSeats) standings[seat] = static_cast<float>(Score[TeamOf(seat)]);
+  return standings;
+}
+
 void TeamController::OnCreated() {
   if (Clock) Clock->Show(*Board);
 }

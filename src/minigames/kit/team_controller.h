@@ -28,7 +28,11 @@ class TeamController : public RoundController {
   /// Ends the round now, by the scores so far.
   void GameOver() { Finish(TeamResult(Score[Team::Red], Score[Team::Blue], ActivePlayers())); }
 
+  /// Without a clock, each seat's team's score.
+  std::optional<PerSeat<float>> Standings() const override;
+
  protected:
+  void EndByOffer() override { GameOver(); }
   /// The board has no teams.
   bool WritesPoints(MatchMode mode) const override {
     return mode == MatchMode::Tournament || mode == MatchMode::Versus;

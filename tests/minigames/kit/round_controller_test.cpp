@@ -11,21 +11,31 @@ namespace {
 using enum Seat;
 using testing::ElementsAre;
 
-/// A finishing order whose seats a test may take out.
+/// A finishing order whose seats a test may take out, and move on by hand.
 class Finishing : public FinishingOrderController {
  public:
   using FinishingOrderController::Drop;
+  PerSeat<float> progress{};
+
+ private:
+  float ProgressOf(Seat seat) const override { return progress[seat]; }
+};
+
+/// A player with lives that a test sets.
+class Hearty : public SeatPlayer {
+ public:
+  int lives = 0;
+  int LivesLeft() const override { return lives; }
 };
 
 /// Rounds in which nothing happens but what a test does.
 class Round : public testing::Test {
  protected:
-  template <class Controller>
+  template <class Controller, class Player = SeatPlayer>
   static void BuildEmptyRound(Scene& scene) {
     RoundKit kit(scene, {.game = "sumo", .goal = "sumo.goal", .music = "dojo"});
     kit.AddController<Controller>();
-    kit.AddPlayers({CornerPlaces({2, 1})},
-                   [](Object& object, Seat) -> SeatPlayer& { return object.Add<SeatPlayer>(); });
+    kit.AddPlayers({CornerPlaces({2, 1})}, [](Object& object, Seat) -> SeatPlayer& { return object.Add<Player>(); });
     if (std::is_same_v<Controller, TimedScoreController>) kit.AddTutorial({"Lesson"}, [](Object&) {});
   }
 
@@ -33,6 +43,20 @@ class Round : public testing::Test {
     Scenes::Register({"Standing", BuildEmptyRound<LastStandingController>});
     Scenes::Register({"Timed", BuildEmptyRound<TimedScoreController>});
     Scenes::Register({"Finishing", BuildEmptyRound<Finishing>});
+    Scenes::Register({"Lives", BuildEmptyRound<LastStandingController, Hearty>});
+  }
+
+  /// Runs play to `seconds` after its start, in half seconds.
+  void PlayTo(float seconds) {
+    while (played_ + 0.25f < seconds) {
+      drive.Wait(0.5f);
+      played_ += 0.5f;
+    }
+  }
+
+  void Begin(std::string_view scene, Match match) {
+    StartRound(drive, scene, match);
+    played_ = 0;
   }
 
   static LastStandingController& Standing() { return RoundController::Current<LastStandingController>(); }
@@ -47,6 +71,7 @@ class Round : public testing::Test {
   }
 
   Driver drive;
+  float played_ = 0;
 };
 
 TEST_F(Round, SeatsHumansFirstAndBotsWhenAskedOrAlone) {
@@ -102,13 +127,15 @@ TEST_F(Round, AFinishingOrderEndsAQuickGameAtTheFirstArrivalAndASeriesWhenAllBut
     std::vector<Seat> arrivals, order;
     Points points;
   } cases[] = {
-      {MatchMode::Quick, {}, {Green}, {Green, Red, Blue, Yellow}, {}},
+      {MatchMode::Quick, {}, {Green}, {Green, Blue, Yellow, Red}, {}},
       {MatchMode::Tournament, {}, {Blue, Blue, Yellow, Red}, {Blue, Yellow, Red, Green}, {1, 3, 0, 2}},
       {MatchMode::Board, Green, {Green, Yellow, Red}, {Yellow, Red, Blue}, {2, 0, 0, 3}},
   };
   for (const auto& [mode, dropped, arrivals, order, points] : cases) {
     StartRound(drive, "Finishing", {.humans = 4, .mode = mode});
     auto& round = RoundController::Current<Finishing>();
+    // Those that have not arrived are placed by how far they got.
+    round.progress = {{0, 2.5f, 1, 2.2f}};
     if (dropped) round.Drop(*dropped);
     for (Seat seat : arrivals) {
       EXPECT_FALSE(round.IsGameOver());
@@ -137,6 +164,79 @@ TEST_F(Round, OffersToEndOnceBothHumansAreOut) {
   Standing().EndGameRound();
   EXPECT_EQ(RoundPoints(), points);
   EXPECT_EQ(ShownWinners().size(), 1u);
+}
+
+constexpr float kHeldUp = RoundController::kHeldUp, kStandstill = RoundController::kStandstill;
+
+TEST_F(Round, OffersTheEndOnceNothingMovesOrOnlyHumansWhoHaveNotMovedOnHoldItUp) {
+  const struct {
+    std::string why;
+    Match match;
+    std::vector<Seat> arrivals;  // at the start
+    /// Each seat's progress from that second of play on.
+    std::vector<std::pair<float, PerSeat<float>>> progress;
+    float offerAt;
+  } cases[] = {
+      {"the bots are home and the humans never drove", {2, true, MatchMode::Tournament}, {Green, Yellow}, {}, kHeldUp},
+      {"bots on their way, however slow", {1, true, MatchMode::Tournament}, {}, {}, kStandstill},
+      {"a human who moves on", {2, false, MatchMode::Tournament}, {}, {{20, {{1, 0, 0, 0}}}}, 20 + kHeldUp},
+      {"a bot that moves on",
+       {1, true, MatchMode::Tournament},
+       {},
+       {{25, {{0, 0, 1, 0}}}, {50, {{0, 0, 2, 0}}}},
+       50 + kStandstill},
+      {"back and forth over a checkpoint",
+       {2, false, MatchMode::Tournament},
+       {},
+       {{10, {{1, 0, 0, 0}}}, {15, {{0, 0, 0, 0}}}, {20, {{1, 0, 0, 0}}}},
+       10 + kHeldUp},
+      {"rolling on within a step", {2, false, MatchMode::Quick}, {}, {{10, {{0.2f, 0.3f, 0, 0}}}}, kHeldUp},
+  };
+  for (const auto& [why, match, arrivals, progress, offerAt] : cases) {
+    SCOPED_TRACE(why);
+    Begin("Finishing", match);
+    auto& round = RoundController::Current<Finishing>();
+    for (Seat seat : arrivals) round.AddName(seat);
+    for (const auto& [from, standing] : progress) {
+      PlayTo(from);
+      round.progress = standing;
+    }
+    PlayTo(offerAt - 1);
+    EXPECT_FALSE(IsShown("EndGameCanvas"));
+    PlayTo(offerAt + 1);
+    EXPECT_TRUE(IsShown("EndGameCanvas"));
+    EXPECT_FALSE(round.IsGameOver()) << "the offer ends nothing by itself";
+  }
+}
+
+TEST_F(Round, TheOfferTakenPlacesThoseOnTheWayByHowFarTheyGot) {
+  Begin("Finishing", {2, true, MatchMode::Tournament});
+  auto& round = RoundController::Current<Finishing>();
+  round.AddName(Yellow);
+  round.AddName(Green);
+  round.progress = {{0, 0.5f, 0, 0}};
+  ASSERT_TRUE(drive.Until("EndGameCanvas", kHeldUp + 1));
+  drive.Wait(0.5f);
+  drive.Tap("EndGameRound");
+  EXPECT_EQ(round.Names(), (std::vector{Yellow, Green, Blue, Red}));
+  EXPECT_EQ(RoundPoints(), (Points{0, 1, 2, 3}));
+  EXPECT_FALSE(IsShown("EndGameCanvas"));
+}
+
+TEST_F(Round, ALastStandingRoundWaitsOnThoseStillInAndPlacesThemByTheirLives) {
+  Begin("Lives", {4, false, MatchMode::Tournament});
+  const PerSeat<int> lives{{3, 4, 0, 1}};
+  for (Seat seat : kSeats) PlayerOf<Hearty>(seat).lives = lives[seat];
+  KnockOut({Green});
+  PlayTo(20);
+  PlayerOf<Hearty>(Red).lives = 2;
+  PlayTo(20 + kHeldUp - 1);
+  EXPECT_FALSE(IsShown("EndGameCanvas"));
+  PlayTo(20 + kHeldUp + 1);
+  ASSERT_TRUE(IsShown("EndGameCanvas"));
+  drive.Tap("EndGameRound");
+  EXPECT_THAT(ShownWinners(), ElementsAre(Blue));
+  EXPECT_EQ(RoundPoints(), (Points{2, 3, 0, 1}));
 }
 
 TEST_F(Round, TheTutorialHoldsTheClockAndComesOnce) {

@@ -178,6 +178,27 @@ TEST(BumperCar, BallsComeEveryTwoPointThreeSecondsFromTwoSecondsIn) {
   }
 }
 
+TEST(BumperCar, TheEndRoundOfferStandsClearOfTheArenaOnWideAndSquareScreens) {
+  constexpr float kArenaReach = 5.9f;  // units from the middle to the outside of the frame round the nets
+  for (std::string_view scene : {kCars, kLight}) {
+    for (Vec2 size : {Vec2(1280, 720), Vec2(1024, 768)}) {
+      SCOPED_TRACE(testing::Message() << scene << " at " << size.x << "x" << size.y);
+      Driver drive({.size = size});
+      StartRound(drive, scene, {.humans = 2, .bots = false});
+      RoundController::Current().OfferEnd();
+      drive.Wait(0.5f);
+      const Object& button = *Scene::Current().Find("EndGameRound");
+      const Bounds local = button.Require<UiRect>().Local();
+      const Vec2 one = Screen::PixelOf(button, local.min), other = Screen::PixelOf(button, local.max);
+      const Object& arena = *Scene::Current().Find("Arena");
+      const Vec2 corner = Screen::PixelOf(arena, Vec2(-kArenaReach)),
+                 opposite = Screen::PixelOf(arena, Vec2(kArenaReach));
+      EXPECT_LT(std::max(one.x, other.x), std::min(corner.x, opposite.x)) << "it lies left of the arena";
+      EXPECT_GE(std::min(one.x, other.x), 0) << "and on the screen";
+    }
+  }
+}
+
 /// The ball count and the balls in play agree in every frame of a busy round, though the ring reuses its oldest copy.
 TEST(BumperCar, TheBallRingCoversFourLiveBallsAndThoseFadingInTheNets) {
   for (std::string_view scene : {kCars, kLight}) {

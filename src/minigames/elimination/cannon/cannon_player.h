@@ -46,6 +46,7 @@ class CannonPlayer : public SeatPlayer {
   void SetDamage();
 
   int Lives() const { return Lives_; }
+  int LivesLeft() const override { return Lives_; }
   bool IsCanShoot() const { return IsCanShoot_; }
   bool IsDamaged() const { return IsDamaged_; }
   /// +1 or -1: the way it turns.

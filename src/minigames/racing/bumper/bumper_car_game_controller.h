@@ -14,7 +14,7 @@ class BumperCarGameController : public LastStandingController {
 
   /// A ball has gone into a seat's goal.
   void LoseLife(Seat seat);
-  int LivesOf(Seat seat) const { return Count[seat]; }
+  int LivesOf(Seat seat) const override { return Count[seat]; }
 
  private:
   void OnSeated() override;

@@ -36,4 +36,10 @@ void BumperLightGameController::OnFrame() {
   if (std::ranges::any_of(kSeats, [this](Seat seat) { return ColorCount[seat] >= WinningScore; })) GameOver();
 }
 
+std::optional<PerSeat<float>> BumperLightGameController::Standings() const {
+  PerSeat<float> standings{};
+  for (Seat seat : kSeats) standings[seat] = static_cast<float>(ColorCount[seat]);
+  return standings;
+}
+
 }  // namespace tumbrelin

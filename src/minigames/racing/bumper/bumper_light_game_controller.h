@@ -19,6 +19,8 @@ class BumperLightGameController : public RoundController {
   /// A ball has gone into a goal, so another may come.
   void BallResume() { Arena.Feed.BallResume(); }
   int ScoreOf(Seat seat) const { return ColorCount[seat]; }
+  /// The scores.
+  std::optional<PerSeat<float>> Standings() const override;
 
   /// Ends the round now, by the scores.
   void GameOver() { Finish(ScoreResult(ColorCount, ActivePlayers())); }

@@ -62,6 +62,9 @@ constexpr Vec2 kCorners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
 
 // The view is a little deeper than most, to take the goals at the top and the bottom.
 constexpr float kViewHalfHeight = 6.2f;  // units
+// The end-round offer stands in the fairground left of the arena, where no ball or car goes, clear of Green's goal
+// below it; in design pixels from the screen's left edge.
+constexpr Vec2 kOfferAt{215, 0}, kOfferSize{400, 116};
 
 constexpr int kLives = 5;
 // A bot sees a metal ball only when it is close to its goal, and so lets one by now and then.
@@ -354,7 +357,8 @@ void BuildBumperCar(Scene& scene) {
                                                           .goal = "bumper.goal",
                                                           .music = "showdown",
                                                           .ambience = "bumper/fair",
-                                                          .halfHeight = kViewHalfHeight},
+                                                          .halfHeight = kViewHalfHeight,
+                                                          .endRoundOffer = {kOfferAt, kOfferSize, Anchor::kLeft}},
                                                          BuildMetalBall, kFirstBall, "bumper/heart");
   controller.Lives = kLives;
 }
@@ -368,7 +372,8 @@ void BuildBumperLight(Scene& scene) {
                                                             .goal = "bumper.goal2",
                                                             .music = "candy",
                                                             .ambience = "bumper/hall",
-                                                            .halfHeight = kViewHalfHeight},
+                                                            .halfHeight = kViewHalfHeight,
+                                                            .endRoundOffer = {kOfferAt, kOfferSize, Anchor::kLeft}},
                                                            BuildLightBall, kFirstBall, "bumper/star");
   controller.WinningScore = kWinningScore;
   for (Seat seat : kSeats) {

@@ -18,6 +18,11 @@ int MazeGameController::SetMaze(int count) {
   return maze;
 }
 
+float MazeGameController::ProgressOf(Seat seat) const {
+  if (!Player[seat] || !Chest) return 0;
+  return 1 / (1 + Distance(Player[seat]->Self().Position(), Chest->Self().Position()));
+}
+
 void MazeGameController::OnArrival(Seat) {
   PlaySound("ui/cash", 0.8f);
   if (Chest) Chest->Open();

@@ -23,6 +23,8 @@ class MazeGameController : public FinishingOrderController {
   static int SetMaze(int count);
 
  private:
+  /// Nearer the treasure ranks higher; the maze has no steps on the way.
+  float ProgressOf(Seat seat) const override;
   /// A seat has reached the treasure.
   void OnArrival(Seat) override;
   void OnGameOver(const RoundResult& result) override;

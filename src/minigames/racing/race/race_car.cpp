@@ -28,6 +28,8 @@ constexpr float kStallTime = 2.5f;   // seconds of contact
 constexpr int kNodesBack = 2;
 /// A bot that reaches no node for this long is stuck, touching something or not.
 constexpr float kLostTime = 4;  // seconds
+// The three checkpoints of a lap and the line.
+constexpr int kStepsALap = 4;
 
 // The engine's voice.
 constexpr float kGearTime = 3.5f, kShiftAt = 1.7f;  // seconds
@@ -371,6 +373,7 @@ void RaceCar::OnTriggerEnter(const Contact& contact) {
     PlayWhiteAnim();
     is_bonus_ = true;
   }
+  progress_ = std::max(progress_, laps_ * kStepsALap + track_cont_);
 }
 
 void RaceCar::CrossFinish() {

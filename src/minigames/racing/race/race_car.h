@@ -49,6 +49,9 @@ class RaceCar : public SeatPlayer {
 
   int Laps() const { return laps_; }
   int TrackCont() const { return track_cont_; }
+  /// The furthest it has got, in checkpoints passed in order with a lap counting four: what a round ended early is
+  /// placed by. It never falls back, so that a car that rolls to and fro over a checkpoint does not seem to go on.
+  int Progress() const { return progress_; }
   float MoveSpeed() const { return move_speed_; }
   bool IsBonus() const { return is_bonus_; }
   /// It has done its laps and stopped.
@@ -101,6 +104,7 @@ class RaceCar : public SeatPlayer {
   int track_cont_ = 0;
   int last_track_ = 0;  // the checkpoint entered last, 1 to 3, or 0
   int laps_ = 0;
+  int progress_ = 0;
   bool finished_ = false;
   bool is_bonus_ = false;
   float bonus_timer_ = 0;

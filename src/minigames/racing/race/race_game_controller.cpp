@@ -4,6 +4,7 @@
 #include "core/session/keys.h"
 #include "core/session/palette.h"
 #include "minigames/kit/effects.h"
+#include "minigames/racing/race/race_car.h"
 
 namespace tumbrelin {
 namespace {
@@ -13,6 +14,17 @@ bool Holds(const std::vector<Seat>& seats, Seat seat) { return std::ranges::coun
 }  // namespace
 
 void RaceGameController::OnSeated() { GameMod = Prefs::Get(Keys::kGameMode); }
+
+float RaceGameController::ProgressOf(Seat seat) const {
+  const RaceCar* car = Player[seat] ? dynamic_cast<const RaceCar*>(Player[seat].Get()) : nullptr;
+  return car ? static_cast<float>(car->Progress()) : 0;
+}
+
+std::vector<Seat> RaceGameController::Contenders() const {
+  std::vector<Seat> contenders = FinishingOrderController::Contenders();
+  if (GameMod == kKnockOut) std::erase_if(contenders, [this](Seat seat) { return Holds(ListNames, seat); });
+  return contenders;
+}
 
 void RaceGameController::RemovePlayer() {
   const std::vector<Seat> racing = Racing();

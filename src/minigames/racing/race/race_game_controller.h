@@ -29,8 +29,12 @@ class RaceGameController : public FinishingOrderController {
   /// Ends a quick game that `PlayerName` has decided. A series ends by its finishing order alone.
   void IGameOver();
 
+  /// In a knock-out, the cars that have still to cross the line in this round.
+  std::vector<Seat> Contenders() const override;
+
  private:
   void OnSeated() override;
+  float ProgressOf(Seat seat) const override;
   void Eliminate(Seat seat);
 };
 

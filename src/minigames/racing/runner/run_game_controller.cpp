@@ -1,6 +1,7 @@
 #include "minigames/racing/runner/run_game_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tumbrelin {
 
@@ -14,6 +15,10 @@ void RunGameController::OnPlayStarted() {
       speed -= kLayerSpeedStep;
     }
   });
+}
+
+float RunGameController::ProgressOf(Seat seat) const {
+  return Player[seat] ? std::max(0.f, std::floor(Player[seat]->Self().Position().x)) : 0;
 }
 
 void RunGameController::OnGameOver(const RoundResult&) {

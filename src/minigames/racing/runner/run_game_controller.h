@@ -30,6 +30,8 @@ class RunGameController : public FinishingOrderController {
   const std::vector<Seat>& NamesLuser() const { return NamesLuser_; }
 
  private:
+  /// How far along the course, in whole units: a runner held up behind an obstacle stands still.
+  float ProgressOf(Seat seat) const override;
   void OnPlayStarted() override;
   void OnFrame() override;
   void OnGameOver(const RoundResult&) override;

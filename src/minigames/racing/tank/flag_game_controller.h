@@ -14,11 +14,21 @@ class FlagGameController : public TeamController {
   void TankDestroyed(TankPlayer& tank);
   void FlagCaptured(TankPlayer& tank);
 
+  /// How often each seat's team has taken the other's flag.
+  std::optional<PerSeat<float>> Standings() const override;
+
  private:
+  bool Holds(Team team) const { return Flag[Other(team)] && !Flag[Other(team)]->IsActiveSelf(); }
+  void OnFrame() override;
+  /// A team that holds the other's flag when the round is ended early wins it.
+  void EndByOffer() override;
   // Only a versus series counts a capture, and its standings know a team by its first seat: those two alone are
   // written.
   bool WritesPoints(MatchMode) const override { return false; }
   void OnGameOver(const RoundResult& result) override;
+
+  PerTeam<int> taken_{};
+  PerTeam<bool> held_{};
 };
 
 }  // namespace tumbrelin

@@ -31,12 +31,10 @@ void DinoGameController::OnFrame() {
 void DinoGameController::RemoveRealPlayer() {
   if (!NeedEnding || --LivePlayersNum > 0) return;
   NeedEnding = false;
-  CallAfter(kOfferDelay, [this] { EndGameCanvas->SetActive(IsStart()); });
+  CallAfter(kOfferDelay, [this] { OfferEnd(); });
 }
 
-void DinoGameController::EndGameRound() {
-  if (!IsStart()) return;
-  PlaySound("ui/button");
+void DinoGameController::EndByOffer() {
   // The runners left are placed by chance as much as by how long they have lasted. The places are then taken from the
   // scores as they now stand.
   if (Seating().IsSolo()) {

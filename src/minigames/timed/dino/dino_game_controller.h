@@ -13,8 +13,6 @@ class DinoGameController : public TimedScoreController {
   static constexpr float kOfferDelay = 3;          // seconds from the last watched human going out
   static constexpr int kEndRoundBonus = 99;        ///< At most, added to each score when the humans end the round.
 
-  Ref<Object> EndGameCanvas;  ///< The end-round offer.
-
   int ListNumber = 0;       ///< Runners left, as last counted.
   int LivePlayersNum = 0;   ///< Humans still running whose going out leads to the offer.
   bool NeedEnding = false;  ///< The offer is still to be made.
@@ -24,16 +22,13 @@ class DinoGameController : public TimedScoreController {
   void AddPoint(Seat seat) { AddScore(seat, 1); }
   /// A human runner is out.
   void RemoveRealPlayer();
-  /// The end-round offer taken.
-  void EndGameRound();
-
   /// The seats whose runners are still there.
   std::vector<Seat> Players() const;
 
  private:
   void OnSeated() override;
   void OnFrame() override;
-  void OnGameOver(const RoundResult&) override { EndGameCanvas->SetActive(false); }
+  void EndByOffer() override;
 };
 
 }  // namespace tumbrelin

@@ -207,7 +207,6 @@ void BuildJungle(Scene& scene) {
   RoundKit kit(scene, {.game = "dino", .goal = "dino.goal", .music = "race", .ambience = "ambient/jungle"});
   DinoGameController& controller = kit.AddController<DinoGameController>();
   controller.Clock.time = kRoundTime;
-  controller.EndGameCanvas = AddEndRoundOffer(kit.Hud(), {controller, &DinoGameController::EndGameRound});
   // The scores are not shown during the round: only the clock.
   for (Seat seat : kSeats) controller.UIelements[seat].clear();
 

@@ -24,4 +24,10 @@ void PrisonGameController::OnGameOver(const RoundResult& result) {
   for (const Ref<PoliceRobotScript>& robot : Robots) robot->StopPatrol();
 }
 
+std::optional<PerSeat<float>> PrisonGameController::Standings() const {
+  PerSeat<float> standings{};
+  for (Seat seat : kSeats) standings[seat] = static_cast<float>(ColorCount[seat]);
+  return standings;
+}
+
 }  // namespace tumbrelin

@@ -27,6 +27,8 @@ class PrisonGameController : public RoundController {
   /// Adds to a seat's score. False, and nothing happens, once the round is over.
   bool AddScore(Seat seat, int amount);
   int ScoreOf(Seat seat) const { return ColorCount[seat]; }
+  /// The scores.
+  std::optional<PerSeat<float>> Standings() const override;
 
   /// Ends the round now: called by the prisoner who escapes.
   void GameOver() { Finish(ScoreResult(ColorCount, ActivePlayers())); }
