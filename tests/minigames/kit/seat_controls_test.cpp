@@ -53,3 +53,25 @@ TEST(SeatControls, LieClearOfWhatTheirSeatMustSeeInEveryWindowAndLineUp) {
 
 }  // namespace
 }  // namespace tumbrelin
+
+namespace tumbrelin {
+namespace {
+
+TEST(SeatMarker, PointsAtItsOwnPlayerAndAtNoOtherSeats) {
+  for (std::string_view scene : {"BoatGame", "BoatGame2", "Sumo"}) {
+    SCOPED_TRACE(scene);
+    Driver drive;
+    LoadRound(drive, scene);
+    drive.Wait(0.1f);
+    Object* marker = PlayerOf(Seat::Red).Self().Find("Marker");
+    ASSERT_NE(marker, nullptr);
+    const Object& arrow = marker->At("Arrow");
+    const float own = Distance(arrow.Position(), PlayerOf(Seat::Red).Self().Position());
+    for (Seat other : {Seat::Blue, Seat::Green, Seat::Yellow}) {
+      EXPECT_LT(own, Distance(arrow.Position(), PlayerOf(other).Self().Position())) << NameOf(other);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tumbrelin
