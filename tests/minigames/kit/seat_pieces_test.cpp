@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "minigames/kit/round_banners.h"
 #include "support/rounds.h"
 
 namespace tumbrelin {
@@ -51,11 +52,43 @@ TEST(SeatControls, LieClearOfWhatTheirSeatMustSeeInEveryWindowAndLineUp) {
   }
 }
 
-}  // namespace
-}  // namespace tumbrelin
+/// Where a piece of a canvas lies on the screen, in pixels.
+Bounds OnScreen(const Object& object) {
+  const Bounds local = object.Require<UiRect>().Local();
+  const Vec2 one = Screen::PixelOf(object, local.min), other = Screen::PixelOf(object, local.max);
+  return {glm::min(one, other), glm::max(one, other)};
+}
 
-namespace tumbrelin {
-namespace {
+bool Overlap(const Bounds& one, const Bounds& other) {
+  return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+}
+
+TEST(SeatRows, MakeWayForTheGoalLineTheyWouldLieUnderAndComeBackAfterIt) {
+  for (std::string_view scene : {"Bumpercar", "Bumpercar2", "PoolGame"}) {
+    for (Vec2 size : {Vec2(1280, 720), Vec2(1024, 768)}) {
+      SCOPED_TRACE(testing::Message() << scene << " at " << size.x << "x" << size.y);
+      Driver drive({.size = size});
+      LoadRound(drive, scene, {.humans = 4});
+      drive.Wait(1.5f);
+      const Object* line = Scene::Current().Find("GoalLine");
+      ASSERT_NE(line, nullptr);
+      std::vector<const Object*> rows;
+      for (const Object* piece : Scene::Current().Find("GoalLine")->Parent()->Children()) {
+        if (piece->IsActive() && piece->Get<GivesWay>()) rows.push_back(piece);
+      }
+      ASSERT_EQ(rows.size(), 4u) << "a row for each seat";
+      int under = 0;
+      for (const Object* row : rows) {
+        if (!Overlap(OnScreen(*row), OnScreen(*line))) continue;
+        ++under;
+        EXPECT_LT(row->Opacity(), 0.1f) << row->Name();
+      }
+      EXPECT_EQ(under, 2) << "both upper rows reach under the line's ends";
+      drive.Wait(4);
+      for (const Object* row : rows) EXPECT_EQ(row->Opacity(), 1) << row->Name();
+    }
+  }
+}
 
 TEST(SeatMarker, PointsAtItsOwnPlayerAndAtNoOtherSeats) {
   for (std::string_view scene : {"BoatGame", "BoatGame2", "Sumo"}) {
