@@ -25,7 +25,7 @@ const std::set<std::string> kNotSaved{
     "LastMaze",
     // This device's settings, and what it has shown.
     "SoundV", "MusicV", "AudioCheck", "Language", "UseRightSide", "NewGameTutorial", "NewSticker", "HammerTutorial",
-    "RocketTutorial", "BasketTutorial",
+    "RocketTutorial", "BasketTutorial", "BasketTutorial2",
     // What this device's player answered on the older start screen, and how far the request to rate has come.
     "PolicyPlayer", "PlayerAge", "CCPAid", "AdsRequest", "RateCount", "RandomCount",
     // This device's starts, which end the older daily streak after a long absence, and arm its panel.

@@ -152,6 +152,8 @@ inline const IntKey kNewSticker{"NewSticker"};
 inline const IntKey kHammerTutorial{"HammerTutorial"};
 inline const IntKey kRocketTutorial{"RocketTutorial"};
 inline const IntKey kBasketTutorial{"BasketTutorial"};
+/// The second court's lesson, whose rule is its own.
+inline const IntKey kBasketTutorial2{"BasketTutorial2"};
 inline const IntKey kLastMaze{"LastMaze"};
 
 }  // namespace tumbrelin::Keys

@@ -5,11 +5,41 @@
 
 namespace tumbrelin {
 
+namespace {
+
+/// Where a piece of a canvas lies on the screen at its full size, in pixels, whatever its scale just now.
+Bounds FullSizeOnScreen(const Object& object) {
+  const Bounds local = object.Require<UiRect>().Local();
+  const Vec2 middle = Screen::PixelOf(object, (local.min + local.max) / 2.f);
+  const Vec2 half = local.Size() / 2.f * (Screen::Size().x / Screen::CanvasSize().x);
+  return {middle - half, middle + half};
+}
+
+bool Overlap(const Bounds& one, const Bounds& other) {
+  return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+}
+
+}  // namespace
+
+void MakesWay::OnEnabled() {
+  // Where the seats sit is settled by now, the side switch too, so what lies under it is known.
+  under_.clear();
+  const Bounds own = FullSizeOnScreen(Self());
+  for (Object* other : Self().Parent()->Children()) {
+    if (other->Get<GivesWay>() && other->IsActive() && Overlap(FullSizeOnScreen(*other), own)) {
+      under_.emplace_back(*other);
+    }
+  }
+  FadeOthers(0, kMakeWay);
+}
+
 void MakesWay::FadeOthers(float opacity, float seconds) {
   for (Tween& fade : fades_) fade.Kill();
   fades_.clear();
-  for (const Ref<Object>& other : Others) {
-    if (other) fades_.push_back(Tween::Fade(*other, opacity, seconds).Unscaled());
+  for (const auto* group : {&Others, &under_}) {
+    for (const Ref<Object>& other : *group) {
+      if (other) fades_.push_back(Tween::Fade(*other, opacity, seconds).Unscaled());
+    }
   }
 }
 

@@ -15,11 +15,12 @@ class MakesWay : public Component {
  private:
   static constexpr float kMakeWay = 0.12f, kComeBack = 0.3f;  // seconds
 
-  void OnEnabled() override { FadeOthers(0, kMakeWay); }
+  void OnEnabled() override;
   void OnDisabled() override { FadeOthers(1, kComeBack); }
   void FadeOthers(float opacity, float seconds);
 
   std::vector<Tween> fades_;
+  std::vector<Ref<Object>> under_;
 };
 
 /// Gives its rectangle one height while a text takes one line and another while it takes more, keeping its top edge.
@@ -34,6 +35,10 @@ class HoldsLines : public Component {
   Ref<const Text> text_;
   float one_line_, more_lines_;  // pixels
 };
+
+/// Marks a piece of a canvas that makes way for a banner beside it that it would lie under, as a seat's row of hearts
+/// does for the line of what to do when the row's seat sits at the top.
+class GivesWay : public Component {};
 
 /// "Ready?", and "GO!" after `seconds`, at the bottom of the screen.
 Object& AddCountdown(Object& hud, float seconds);

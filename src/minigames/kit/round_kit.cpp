@@ -69,7 +69,7 @@ void RoundKit::AddPlayers(const StartPlaces& places, const PlayerBuilder& build)
     SeatPlayer& player = build(object, seat);
     player.Owner = seat;
     player.IsAIPlayer = controller.Seating().IsBot(seat);
-    if (!player.IsAIPlayer) AddSeatMarker(object, seat, places.markerHeight);
+    if (!player.IsAIPlayer) AddSeatMarker(object, seat, places.markerHeight, places.positions);
     controller.Player[seat] = player;
     controller.Buttons[seat] = AddControl(player);
   }

@@ -87,7 +87,12 @@ ResultPanel& AddResultPanel(Object& canvas, const Costume& costume) {
   Object& celebration = AddRect(panel, "Celebration", {}).SetActive(false);
   AddRays(celebration, {0, 70}, 900, Theme::kGold.WithAlpha(0.4f)).With<PopIn>();
   AddStage(celebration, "Confetti", {0, 600}).With<Particles>(Effects::ConfettiRain());
-  AddRibbon(celebration, "Ribbon", {0, kTitleHeight}, 780, "round.winner").Self().Parent()->With<PopIn>(0.3f);
+  // Over the winners, whose raised hands, and whatever a game has them hold, can reach up to it.
+  AddRibbon(celebration, "Ribbon", {0, kTitleHeight}, 780, "round.winner")
+      .Self()
+      .Parent()
+      ->With<PopIn>(0.3f)
+      .SetOrder(Order::kLabels);
   result.Celebration = celebration;
 
   for (Seat seat : kSeats) result.WinObject[seat] = AddWinner(panel, seat, costume);

@@ -331,5 +331,43 @@ TEST(BasketRounds, OnTheSecondCourtBotsScoreInEveryRoundAndTheRoundsAreFair) {
   ExpectFairRounds("BasketBall2", 90, [](Driver& drive, std::uint64_t) { ShootFromTheLiveZone(drive); });
 }
 
+/// The pictures of the lesson page on show.
+std::vector<std::string> LessonPictures() {
+  std::vector<std::string> pictures;
+  for (const Image* image : Scene::Current().Find("CloseTutorial")->Parent()->GetAllInChildren<Image>()) {
+    if (image->Self().Name() == "Picture") pictures.push_back(image->GetPicture().Name());
+  }
+  return pictures;
+}
+
+TEST(BasketLessons, EachCourtTeachesItsOwnRuleOnceWhicheverWasPlayedFirst) {
+  const struct {
+    std::string_view scene;
+    const IntKey& key;
+    const IntKey& other;
+    std::string_view rule;  ///< The picture of the rule that court alone has.
+  } courts[] = {
+      {"BasketBall", Keys::kBasketTutorial, Keys::kBasketTutorial2, "basket/lesson_zones"},
+      {"BasketBall2", Keys::kBasketTutorial2, Keys::kBasketTutorial, "basket/lesson_spot"},
+  };
+  for (std::size_t index = 0; index < std::size(courts); ++index) {
+    const auto& court = courts[index];
+    SCOPED_TRACE(court.scene);
+    Driver drive;
+    drive.Set(court.other, 1);
+    drive.Set(Keys::kPlayerNumers, 1);
+    drive.Load(court.scene);
+    drive.Wait(1);
+    ASSERT_TRUE(IsShown("CloseTutorial"));
+    EXPECT_THAT(LessonPictures(), testing::Contains(court.rule));
+    EXPECT_THAT(LessonPictures(), testing::Not(testing::Contains(courts[1 - index].rule)));
+    drive.Tap("CloseTutorial");
+    EXPECT_EQ(drive.Get(court.key), 1);
+    drive.Load(court.scene);
+    drive.Wait(1);
+    EXPECT_FALSE(IsShown("CloseTutorial")) << "once";
+  }
+}
+
 }  // namespace
 }  // namespace tumbrelin

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/session/achievement_gate.h"
+#include "minigames/kit/street_cars.h"
 #include "minigames/timed/chicken/chicken_game_controller.h"
 #include "minigames/timed/chicken/chicken_tags.h"
 #include "minigames/timed/chicken/chikken_player.h"
@@ -29,9 +30,11 @@ void Put(Seat seat, Vec2 place) { Farmhand(seat).Self().Require<Body>().Teleport
 /// Walks a seat onto a loose chick, so that it picks it up.
 void Fetch(Driver& drive, Seat seat) {
   Object& chick = *LooseChicks().front();
-  Put(seat, chick.Position() + Vec2(0.6f, 0));
+  // From the middle of the strip, clear of the roads beside it.
+  const float towards = chick.Position().x < 0 ? -1.f : 1.f;
+  Put(seat, chick.Position() - Vec2(towards * 0.6f, 0));
   for (int frame = 0; frame < 60 && !Farmhand(seat).IsHaveChikken; ++frame) {
-    drive.Stick(seat, {-1, 0.01f});
+    drive.Stick(seat, {towards, 0.01f});
     drive.Wait(0.0167f);
   }
   drive.Stick(seat, Vec2(0));
@@ -75,16 +78,16 @@ TEST(ChickenCars, TakeTheCarriedChickForGoodAndKnockTheCarrierDown) {
   Driver drive;
   StartQuiet(drive);
   Fetch(drive, Red);
-  // Into the lower lane, where the cars go right, just ahead of one.
+  // Into the left lane of the left road, where the cars go up, just ahead of one.
   Object* car = nullptr;
   for (int frame = 0; frame < 600 && !car; ++frame) {
     for (const Ref<Object>& each : Scene::Current().FindAllWithTag(ChickenTags::kCar)) {
-      if (each->Position().y < 0 && each->Position().x > -9 && each->Position().x < -4) car = &*each;
+      if (each->Position().x < -2 && each->Position().y > -9 && each->Position().y < -4) car = &*each;
     }
     drive.Wait(0.0167f);
   }
   ASSERT_NE(car, nullptr);
-  Put(Red, {car->Position().x + 1.4f, car->Position().y});
+  Put(Red, {car->Position().x, car->Position().y + 1.4f});
   drive.Wait(0.5f);
   EXPECT_FALSE(Farmhand(Red).IsHaveChikken);
   EXPECT_FALSE(Farmhand(Red).Self().IsActive()) << "knocked down";
@@ -110,18 +113,44 @@ TEST(ChickenAchievements, CountOnlyForASoloRedExactlyAsTheyShould) {
     Object* car = nullptr;
     for (int frame = 0; frame < 900 && !car; ++frame) {
       for (const Ref<Object>& each : Scene::Current().FindAllWithTag(ChickenTags::kCar)) {
-        if (each->Position().y < 0 && each->Position().x > -9 && each->Position().x < -4) car = &*each;
+        if (each->Position().x < -2 && each->Position().y > -9 && each->Position().y < -4) car = &*each;
       }
       drive.Wait(0.0167f);
     }
     ASSERT_NE(car, nullptr);
     if (!Farmhand(Red).Self().IsActive()) drive.Wait(2);
-    Put(Red, {car->Position().x + 1.4f, car->Position().y});
+    Put(Red, {car->Position().x, car->Position().y + 1.4f});
     drive.Wait(0.6f);
     drive.Wait(2);
   }
   EXPECT_EQ(Prefs::Get(Keys::kCarAchieveCount), 49) << "the fiftieth unlocks and is not stored";
   EXPECT_THAT(unlocks.numbers, testing::ElementsAre(32, 20));
+}
+
+/// A side of a car's lane: -1 or 1.
+float SideOf(const Object& lane, Vec2 point) {
+  const Vec2 off = point - lane.Position();
+  return off.x * lane.Up().y - off.y * lane.Up().x < 0 ? -1.f : 1.f;
+}
+
+TEST(ChickenYard, EveryChickLiesBeyondTwoLanesOfCarsFromEveryPen) {
+  Driver drive;
+  StartRound(drive, "ChikkenGame");
+  std::vector<const Object*> lanes;
+  for (const Object* root : Scene::Current().Roots()) {
+    if (root->Get<CarSpawner>()) lanes.push_back(root);
+  }
+  ASSERT_FALSE(lanes.empty());
+  ASSERT_EQ(LooseChicks().size(), static_cast<std::size_t>(ChickenGameController::kAllChicks));
+  for (const Ref<Object>& chick : LooseChicks()) {
+    for (Seat seat : kSeats) {
+      const auto crossed = std::ranges::count_if(lanes, [&](const Object* lane) {
+        return SideOf(*lane, chick->Position()) != SideOf(*lane, Pen(seat).Position());
+      });
+      EXPECT_GE(crossed, 2) << NameOf(seat) << "'s pen and the chick at " << chick->Position().x << ", "
+                            << chick->Position().y;
+    }
+  }
 }
 
 TEST(ChickenRoundOver, NothingIsDeliveredOrPickedUp) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/minigame/round_rewards.h"
 #include "core/session/achievement_gate.h"
 #include "minigames/timed/hammer/hammer_game_controller.h"
 #include "minigames/timed/hammer/hammer_player.h"
@@ -190,6 +191,30 @@ TEST(Hammer, RoundPointsFollowTheScoresOfTheSeatsInPlay) {
     EXPECT_EQ(RoundPoints(), points);
     EXPECT_EQ(IsShown("GameOverTie"), points == Points{} && match.mode != MatchMode::Quick);
   }
+}
+
+/// The order it is drawn in, its own or the nearest one above it.
+int OrderOf(const Object& object) {
+  for (const Object* at = &object; at; at = at->Parent()) {
+    if (at->DrawOrder()) return *at->DrawOrder();
+  }
+  return 0;
+}
+
+int HighestOrderIn(const Object& object) {
+  int highest = OrderOf(object);
+  for (const Object* child : object.Children()) highest = std::max(highest, HighestOrderIn(*child));
+  return highest;
+}
+
+TEST(Hammer, TheWinnersRaisedHammerIsDrawnUnderTheTitleOfTheEndPanel) {
+  Driver drive;
+  StartRound(drive, "HammerGame", {.humans = 4, .bots = false});
+  Controller().AddScore(Yellow, 5);
+  ASSERT_TRUE(drive.Until("GameOverPanel", 61));
+  drive.Wait(1);
+  const Object& ribbon = *Scene::Current().Find("Celebration")->Find("Ribbon");
+  EXPECT_GT(OrderOf(ribbon), HighestOrderIn(*Scene::Current().Find(WinDisplayName(Yellow))));
 }
 
 TEST(Hammer, OnlyASoloHumanEarnsTheAchievementAndAtOnce) {

@@ -77,6 +77,24 @@ TEST(Magnet, AHumansMagnetCatchesOnlyAfterSteeringAndDropsItsPieceOnLettingGo) {
   EXPECT_TRUE(red.MagnetArea->Require<MagneteSence>().Pucks.empty());
 }
 
+TEST(Magnet, APieceStaysHeldWhenItsRobotTurnsStraightBackTowardsItsGoal) {
+  Driver drive;
+  StartRound(drive, "MagnetGame", {.humans = 2, .bots = false});
+  MagnetPlayer& red = Robot(Red);
+  red.Self().Require<Body>().Teleport({-2, 0.55f});
+  drive.Stick(Red, {0.99f, 0.05f});
+  drive.Wait(0.6f);
+  MagnetBall& ball = PieceAt(red.MagnetArea->Position());
+  drive.Wait(0.1f);
+  ASSERT_TRUE(ball.IsParent);
+  // The magnet swings to the robot's other side at once, and the piece flies after it.
+  drive.Stick(Red, {-0.99f, -0.05f});
+  drive.Wait(0.6f);
+  EXPECT_TRUE(ball.IsParent);
+  EXPECT_TRUE(red.IsHaveBall);
+  EXPECT_LT(Distance(ball.Self().Position(), red.MagnetArea->Position()), 0.3f);
+}
+
 TEST(Magnet, AMagnetHoldsOnePieceAndABotsRestsAMomentAfterLosingIt) {
   Driver drive;
   StartRound(drive, "MagnetGame");

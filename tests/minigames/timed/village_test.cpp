@@ -87,12 +87,28 @@ TEST(Village, TwoBladesInOneTileInOneStepCutItOnce) {
   VillageGrassScript& tile = NearestUncut({0, -0.4f});
   for (const Ref<VillageGrassScript>& other : Game().GrassList) other->IsHaveSun = &*other == &tile;
   const int red = Game().ScoreOf(Red), blue = Game().ScoreOf(Blue);
-  // Both at once, so that both blades enter it in the same step.
-  Put(Red, tile.Self().Position());
-  Put(Blue, tile.Self().Position());
+  // Both at once, so that both blades enter it in the same step; the mowers pass through each other, else they push
+  // each other off the tile's heart before the blades reach it.
+  for (Seat seat : {Red, Blue}) {
+    Mower(seat).Require<Collider>().SetEnabled(false);
+    Put(seat, tile.Self().Position());
+  }
   drive.Wait(0.1f);
   ASSERT_FALSE(tile.IsActive);
   EXPECT_EQ(Game().ScoreOf(Red) + Game().ScoreOf(Blue) - red - blue, 5);
+  EXPECT_EQ(Game().AllGrassCount, static_cast<int>(Uncut().size()));
+}
+
+TEST(Village, AMowerThatSetsOffFromATilesHeartCutsThatTile) {
+  Driver drive;
+  StartRound(drive, "VillageGame", {.humans = 2, .bots = false});
+  VillageGrassScript& tile = NearestUncut({0, -0.4f});
+  Put(Red, tile.Self().Position());
+  drive.Wait(0.2f);
+  ASSERT_TRUE(tile.IsActive) << "a blade at rest cuts nothing";
+  drive.Stick(Red, {0.01f, 0.01f});
+  drive.Wait(0.05f);
+  EXPECT_FALSE(tile.IsActive);
   EXPECT_EQ(Game().AllGrassCount, static_cast<int>(Uncut().size()));
 }
 
@@ -145,6 +161,17 @@ TEST(Village, OnceTheRoundIsOverNothingMovesOrScores) {
   EXPECT_EQ(suns.front()->Position(), sun);
   EXPECT_EQ(Mower(Red).Position(), mower);
   EXPECT_EQ(Game().ScoreOf(Red), score);
+}
+
+TEST(VillageRounds, ThreeBotsLeaveGrassStandingWhenTheClockRunsOutAndEachOfThemScores) {
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    Driver drive({.seed = seed});
+    StartRound(drive, "VillageGame");
+    ASSERT_TRUE(drive.Until("GameOverPanel", 65));
+    EXPECT_GT(Game().AllGrassCount, 0) << "the round ran its whole clock, not " << Time::SinceSceneStart() << " s";
+    for (Seat bot : {Blue, Green, Yellow}) EXPECT_GT(Game().ScoreOf(bot), 0) << NameOf(bot);
+  }
 }
 
 TEST(VillageRounds, BotsWinSomeAHumanWhoHeadsForTheGrassSometimesAndAnIdleOneHardly) {

@@ -21,6 +21,8 @@ namespace {
 
 constexpr float kRoundTime = 62;  // seconds
 constexpr int kNoteLayer = 12;
+/// Units over a guitarist's feet: over its head, below the ring where its notes arrive.
+constexpr float kMarkerHeight = 1.8f;
 
 // The tunes run at 120 beats a minute from the scene's start, and the chart's steps come on whole seconds from the
 // start of play, 1.2 s in. A note reaches the middle of its nice window this long after it comes out, which is on a
@@ -298,7 +300,7 @@ void BuildStage(Scene& scene) {
     places[seat] = {LaneX(seat), kFeetY};
     headings[seat] = LaneX(seat) < 0 ? 0.f : 180.f;
   }
-  kit.AddPlayers({places, headings, 2.4f}, [&controller, &lanes](Object& object, Seat seat) -> SeatPlayer& {
+  kit.AddPlayers({places, headings, kMarkerHeight}, [&controller, &lanes](Object& object, Seat seat) -> SeatPlayer& {
     return BuildGuitarist(object, seat, controller, *lanes[seat]);
   });
   kit.SwitchWithSeats(lanes);

@@ -331,11 +331,19 @@ void BuildCourt(Scene& scene, const Court& court) {
                        .costume = CarryBall});
   BasketBallGameController& controller = kit.AddController<BasketBallGameController>();
   controller.Clock.time = kRoundTime;
-  kit.AddTutorial(Keys::kBasketTutorial, LessonPage({
-                                             {"basket/lesson_take", "basket.lesson.take"},
-                                             {"basket/lesson_throw", "basket.lesson.throw"},
-                                             {"basket/lesson_zones", "basket.lesson.zones"},
-                                         }));
+  if (court.isLevel2) {
+    kit.AddTutorial(Keys::kBasketTutorial2, LessonPage({
+                                                {"basket/lesson_take", "basket.lesson.take"},
+                                                {"basket/lesson_spot", "basket.lesson.spot"},
+                                                {"basket/lesson_moves", "basket.lesson.moves"},
+                                            }));
+  } else {
+    kit.AddTutorial(Keys::kBasketTutorial, LessonPage({
+                                               {"basket/lesson_take", "basket.lesson.take"},
+                                               {"basket/lesson_throw", "basket.lesson.throw"},
+                                               {"basket/lesson_zones", "basket.lesson.zones"},
+                                           }));
+  }
   SetUpLayers();
 
   PointLayerActivator* activator = nullptr;

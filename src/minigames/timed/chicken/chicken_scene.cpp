@@ -29,31 +29,36 @@ constexpr ChikkenPlayer::Temper kBotTemper{.lookTime = 0.45f,
                                            .fetchMost = 0.75f,
                                            .homeLeast = 0.6f,
                                            .homeMost = 0.75f,
-                                           .waitsWhenBlocked = false};
+                                           .waitsWhenBlocked = false,
+                                           .kerbLook = 7,
+                                           .kerbStep = 0.9f};
 constexpr Vec2 kCarRayStart{0.1f, 0};
 constexpr float kCarRaySide = 0.2f, kCarRayLength = 0.35f;  // units
 constexpr float kBotSight = 24;                             // units: the whole yard
 
-// The road, its cars and how often they come.
-constexpr float kRoadHeight = 1.9f;         // units
-constexpr float kLane = 0.45f;              // units from the middle of the road
+// Two roads down the yard with a strip of grass between them, where the chicks are: every pen lies beyond a road from
+// all of them, so that each chick is fetched across the traffic and carried back across it.
+constexpr float kRoadWidth = 1.9f;          // units
+constexpr float kRoadsApart = 1.95f;        // units from the middle of the strip to the middle of a road
+constexpr float kLane = 0.45f;              // units from the middle of a road
 constexpr float kCarSpeed = 5.2f;           // units a second
-constexpr float kCarWait[] = {1.1f, 2.6f};  // seconds between cars in a lane
+constexpr float kCarWait[] = {1.8f, 3.6f};  // seconds between cars in a lane
 constexpr float kCarsFrom = 13;             // units from the middle, beyond the widest view
-constexpr int kCarsOfAKind = 8;
+constexpr int kCarsOfAKind = 12;
 
 // Units.
-constexpr Vec2 kPenApart{5.4f, 2.45f};
+constexpr Vec2 kPenApart{5.2f, 2.45f};
 constexpr Vec2 kPenSize{2.3f, 1.7f};
-constexpr Vec2 kStartApart{3.9f, 2.3f};
+constexpr Vec2 kStartApart{3.55f, 2.3f};
 constexpr Vec2 kCarried{0, 1.62f};  // over a figure's raised hands
 constexpr float kChickRadius = 0.22f;
 
-// In the middle of the yard, ten on each side of the road, so that every pen is as far from them.
+// On the strip, in two staggered files, below the scores.
 constexpr Vec2 kChicks[ChickenGameController::kAllChicks] = {
-    {-2.7f, 1.45f}, {-1.25f, 1.7f},  {0.05f, 1.4f},  {1.3f, 1.65f},  {2.6f, 1.5f},   {-2.5f, 2.85f}, {-1.35f, 3.15f},
-    {-0.1f, 2.75f}, {1.2f, 3.1f},    {2.75f, 2.9f},  {-2.6f, -1.6f}, {-1.3f, -1.4f}, {0.1f, -1.75f}, {1.25f, -1.45f},
-    {2.7f, -1.65f}, {-2.75f, -3.0f}, {-1.2f, -3.2f}, {0.0f, -2.9f},  {1.4f, -3.25f}, {2.5f, -2.95f},
+    {-0.35f, 3.1f},  {-0.3f, 2.38f},   {-0.36f, 1.66f},  {-0.31f, 0.94f},  {-0.35f, 0.22f},
+    {-0.3f, -0.5f},  {-0.36f, -1.22f}, {-0.32f, -1.94f}, {-0.35f, -2.66f}, {-0.3f, -3.38f},
+    {0.33f, 2.74f},  {0.37f, 2.02f},   {0.31f, 1.3f},    {0.36f, 0.58f},   {0.32f, -0.14f},
+    {0.37f, -0.86f}, {0.31f, -1.58f},  {0.36f, -2.3f},   {0.32f, -3.02f},  {0.35f, -3.74f},
 };
 
 using enum Motion;
@@ -72,8 +77,6 @@ constexpr Prop kFarm[] = {
     {"hammer/bush", {-1.2f, 4.9f}, Sway},
     {"hammer/bush", {1.5f, 5.0f}, Sway, true},
     {"chicken/fence", {-4.5f, -4.7f}},
-    {"chicken/fence", {-1.5f, -4.7f}},
-    {"chicken/fence", {1.5f, -4.7f}},
     {"chicken/fence", {4.5f, -4.7f}},
     {"hammer/bush", {-8.2f, -5.4f}, Sway, true},
     {"hammer/bush", {8.1f, -5.5f}, Sway},
@@ -82,8 +85,8 @@ constexpr Prop kFarm[] = {
 };
 
 constexpr Prop kFlowers[] = {
-    {"hammer/flowers", {-5.0f, -1.4f}},
-    {"hammer/flowers", {5.2f, 1.3f}, Still, true},
+    {"hammer/flowers", {-7.2f, -0.1f}},
+    {"hammer/flowers", {7.4f, 0.1f}, Still, true},
     {"hammer/flowers", {-6.8f, 3.9f}, Still, true},
     {"hammer/flowers", {6.9f, -3.9f}},
 };
@@ -158,17 +161,22 @@ StreetCarLook CarLook(std::string picture) {
           .horns = {"chicken/horn1", "chicken/horn2", "chicken/horn3"}};
 }
 
-void AddRoad(Scene& scene) {
-  TiledSprite& road =
-      scene.Add("Road").SetOrder(Order::kGround + 1).Add<TiledSprite>("chicken/road", Vec2(2 * kCarsFrom, kRoadHeight));
-  road.Offset = {0, 0.5f};  // a whole tile from kerb to kerb
-  for (float lane : {kLane, -kLane}) {
-    // The upper lane drives to the left, the lower one to the right.
-    const float towards = lane > 0 ? -1.f : 1.f;
-    CarSpawner& spawner =
-        scene.Add("CarSpawner", {-towards * kCarsFrom, lane}).SetRotation(towards > 0 ? -90.f : 90.f).Add<CarSpawner>();
-    spawner.MinValue = kCarWait[0];
-    spawner.MaxValue = kCarWait[1];
+void AddRoads(Scene& scene) {
+  for (float road : {-kRoadsApart, kRoadsApart}) {
+    TiledSprite& tiles = scene.Add("Road", {road, 0})
+                             .SetRotation(90)
+                             .SetOrder(Order::kGround + 1)
+                             .Add<TiledSprite>("chicken/road", Vec2(2 * kCarsFrom, kRoadWidth));
+    tiles.Offset = {0, 0.5f};  // a whole tile from kerb to kerb
+    for (float lane : {-kLane, kLane}) {
+      // The left lane of each road drives up, the right one down.
+      const float towards = lane < 0 ? 1.f : -1.f;
+      CarSpawner& spawner = scene.Add("CarSpawner", {road + lane, -towards * kCarsFrom})
+                                .SetRotation(towards > 0 ? 0.f : 180.f)
+                                .Add<CarSpawner>();
+      spawner.MinValue = kCarWait[0];
+      spawner.MaxValue = kCarWait[1];
+    }
   }
 }
 
@@ -201,7 +209,7 @@ void BuildYard(Scene& scene) {
   for (Vec2 place : kChicks) Chick(true)(scene.Add("Chikken", place));
 
   scene.Add("Grass").SetOrder(Order::kBackdrop).With<TiledSprite>("chicken/grass");
-  AddRoad(scene);
+  AddRoads(scene);
   AddScenery(scene, kFarm, Order::kGround + 3);
   AddScenery(scene, kFlowers, Order::kGround + 2);
   AddArenaWalls(scene);

@@ -12,6 +12,7 @@ namespace {
 constexpr int kCarAchievement = 20, kCarTarget = 50;
 constexpr int kBankAchievement = 4, kBankRun = 5;
 constexpr float kSideRayTurn = 30;  // degrees
+constexpr float kCarLane = 0.75f;   // units either side of a car's line that its hull and a figure cover
 
 }  // namespace
 
@@ -47,6 +48,21 @@ void ChikkenPlayer::LookForCars() {
   CanMove = seesCar(from, ahead, Physics::kFar) ||
             seesCar(from + side * FrontSideSensorPosition, Rotated(ahead, kSideRayTurn), SensorLenght) ||
             seesCar(from - side * FrontSideSensorPosition, Rotated(ahead, -kSideRayTurn), SensorLenght);
+  if (Bot.kerbLook > 0 && !CarComingAt(Self().Position())) {
+    // Both lanes of a road, before it sets foot on the first.
+    const Vec2 at = Self().Position();
+    CanMove = CanMove || CarComingAt(at + ahead * Bot.kerbStep) || CarComingAt(at + ahead * 2.f * Bot.kerbStep);
+  }
+}
+
+bool ChikkenPlayer::CarComingAt(Vec2 place) {
+  Physics::OverlapCircle(place, Bot.kerbLook, {.triggers = false}, near_);
+  return std::ranges::any_of(near_, [place](const Collider* hull) {
+    const Object* car = hull->Self().Parent();
+    if (!hull->Self().HasTag(ChickenTags::kCar) || !car) return false;
+    const Vec2 towards = car->Up(), off = place - car->Position();
+    return Dot(off, towards) > -kCarLane && std::abs(Cross(towards, off)) < kCarLane;
+  });
 }
 
 void ChikkenPlayer::Think() {
@@ -60,7 +76,7 @@ void ChikkenPlayer::Think() {
   const Object* thing = Sense ? Sense() : Target();
   if (!thing) return;
   lookTimer += Time::Delta();
-  if (lookTimer < Bot.lookTime || (CanMove && Bot.waitsWhenBlocked)) return;
+  if (lookTimer < Bot.lookTime || (CanMove && (Bot.waitsWhenBlocked || Bot.kerbLook > 0))) return;
   WalkTo(thing->Position(), Pace(Bot.fetchLeast, Bot.fetchMost));
 }
 

@@ -17,6 +17,11 @@ class ChikkenPlayer : public Walker {
     float fetchLeast, fetchMost;
     float homeLeast, homeMost;
     bool waitsWhenBlocked;  ///< Also on its way to a thing, not only with a load.
+    /// How far up a road a bot looks before it steps onto it, in units along the lane; 0 for not at all. It waits
+    /// while a car within that is coming at the places `kerbStep` and twice that ahead of it, unless it already stands
+    /// in the car's way, when it hurries on.
+    float kerbLook = 0;
+    float kerbStep = 0;  // units
   };
 
   bool isBankGame = false;
@@ -53,11 +58,13 @@ class ChikkenPlayer : public Walker {
   void OnContactEnter(const Contact& contact) override;
 
   void LookForCars();
+  bool CarComingAt(Vec2 place);
   void PickUp(Object& thing);
   void HitByCar();
   float Pace(float least, float most) const;
 
   Ref<Object> carried_;
+  std::vector<Collider*> near_;
 };
 
 }  // namespace tumbrelin

@@ -27,6 +27,9 @@ constexpr Vec2 kTableApart{5.3f, 2.55f};
 constexpr Vec2 kCounterSize{1.1f, 1.5f};
 constexpr Vec2 kTableReach{1.5f, 1.9f};                      ///< The table's trigger, round its counter.
 constexpr float kCookAtCounter = 1.15f, kCookAtBack = 3.1f;  // units outwards from a table
+/// From a table to its cook's order, over the cook; an upper table's is drawn in over the counter instead, clear of the
+/// control in the corner above it.
+constexpr Vec2 kCloudOverCook{1.25f, 1.85f}, kCloudUnderControl{0.15f, 1.85f};
 constexpr Vec2 kStartApart{3.5f, 2.2f};
 constexpr Vec2 kCentre{0, -2.0f};
 constexpr float kBoxesAt = 0;
@@ -104,7 +107,8 @@ CookingTableScript& AddTable(Scene& scene, Seat seat, Vec2 at, KitchenGameContro
     Effects::Poof(at, kWhite, 0.7f);
   };
 
-  Object& cloud = table.AddChild("SpeechCloud", {out * 1.25f, 1.85f}).SetUpright().SetActive(false);
+  const Vec2 cloudAt = at.y > 0 ? kCloudUnderControl : kCloudOverCook;
+  Object& cloud = table.AddChild("SpeechCloud", {out * cloudAt.x, cloudAt.y}).SetUpright().SetActive(false);
   cloud.SetOrder(Order::kLabels - 1).Sprite("kitchen/cloud");
   Animate(cloud, Float);
   for (int dish = 0; dish < CookingTableScript::kDishes; ++dish) {

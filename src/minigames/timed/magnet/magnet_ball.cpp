@@ -70,8 +70,9 @@ void MagnetBall::Catch(MagneteSence& sense) {
 }
 
 void MagnetBall::OnTriggerExit(const Contact& contact) {
-  // Only the magnet that holds it lets it go, also when that magnet is switched off.
-  if (!IsParent || Goal || !MSence || contact.other != &MSence->Self()) return;
+  // Only the magnet that holds it lets it go, and only when that magnet is switched off: a robot that turns about
+  // swings its magnet past the piece faster than the piece flies after it, and the piece must not drop for that.
+  if (!IsParent || Goal || !MSence || contact.other != &MSence->Self() || MSence->Self().IsActive()) return;
   Release();
 }
 

@@ -24,8 +24,8 @@ constexpr float kRoundTime = 50;  // seconds
 
 // Units.
 constexpr Vec2 kFieldCentre{0, -0.4f};
-constexpr Vec2 kGoalCorner{6.5f, 2.3f};   ///< From the field's middle to each goal's.
-constexpr Vec2 kStartCorner{4.8f, 1.5f};  ///< The same to where each robot starts.
+constexpr Vec2 kGoalCorner{6.75f, 1.25f};  ///< From the field's middle to each goal's, clear of the controls.
+constexpr Vec2 kStartCorner{4.8f, 1.5f};   ///< The same to where each robot starts.
 constexpr float kGoalRadius = 0.62f, kGateRadius = 0.85f;
 constexpr Vec2 kLampOffset{-1.3f, 0.95f};  ///< From a goal along the fence, clear of the controls in the corner.
 /// The points lie clear of the goals, and of the fence when a refill shifts them down and to the left by a unit.

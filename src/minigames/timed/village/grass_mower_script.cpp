@@ -12,7 +12,7 @@ void GrassMowerScript::OnStart() {
   Controller = RoundController::Current<VillageGameController>();
 }
 
-void GrassMowerScript::OnTriggerEnter(const Contact& contact) {
+void GrassMowerScript::Cut(const Contact& contact) {
   if (!IsCanMove || !VP->IsMove || !contact.other->HasTag(VillageTags::kBox)) return;
   VillageGrassScript* tile = contact.other->Get<VillageGrassScript>();
   if (!tile) return;

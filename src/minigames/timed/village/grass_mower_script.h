@@ -17,7 +17,11 @@ class GrassMowerScript : public Component {
 
  private:
   void OnStart() override;
-  void OnTriggerEnter(const Contact& contact) override;
+  void OnTriggerEnter(const Contact& contact) override { Cut(contact); }
+  // A blade that starts to turn over a tile it already lies on cuts it too: else a mower that stops on a tile's heart
+  // and sets off again leaves that tile standing, and a bot that wants it circles it for ever.
+  void OnTriggerStay(const Contact& contact) override { Cut(contact); }
+  void Cut(const Contact& contact);
 
   Ref<VillageGameController> Controller;
 };

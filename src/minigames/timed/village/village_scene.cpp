@@ -21,10 +21,10 @@ namespace {
 constexpr float kRoundTime = 60;  // seconds
 
 // The field of grass, in tiles, and a tile's side in units.
-constexpr int kColumns = 18, kRows = 8;
-constexpr float kTile = 0.8f;
+constexpr int kColumns = 36, kRows = 16;
+constexpr float kTile = 0.4f;
 /// Of a tile, where a blade must reach to cut it: the blade passes near its middle.
-constexpr float kTileHeart = 0.35f;
+constexpr float kTileHeart = 0.18f;
 constexpr Vec2 kFieldCentre{0, -0.4f};
 constexpr int kSunCount = 50;
 constexpr float kTuftWidth = 0.95f;  // units, of the tall grass picture
@@ -32,11 +32,11 @@ constexpr Bounds kFence{{-7.7f, -3.9f}, {7.7f, 3.1f}};
 constexpr float kFenceCorner = 0.8f;  // units; small, so that the corner tiles can be reached
 
 // Units and units a second.
-constexpr float kMowerSpeed = 4;
+constexpr float kMowerSpeed = 2.6f;
 constexpr float kSunSpeed = 6;
 constexpr float kMowerRadius = 0.42f;
 constexpr float kMowerDrag = 8;  // a shove dies away within a moment
-constexpr float kBladeRadius = 0.2f;
+constexpr float kBladeRadius = 0.11f;
 constexpr float kSunRadius = 0.35f;
 constexpr float kBotSight = 30;   ///< The whole field.
 constexpr int kBotLookEvery = 8;  // frames
