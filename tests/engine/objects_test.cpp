@@ -163,7 +163,7 @@ TEST_F(Objects, AMoveReachesWhatHearsOfItHoweverOftenTheTreeAboveHasMovedUnread)
       [&](Object& below) -> Hearer& {
         Object& carried = scene.Add("Carried");
         Hearer& hearer = carried.Add<Hearer>();
-        carried.SetParent(&below);
+        carried.SetParent(&below, false);
         return hearer;
       },
   };
@@ -199,6 +199,7 @@ TEST_F(Objects, FrameCallbacksKeepToTreeOrderThroughChangesInOneTree) {
   late.SetEnabled(false);
   EXPECT_THAT(frame(), ElementsAre("A", "B1", "C"));
   late.SetEnabled(true);
+  EXPECT_THAT(frame(), ElementsAre("A", "B1", "B2", "C"));
   b2.SetSiblingIndex(0);
   EXPECT_THAT(frame(), ElementsAre("A", "B2", "B1", "C"));
   a.SetParent(&b);
