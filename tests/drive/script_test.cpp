@@ -197,6 +197,13 @@ TEST_F(Script, ShotRecordAndBenchGiveAPictureASoundAndTimes) {
   EXPECT_GT(Ok("bench 0.1")["draw_ms"]["p50"], 0);
 }
 
+TEST_F(Script, ProcessorTimeGrowsWithTheFramesRunAndTakesNoGameTime) {
+  const Json before = Ok("cpu");
+  const Json after = (Ok("wait 2"), Ok("cpu"));
+  EXPECT_GT(after["cpu_ms"], before["cpu_ms"]);
+  EXPECT_EQ(after["time"], 2);
+}
+
 TEST(DriveProgram, AnswersLineByLineAndSavesAtTheEndOfInput) {
   const TempFolder data;
   const std::vector<std::string> command{BuildFolder() / "tumbrelin-drive", "--data", data.Path()};

@@ -32,6 +32,22 @@ class Nav : public testing::Test {
   Scene& scene = Scene::Current();
 };
 
+TEST_F(Nav, TheScenesGridIsItsOwnWhileThatIsThereAndAFreshOneOnceItIsNot) {
+  NavGrid& own = scene.Add("Grid").Add<NavGrid>(NavSettings{.cell = 0.5f});
+  EXPECT_EQ(&NavGrid::OfScene(), &own);
+  EXPECT_EQ(&NavGrid::OfScene(), &own);
+
+  own.Self().SetActive(false);
+  NavGrid& stand_in = NavGrid::OfScene();
+  EXPECT_NE(&stand_in, &own);
+  EXPECT_TRUE(stand_in.Self().IsActive());
+
+  stand_in.Self().Destroy();
+  own.Self().SetActive(true);
+  runtime.RunFrame();
+  EXPECT_EQ(&NavGrid::OfScene(), &own);
+}
+
 TEST_F(Nav, AnAgentTakesAShortWayThroughASlalomWithoutTouchingIt) {
   for (const int i : {-1, 0, 1}) scene.Add("Wall", {i * 3, i == 0 ? 1 : -1}).Box({0.1f, 6});
   // Without a body of its own, nothing but its path keeps it out of the walls.

@@ -46,6 +46,26 @@ class Counter : public Component {
   void OnLateFrame() override { LateFrames ? void(++lateFrames) : Component::OnLateFrame(); }
 };
 
+/// Counts the moves that it hears of.
+class Hearer : public Component {
+ public:
+  int moves = 0;
+
+ private:
+  void OnPlacementChanged() override { ++moves; }
+};
+
+/// Writes its object's name down in every frame.
+class Roll : public Component {
+ public:
+  explicit Roll(std::vector<std::string>& names) : names_(names) {}
+
+ private:
+  void OnFrame() override { names_.push_back(Self().Name()); }
+
+  std::vector<std::string>& names_;
+};
+
 class Objects : public testing::Test {
  protected:
   std::vector<std::string> Diary() { return std::exchange(diary, {}); }
@@ -134,6 +154,64 @@ TEST_F(Objects, AWorldTurnOnceReadFollowsEveryChangeAbove) {
   top.SetLocalRotation(0);
   EXPECT_FLOAT_EQ(child.Rotation(), -10);
   EXPECT_LT(Length(child.Position()), 1e-5f);
+}
+
+TEST_F(Objects, AMoveReachesWhatHearsOfItHoweverOftenTheTreeAboveHasMovedUnread) {
+  const std::function<Hearer&(Object&)> ways[] = {
+      [](Object& below) -> Hearer& { return below.Add<Hearer>(); },
+      [](Object& below) -> Hearer& { return below.AddChild("Child").Add<Hearer>(); },
+      [&](Object& below) -> Hearer& {
+        Object& carried = scene.Add("Carried");
+        Hearer& hearer = carried.Add<Hearer>();
+        carried.SetParent(&below, false);
+        return hearer;
+      },
+  };
+  for (const auto& bring : ways) {
+    Object& top = scene.Add("Top");
+    Object& leaf = top.AddChild("Middle", {1, 0}).AddChild("Leaf", {1, 0});
+    top.SetLocalPosition({1, 0});
+    EXPECT_EQ(leaf.Position(), Vec2(3, 0));
+    top.SetLocalPosition({2, 0});
+    top.SetLocalPosition({3, 0});
+    Hearer& hearer = bring(leaf);
+    const int heard = hearer.moves;
+    top.SetLocalRotation(90);
+    EXPECT_EQ(hearer.moves, heard + 1);
+    EXPECT_LT(Distance(leaf.Position(), {3, 2}), 1e-5f);
+  }
+}
+
+TEST_F(Objects, FrameCallbacksKeepToTreeOrderThroughChangesInOneTree) {
+  std::vector<std::string> order;
+  const auto frame = [&] {
+    order.clear();
+    runtime.RunFrame();
+    return order;
+  };
+  Object& a = scene.Add("A").With<Roll>(order);
+  Object& b = scene.Add("B");
+  Object& b1 = b.AddChild("B1").With<Roll>(order);
+  Object& b2 = b.AddChild("B2");
+  Roll& late = b2.Add<Roll>(order);
+  Object& c = scene.Add("C").With<Roll>(order);
+  EXPECT_THAT(frame(), ElementsAre("A", "B1", "B2", "C"));
+  late.SetEnabled(false);
+  EXPECT_THAT(frame(), ElementsAre("A", "B1", "C"));
+  late.SetEnabled(true);
+  EXPECT_THAT(frame(), ElementsAre("A", "B1", "B2", "C"));
+  b2.SetSiblingIndex(0);
+  EXPECT_THAT(frame(), ElementsAre("A", "B2", "B1", "C"));
+  a.SetParent(&b);
+  EXPECT_THAT(frame(), ElementsAre("B2", "B1", "A", "C"));
+  b1.SetParent(nullptr);
+  EXPECT_THAT(frame(), ElementsAre("B2", "A", "C", "B1"));
+  b.SetActive(false);
+  c.Destroy();
+  EXPECT_THAT(frame(), ElementsAre("C", "B1"));
+  EXPECT_THAT(frame(), ElementsAre("B1"));
+  b.SetActive(true);
+  EXPECT_THAT(frame(), ElementsAre("B2", "A", "B1"));
 }
 
 TEST_F(Objects, AShortestTurnIsTheExactRemainderOfWholeTurns) {

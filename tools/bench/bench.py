@@ -3,11 +3,13 @@
 
 Before each view the same driver draws the floor, a background and 400 sprites as a game draws them, and the view's
 draw times are also given as a ratio to the floor's: its p50 to the floor's p50 and its p99 to the floor's p99. The ratios
-hold on a busy machine where the milliseconds do not; the budget is a p99 within 1.5 times the floor's.
+hold on a busy machine where the milliseconds do not; the budget is a p99 within the floor's.
 
-The logic's speed, in times real time, is the best of three runs of the same game (one seed), each in a process of its
-own that has played the view once already, so that nothing is loaded or met for the first time: what a busy machine
-takes from one run does not count, and the game is the same in every run."""
+The logic's speed, in times real time, is game time over the processor time that the driver spent on it, so that what
+other programs take of a busy machine does not count. It is the best of three runs of the same game (one seed), each in
+a process of its own that has played the view once already, so that nothing is loaded or met for the first time.
+
+Memory is what is resident once every scene has been seen, and again after further loads, which must not add to it."""
 
 import argparse
 import itertools
@@ -24,19 +26,20 @@ from views import SET_UP, views_of
 
 Figure = namedtuple("Figure", "title digits is_good")
 COLUMNS = [
-    Figure("x real time", 0, lambda times: times >= 200),
+    Figure("x real time", 0, lambda times: times >= 500),
     Figure("draw p50 ms", 1, lambda _: True),
     Figure("draw p99 ms", 1, lambda _: True),
     Figure("p50 x floor", 2, lambda _: True),
-    Figure("p99 x floor", 2, lambda ratio: ratio <= 1.5),
-    Figure("load ms", 1, lambda ms: ms < 100),
+    Figure("p99 x floor", 2, lambda ratio: ratio <= 1.0),
+    Figure("load ms", 1, lambda ms: ms <= 30),
     Figure("1st draw ms", 1, lambda _: True),
-    Figure("peak MB", 0, lambda megabytes: megabytes < 250),
+    Figure("peak MB", 0, lambda megabytes: megabytes <= 220),
 ]
-LAUNCH = Figure("First frame after launch, ms", 0, lambda ms: ms < 500)
-GROWTH = Figure("Growth over the last of those, MB", 1, lambda megabytes: megabytes < 5)
+LAUNCH = Figure("First frame after launch, ms", 0, lambda ms: ms <= 250)
+SEEN = Figure("Resident MB with each scene seen", 0, lambda megabytes: megabytes <= 220)
+GROWTH = Figure("Growth over those loads, MB", 1, lambda megabytes: megabytes < 1)
 
-LOADS = 100
+LOADS = 200
 LAUNCHES = 5
 SPEED_RUNS = 3
 SPEED_SEED = "1"
@@ -62,17 +65,17 @@ def measure(view, seconds):
 
 
 def logic_speed(view, seconds):
-    """Game seconds a second of the machine's, without drawing, at best over SPEED_RUNS runs of one game."""
+    """Game seconds a second of the processor's, without drawing, at best over SPEED_RUNS runs of one game."""
     shortest = float("inf")
     for _ in range(SPEED_RUNS):
         with Drive("--seed", SPEED_SEED) as drive:
             drive.run(*SET_UP, f"load {view.scene}", *view.steps, f"wait {seconds}", f"load {view.scene}", *view.steps)
-            shortest = min(shortest, drive.seconds_for(f"wait {seconds}"))
+            shortest = min(shortest, drive.processor_seconds_for(f"wait {seconds}"))
     return seconds / shortest
 
 
 def resident_over_loads(scenes):
-    """Megabytes once each scene has been seen, after LOADS more loads, which fill the caches, and after LOADS again."""
+    """Megabytes once each scene has been seen, and after LOADS more loads."""
     with Drive() as drive:
 
         def resident_after(loads):
@@ -81,7 +84,7 @@ def resident_over_loads(scenes):
             return drive.megabytes("VmRSS")
 
         drive.run(*SET_UP)
-        return [resident_after(loads) for loads in (len(scenes), LOADS, LOADS)]
+        return [resident_after(loads) for loads in (len(scenes), LOADS)]
 
 
 def launch_milliseconds(display, arguments):
@@ -143,9 +146,9 @@ def main():
     is_whole = print_table(views_of(scenes), options.seconds)
     launch = median_launch(["--scene", scenes[0]] if options.scenes else [])
     print(f"\n{LAUNCH.title}: {show(LAUNCH, launch)} (the median of {LAUNCHES})")
-    seen, warm, last = resident_over_loads(scenes)
-    print(f"Resident MB with each scene seen: {seen:.0f}; {LOADS} loads later: {warm:.0f}; {LOADS} more: {last:.0f}")
-    print(f"{GROWTH.title}: {show(GROWTH, last - warm)}")
+    seen, last = resident_over_loads(scenes)
+    print(f"{SEEN.title}: {show(SEEN, seen)}; {LOADS} loads later: {last:.0f}")
+    print(f"{GROWTH.title}: {show(GROWTH, last - seen)}")
     return 0 if is_whole else 1
 
 

@@ -3,7 +3,6 @@
 import json
 import re
 import subprocess
-import time
 from pathlib import Path
 
 PROGRAMS = Path(__file__).resolve().parents[2] / "build/release"
@@ -36,10 +35,12 @@ class Drive:
                 raise BenchError(f"{command}: {reply.get('error', 'the game has logged an error')}")
         return reply
 
-    def seconds_for(self, command):
-        start = time.perf_counter()
+    def processor_seconds_for(self, command):
+        """What the driver spends on the processor to carry out `command`: what other programs take of the machine
+        does not count, as it would on the wall clock."""
+        start = self.run("cpu")["cpu_ms"]
         self.run(command)
-        return time.perf_counter() - start
+        return (self.run("cpu")["cpu_ms"] - start) / 1000
 
     def megabytes(self, field):
         """VmRSS is what is resident now, and VmHWM the most that ever was."""

@@ -1,6 +1,7 @@
 #include "drive/script.h"
 
 #include <charconv>
+#include <ctime>
 
 #include "drive/driver.h"
 #include "drive/scene_search.h"
@@ -152,6 +153,12 @@ void ListObjects(Call& call) {
   }
 }
 
+/// What the process has spent on the processor so far, on every thread: unlike the wall clock, what other programs take
+/// of a busy machine does not add to it.
+void ProcessorTime(Call& call) {
+  call.reply["cpu_ms"] = Rounded(1e3 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC, 1e3);
+}
+
 void Bench(Call& call) {
   const FrameTimes times = call.driver.Bench(Seconds(call.words[0]));
   call.reply["step_ms"] = DescribeTimes(times.step);
@@ -186,6 +193,7 @@ constexpr Command kCommands[] = {
     {"shot FILE.png...", [](Call& c) { c.driver.Shot(c.words[0]); }},
     {"record FILE.wav... SECONDS", [](Call& c) { c.driver.Record(c.words[0], Seconds(c.words[1])); }},
     {"bench SECONDS", Bench},
+    {"cpu", ProcessorTime},
 };
 
 /// Splits `text` as `parameters` asks; nothing if there are too few or too many words.

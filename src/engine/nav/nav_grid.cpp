@@ -24,6 +24,12 @@ float GridDistance(glm::ivec2 a, glm::ivec2 b) {
   return std::max(gap.x, gap.y) + (kDiagonal - 1) * std::min(gap.x, gap.y);
 }
 
+/// The grid that `OfScene` found last, so that bots that ask for it at every look do not search the whole tree. It
+/// reads as empty once that grid is gone with its scene.
+struct SceneGrid {
+  Ref<NavGrid> grid;
+};
+
 }  // namespace
 
 NavGrid::NavGrid(NavSettings settings)
@@ -32,8 +38,11 @@ NavGrid::NavGrid(NavSettings settings)
       ground_(size_.x * size_.y) {}
 
 NavGrid& NavGrid::OfScene() {
+  Ref<NavGrid>& known = Services::Get<SceneGrid>().grid;
+  if (known && known->Self().IsActive()) return *known;
   NavGrid* grid = Scene::Current().FindComponent<NavGrid>();
-  return grid ? *grid : Scene::Current().Add("NavGrid").Add<NavGrid>();
+  known = grid ? grid : &Scene::Current().Add("NavGrid").Add<NavGrid>();
+  return *known;
 }
 
 void NavGrid::OnAttached() { PhysicsWorld::Current().sceneryChanged.Subscribe(*this, &NavGrid::Forget); }

@@ -22,7 +22,7 @@ void Component::Sync() {
   const bool live = enabled_ && self_->IsActive();
   if (live == live_) return;
   live_ = live;
-  scene.live_stale_ = true;
+  scene.LiveChanged(*self_);
   if (!live) return OnDisabled();
   if (!started_) scene.to_start_.push_back(this);
   OnEnabled();

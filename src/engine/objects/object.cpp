@@ -19,6 +19,7 @@ Affine Straightened(const Affine& placement) {
 Object::Object(std::string name, Object* parent, Vec2 position)
     : name_(std::move(name)), parent_(parent), position_(position), active_(!parent || parent->active_) {
   Siblings().push_back(this);
+  if (parent_) parent_->MayHearMoves();
 }
 
 Object& Object::SetName(std::string name) {
@@ -102,10 +103,13 @@ Object& Object::SetParent(Object* parent, bool keepWorldPlacement) {
   const float rotation = Rotation();
   const Vec2 scale = WorldScale();
 
+  Scene& scene = Scene::Current();
+  scene.LiveChanged(*this);
   std::erase(Siblings(), this);
   parent_ = parent;
   Siblings().push_back(this);
-  Scene::Current().live_stale_ = true;
+  if (parent_) parent_->MayHearMoves();
+  scene.LiveChanged(*this);
   Moved();
 
   if (keepWorldPlacement) {
@@ -124,7 +128,7 @@ Object& Object::SetSiblingIndex(int index) {
   std::vector<Object*>& siblings = Siblings();
   std::erase(siblings, this);
   siblings.insert(index < 0 || index > std::ssize(siblings) ? siblings.end() : siblings.begin() + index, this);
-  Scene::Current().live_stale_ = true;
+  Scene::Current().LiveChanged(*this);
   return *this;
 }
 
@@ -150,6 +154,7 @@ void Object::FailOnMissing(std::string_view what) const { Log::Fatal(fmt::format
 Component& Object::Attach(std::unique_ptr<Component> owned) {
   Component& component = *components_.emplace_back(std::move(owned));
   component.self_ = this;
+  MayHearMoves();
   if (active_) Scene::Current().to_wake_.push_back(component);
   component.OnAttached();
   return component;
@@ -160,12 +165,25 @@ void Object::Visit(const std::function<void(Object&)>& visit) {
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Visit(visit);
 }
 
-void Object::Moved() {
+void Object::Moved() { TellMoved(); }
+
+bool Object::TellMoved() {
+  if (world_stale_ && rotation_stale_ && deaf_below_) return true;
   world_stale_ = rotation_stale_ = true;
+  // Whatever a component brings here on hearing of it hears too, so its own hearing keeps this from counting as deaf.
+  bool deaf = true;
   for (const auto& component : components_) {
     if (!(component->idle_ & Component::kIdlePlacement)) component->OnPlacementChanged();
+    deaf = deaf && (component->idle_ & Component::kIdlePlacement);
   }
-  for (Object* child : children_) child->Moved();
+  for (Object* child : children_) deaf = child->TellMoved() && deaf;
+  deaf_below_ = deaf;
+  return deaf;
+}
+
+void Object::MayHearMoves() {
+  // Those above a hearing object are never known to be deaf.
+  for (Object* object = this; object && object->deaf_below_; object = object->parent_) object->deaf_below_ = false;
 }
 
 Object& Object::SetLocalPosition(Vec2 position) {
@@ -203,7 +221,10 @@ const Affine& Object::World() const {
 }
 
 float Object::Rotation() const {
-  if (!parent_ || upright_) return rotation_;
+  if (!parent_ || upright_) {
+    rotation_stale_ = false;
+    return rotation_;
+  }
   if (rotation_stale_) world_rotation_ = parent_->Rotation() + (IsMirrored(parent_->World()) ? -rotation_ : rotation_);
   rotation_stale_ = false;
   return world_rotation_;

@@ -186,6 +186,10 @@ class Object final : public Referable {
   Vec2 LocalPositionOf(Vec2 position) const;
   float LocalRotationOf(float degrees) const;
   void Moved();
+  /// Tells this object and those below it that they have moved. True if none of their components hears of it.
+  bool TellMoved();
+  /// A component or a child has come to it, which may hear of moves: it and those above are no longer known to be deaf.
+  void MayHearMoves();
   void RefreshActive();
   void SyncComponents();
   [[noreturn]] void FailOnMissing(std::string_view what) const;
@@ -207,8 +211,15 @@ class Object final : public Referable {
   // What `World` and `Rotation` give, kept until this object or one above it moves.
   mutable Affine world_;
   mutable float world_rotation_ = 0;
+  // Once one of these is stale, so is it below this object, for `World` refreshes the objects above.
   mutable bool world_stale_ = true;
   mutable bool rotation_stale_ = true;
+  /// No component here or below hears of moves, so that a move of what is already stale has nothing left to do.
+  bool deaf_below_ = false;
+  /// Of a root: its tree's live components in tree order, kept until one of them changes, so that a bullet fired does
+  /// not make the scene walk every other tree again.
+  std::vector<Component*> live_in_tree_;
+  bool live_in_tree_stale_ = true;
 
   std::optional<int> order_;
   float opacity_ = 1;

@@ -89,20 +89,33 @@ void Scene::Settle() {
 const std::vector<Component*>& Scene::LiveComponents() {
   if (std::exchange(live_stale_, false)) {
     live_.clear();
-    CollectLive(roots_);
+    for (Object* root : roots_) {
+      if (!root->IsActive()) continue;
+      if (std::exchange(root->live_in_tree_stale_, false)) {
+        root->live_in_tree_.clear();
+        CollectLive(*root, root->live_in_tree_);
+      }
+      live_.insert(live_.end(), root->live_in_tree_.begin(), root->live_in_tree_.end());
+    }
     for (Hooked& hooked : hooked_) hooked.stale = true;
   }
   return live_;
 }
 
-void Scene::CollectLive(const std::vector<Object*>& objects) {
-  for (Object* object : objects) {
-    if (!object->IsActive()) continue;
-    for (const auto& component : object->components_) {
-      if (component->live_) live_.push_back(component.get());
-    }
-    CollectLive(object->children_);
+void Scene::CollectLive(const Object& object, std::vector<Component*>& live) {
+  for (const auto& component : object.components_) {
+    if (component->live_) live.push_back(component.get());
   }
+  for (const Object* child : object.children_) {
+    if (child->IsActive()) CollectLive(*child, live);
+  }
+}
+
+void Scene::LiveChanged(Object& object) {
+  live_stale_ = true;
+  Object* root = &object;
+  while (root->parent_) root = root->parent_;
+  root->live_in_tree_stale_ = true;
 }
 
 void Scene::Broadcast(void (Component::*callback)()) {
@@ -186,7 +199,7 @@ void Scene::Retire(Object& object) {
 }
 
 void Scene::Free(Object* object) {
-  live_stale_ = true;
+  LiveChanged(*object);
   for (Object* child : std::exchange(object->children_, {})) Free(child);
   object->Expire();
   for (const auto& component : object->components_) component->Expire();

@@ -58,7 +58,10 @@ class Scene {
 
   void Wake();
   const std::vector<Component*>& LiveComponents();
-  void CollectLive(const std::vector<Object*>& objects);
+  /// Adds the live components of an active object and those below it, in tree order.
+  static void CollectLive(const Object& object, std::vector<Component*>& live);
+  /// Something below `object` has come to life, gone quiet, or moved in the tree.
+  void LiveChanged(Object& object);
   void Retire(Object& object);
   void Free(Object* object);
 

@@ -16,7 +16,11 @@ class PhysicsWorld final : public System, private b2ContactFilter, private b2Con
  public:
   static constexpr int kVelocityRounds = 8, kPositionRounds = 4;
 
-  static PhysicsWorld& Current() { return Services::Get<PhysicsWorld>(); }
+  /// Asked for by every collider and body that moves, so the lookup of the one already made is inline.
+  static PhysicsWorld& Current() {
+    PhysicsWorld* world = Services::Find<PhysicsWorld>();
+    return world ? *world : Services::Get<PhysicsWorld>();
+  }
 
   PhysicsWorld();
 

@@ -8,7 +8,11 @@
 namespace tumbrelin {
 namespace {
 
-Timeline& Line() { return Services::Get<Timeline>(); }
+/// Asked for by every animator, tween and walker in every frame, so the lookup of one already made is inline.
+Timeline& Line() {
+  Timeline* line = Services::Find<Timeline>();
+  return line ? *line : Services::Get<Timeline>();
+}
 
 }  // namespace
 
@@ -34,11 +38,20 @@ bool Timeline::TakeStep() {
   return inStep;
 }
 
-float Time::Delta() { return Line().inStep ? kStep : Line().delta; }
+float Time::Delta() {
+  const Timeline& line = Line();
+  return line.inStep ? kStep : line.delta;
+}
 double Time::Now() { return Line().now; }
 double Time::UnscaledNow() { return Line().frames * Timeline::kFrame; }
-float Time::SinceSceneStart() { return static_cast<float>(Line().now - Line().sceneStart); }
-double Time::UnscaledSinceSceneStart() { return (Line().frames - Line().sceneStartFrame) * Timeline::kFrame; }
+float Time::SinceSceneStart() {
+  const Timeline& line = Line();
+  return static_cast<float>(line.now - line.sceneStart);
+}
+double Time::UnscaledSinceSceneStart() {
+  const Timeline& line = Line();
+  return (line.frames - line.sceneStartFrame) * Timeline::kFrame;
+}
 std::int64_t Time::FrameCount() { return Line().frames; }
 std::int64_t Time::StepCount() { return Line().steps; }
 float Time::StepFraction() { return Clamp01(static_cast<float>(Line().unstepped / Timeline::kStep)); }
