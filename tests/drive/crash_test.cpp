@@ -222,7 +222,7 @@ std::vector<std::string> Script(Errand errand, RandomStream& random) {
 
 /// The temporary files in a folder and the folders in it, but those of a write that `running` may have under way.
 std::vector<std::string> Leftovers(const TempFolder& folder, pid_t running) {
-  const std::regex temporary(R"(.*\.(\d+)\.tmp)");
+  const std::regex temporary(R"(.*\.(\d+)(-[0-9a-f]{8})?\.tmp)");
   std::vector<std::string> found;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
     std::smatch match;

@@ -46,6 +46,8 @@ inline const IntKey kEarnedCoins{"EarnedCoins"};
 inline const IntKey kSpentCoins{"SpentCoins"};
 inline const FloatKey kCurPoints{"CurPoints"};
 inline const IntKey kCurLevel{"CurLevel"};
+/// The highest level there is.
+inline constexpr int kLastLevel = 50;
 inline const IntKey kGamesPlayed{"GamesPlayed"};
 inline const IntKey kGamesCount{"GamesCount"};
 inline const IntKey kCompletedTournaments{"CompletedTournaments"};

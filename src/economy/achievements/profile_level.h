@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "core/session/keys.h"
+
 namespace tumbrelin {
 
 /// The player's level, and the points gathered towards the next.
 struct ProfileLevel {
-  static constexpr int kLast = 50;
+  static constexpr int kLast = Keys::kLastLevel;
 
   int level = 0;
   float points = 0;

@@ -5,13 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <random>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -33,19 +37,29 @@ bool WriteAll(int file, std::string_view contents) {
   return true;
 }
 
-/// "save.txt.1234.tmp": the temporary file of process 1234.
+/// "save.txt.1234-9f3a0c21.tmp": a temporary file of process 1234, with a part that no other program can foresee.
 std::string TemporaryName(const fs::path& file, pid_t process) {
-  return fmt::format("{}.{}.tmp", file.string(), process);
+  thread_local std::mt19937 draw{std::random_device{}()};
+  return fmt::format("{}.{}-{:08x}.tmp", file.string(), process, static_cast<std::uint32_t>(draw()));
 }
 
-/// The process whose write left `file`, if it is a temporary file.
+/// The process whose write left `file`, if it is one of our temporary files: "save.txt.1234-9f3a0c21.tmp", or
+/// "save.txt.1234.tmp" as earlier versions named them.
 std::optional<pid_t> WriterOf(const fs::path& file) {
   if (file.extension() != ".tmp") return std::nullopt;
-  const std::string number = file.stem().extension().string();
+  const std::string part = file.stem().extension().string();
+  if (part.size() < 2) return std::nullopt;
+  const std::string_view mark = std::string_view(part).substr(1);
+  const std::string_view number = mark.substr(0, mark.find('-'));
+  if (number.size() < mark.size()) {
+    const std::string_view drawn = mark.substr(number.size() + 1);
+    if (drawn.size() != 8 || !std::ranges::all_of(drawn, [](unsigned char c) { return std::isxdigit(c) != 0; })) {
+      return std::nullopt;
+    }
+  }
   pid_t process = 0;
-  const auto [end, error] =
-      std::from_chars(number.data() + std::min<std::size_t>(1, number.size()), number.data() + number.size(), process);
-  if (number.size() < 2 || error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), process);
+  if (number.empty() || error != std::errc() || end != number.data() + number.size()) return std::nullopt;
   return process;
 }
 
@@ -81,14 +95,7 @@ FileRead ReadToEnd(int file, std::size_t limit) {
 /// The data folder, with the thread that writes into it.
 class DataFolder {
  public:
-  DataFolder() {
-    if (folder_.empty()) return;
-    RemoveLeftoverTemporaries(folder_);
-    std::error_code error;
-    for (fs::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
-      if (entry->is_directory(error)) RemoveLeftoverTemporaries(entry->path());
-    }
-  }
+  DataFolder() = default;
   ~DataFolder() {
     {
       const std::lock_guard lock(mutex_);
@@ -142,6 +149,11 @@ class DataFolder {
       if (unwritten_.contains(name)) {
         const std::string contents = unwritten_[name];
         lock.unlock();
+        // Only the temporary files of our own files go: the folder may hold other programs' files too.
+        if (cleaned_.insert(name).second) {
+          const fs::path file = folder_ / name;
+          RemoveLeftoverTemporaries(file.parent_path(), file.filename().string() + ".");
+        }
         const bool written = WriteFileSafely(folder_ / name, contents);
         lock.lock();
         if (written && unwritten_[name] == contents) unwritten_.erase(name);
@@ -161,6 +173,8 @@ class DataFolder {
   std::deque<std::string> queue_;
   bool closing_ = false;
   std::atomic<bool> failed_ = false;  // and reported
+  /// The files whose leftover temporaries are gone; the writer thread's own.
+  std::set<std::string> cleaned_;
   std::thread writer_;
 };
 
@@ -171,9 +185,16 @@ DataFolder& Folder() { return Services::Get<DataFolder>(); }
 bool WriteFileSafely(const fs::path& file, std::string_view contents) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
-  // Named after the process, as two games may share a folder.
-  const std::string temporary = TemporaryName(file, getpid());
-  const int handle = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Named after the process, as two games may share a folder, and made new: whatever already has the name, a link
+  // planted there too, is neither followed nor reused.
+  constexpr int kTries = 8;
+  std::string temporary;
+  int handle = -1;
+  for (int attempt = 0; attempt < kTries && handle < 0; ++attempt) {
+    temporary = TemporaryName(file, getpid());
+    handle = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (handle < 0 && errno != EEXIST) return false;
+  }
   if (handle < 0) return false;
   const bool synced = WriteAll(handle, contents) && fsync(handle) == 0;
   if (close(handle) != 0 || !synced || rename(temporary.c_str(), file.c_str()) != 0) {
