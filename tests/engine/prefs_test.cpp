@@ -86,7 +86,7 @@ TEST(Storage, WhatWritesCutOffByACrashLeftOfAFileIsRemovedBeforeItsFirstWriteAnd
   const std::string ours = std::to_string(getpid());
   // By name: whether it goes.
   const std::pair<std::string, bool> files[] = {{fmt::format("prefs.json.{}.tmp", kGone), true},
-                                                {fmt::format("prefs.json.{}-0a1b2c3d.tmp", kGone), true},
+                                                {fmt::format("Saves/save.txt.{}-0a1b2c3d.tmp", kGone), true},
                                                 {fmt::format("Saves/save.txt.{}.tmp", kGone), true},
                                                 {"Saves/save.txt." + ours + "-ffffffff.tmp", true},
                                                 {"leaders.json.1.tmp", false},
@@ -106,7 +106,10 @@ TEST(Storage, WhatWritesCutOffByACrashLeftOfAFileIsRemovedBeforeItsFirstWriteAnd
   {
     Runtime runtime({.dataFolder = folder.Path()});
     EXPECT_FALSE(Storage::Exists("x"));
-    for (const auto& [name, goes] : files) EXPECT_TRUE(folder.Has(name)) << name << ": before any write";
+    // Our present form goes at once; the earlier one, which another program might use, only as its file is written.
+    for (const auto& [name, goes] : files) {
+      EXPECT_EQ(folder.Has(name), !goes || name.find('-') == std::string::npos) << name << ": before any write";
+    }
     for (const char* name : {"prefs.json", "Saves/save.txt", "ads.json", "leaders.json"}) Storage::Write(name, "{}");
     Storage::Flush();
     for (const auto& [name, goes] : files) EXPECT_EQ(folder.Has(name), !goes) << name;

@@ -44,28 +44,31 @@ std::string TemporaryName(const fs::path& file, pid_t process) {
 }
 
 /// The process whose write left `file`, if it is one of our temporary files: "save.txt.1234-9f3a0c21.tmp", or
-/// "save.txt.1234.tmp" as earlier versions named them.
-std::optional<pid_t> WriterOf(const fs::path& file) {
+/// "save.txt.1234.tmp" as earlier versions named them; `drawn` tells which.
+std::optional<pid_t> WriterOf(const fs::path& file, bool* drawn = nullptr) {
   if (file.extension() != ".tmp") return std::nullopt;
   const std::string part = file.stem().extension().string();
   if (part.size() < 2) return std::nullopt;
   const std::string_view mark = std::string_view(part).substr(1);
   const std::string_view number = mark.substr(0, mark.find('-'));
-  if (number.size() < mark.size()) {
-    const std::string_view drawn = mark.substr(number.size() + 1);
-    if (drawn.size() != 8 || !std::ranges::all_of(drawn, [](unsigned char c) { return std::isxdigit(c) != 0; })) {
+  const bool hasDrawn = number.size() < mark.size();
+  if (hasDrawn) {
+    const std::string_view tail = mark.substr(number.size() + 1);
+    if (tail.size() != 8 || !std::ranges::all_of(tail, [](unsigned char c) { return std::isxdigit(c) != 0; })) {
       return std::nullopt;
     }
   }
   pid_t process = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), process);
   if (number.empty() || error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+  if (drawn) *drawn = hasDrawn;
   return process;
 }
 
-bool IsLeftOver(const fs::directory_entry& entry) {
-  const std::optional<pid_t> writer = WriterOf(entry.path());
-  if (!writer || !entry.is_regular_file()) return false;
+bool IsLeftOver(const fs::directory_entry& entry, bool onlyDrawn = false) {
+  bool drawn = false;
+  const std::optional<pid_t> writer = WriterOf(entry.path(), &drawn);
+  if (!writer || !entry.is_regular_file() || (onlyDrawn && !drawn)) return false;
   // Another game that shares the folder may be writing; but a write takes a moment, not an hour.
   constexpr auto kOldest = std::chrono::hours(1);
   std::error_code error;
@@ -95,7 +98,16 @@ FileRead ReadToEnd(int file, std::size_t limit) {
 /// The data folder, with the thread that writes into it.
 class DataFolder {
  public:
-  DataFolder() = default;
+  /// Only what no other program names so is removed at once: a temporary name of the earlier form goes before the
+  /// first write of its file.
+  DataFolder() {
+    if (folder_.empty()) return;
+    RemoveOurs(folder_);
+    std::error_code error;
+    for (fs::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
+      if (entry->is_directory(error) && !entry->is_symlink(error)) RemoveOurs(entry->path());
+    }
+  }
   ~DataFolder() {
     {
       const std::lock_guard lock(mutex_);
@@ -139,6 +151,15 @@ class DataFolder {
   }
 
  private:
+  static void RemoveOurs(const fs::path& folder) {
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+      if (IsLeftOver(*entry, true)) leftovers.push_back(entry->path());
+    }
+    for (const fs::path& file : leftovers) fs::remove(file, error);
+  }
+
   void WriteQueued() {
     std::unique_lock lock(mutex_);
     for (;;) {

@@ -34,7 +34,8 @@ struct FileRead {
 FileRead ReadFileSafely(const std::filesystem::path& file, std::size_t limit);
 
 /// The files of the data folder, by relative name ("Saves/save.txt"). Main thread only. The temporary files that
-/// earlier runs left of a file are removed before its first write, and no others.
+/// earlier runs left in it and in its folders are removed at the start, those of the earlier form before the first
+/// write of their file, and no others.
 namespace Storage {
 
 /// No file of ours comes near this size.
