@@ -69,7 +69,8 @@ void FortuneWheelManager::TurnWheel() {
   Timer.Start(Keys::kLastSpinWheel, DeviceNow());
   CurCoins = PrizeAt(RestingAngle(_finalAngle));
   if (CurCoins == kTopPrize) Achievements::Unlock(kTopPrizeAchievement);
-  Pay(CurCoins);
+  // The profile hears of it as the wheel stops, lest its coins tell the prize first.
+  Wallet::Earn(CurCoins);
   if (WheelNotification) WheelNotification();
 }
 
@@ -78,6 +79,7 @@ int FortuneWheelManager::GiveAwardByAngle() const { return PrizeAt(_startAngle);
 void FortuneWheelManager::ShowPrize(int awardCoins) {
   if (CircleSource) CircleSource->Stop();
   CurCoins = awardCoins;
+  if (UpdateCoins) UpdateCoins();
   CallAfter(CoinCountUp::kDelay, &FortuneWheelManager::PlayCount);
   if (Circle) {
     Circle->State = WheelLook::Mood::Won;
@@ -85,12 +87,6 @@ void FortuneWheelManager::ShowPrize(int awardCoins) {
   }
   if (SpinCanvas) SpinCanvas->SetActive(false);
   if (CoinsWinCanvas) CoinsWinCanvas->SetActive(true);
-}
-
-void FortuneWheelManager::Pay(int coins) {
-  const Payment payment;
-  Wallet::Earn(coins);
-  if (UpdateCoins) UpdateCoins();
 }
 
 void FortuneWheelManager::CloseGiftCanvas() {

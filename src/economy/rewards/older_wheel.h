@@ -47,7 +47,6 @@ class FortuneWheelManager : public Component {
   void OnStart() override;
   void OnFrame() override;
   void OnStep() override;
-  void Pay(int coins);
 };
 
 /// The wheel's badge at `place` on `menu`, and its wheel and prize screens over all of `screen`.
