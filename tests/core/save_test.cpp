@@ -67,12 +67,14 @@ TEST(Save, HandEditedCoinsAndLevelsAreReadIntoTheirRangesAndARoundThenPaysFromTh
     TempFolder data;
     data.Write(kFile, SaveObject{.JsonKeysList = {coins.first, level.first, "EarnedCoins"},
                                  .JsonAmountList = {coins.second, level.second, INT_MIN},
+                                 .JsonMyPoints = 1e20f,
                                  .JsonSaveNum = 4}
                           .ToText());
     Launch game({.data = data.Path()});
     EXPECT_EQ(Wallet::Coins(), std::max(coins.second, 0)) << coins.second;
     EXPECT_EQ(Prefs::Get(Keys::kCurLevel), std::clamp(level.second, 0, 50)) << level.second;
     EXPECT_EQ(Prefs::Get(Keys::kEarnedCoins), 0);
+    EXPECT_EQ(Prefs::Get(Keys::kCurPoints), Keys::kMostPoints);
     {
       const Payment round;
       Wallet::Earn(32);

@@ -95,6 +95,7 @@ void SavedKeys::ReadIntoRange() const {
   for (const auto& [key, least, most] : ranges) {
     if (Prefs::Has(key)) Prefs::Set(key, std::clamp(Prefs::Get(key), least, most));
   }
+  if (Prefs::Has(kCurPoints)) Prefs::Set(kCurPoints, std::clamp(Prefs::Get(kCurPoints), 0.f, kMostPoints));
 }
 
 }  // namespace tumbrelin

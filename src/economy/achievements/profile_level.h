@@ -13,7 +13,7 @@ struct ProfileLevel {
   int level = 0;
   float points = 0;
 
-  /// As stored; a level that does not exist reads as the nearest that does.
+  /// As stored; a level that does not exist reads as the nearest that does, and points as many as there can be.
   static ProfileLevel Current();
   /// Stores a new level. Points beyond what it took are lost.
   static void RiseTo(int level);
