@@ -5,6 +5,7 @@
 #include <ctime>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 #include "core/save/save_system.h"
@@ -63,7 +64,7 @@ TEST(Crash, AKillAtAnyMomentLeavesASoundSaveWithEveryFinishedRound) {
 /// What the books are kept on: the saved keys that rewards, the shop and rounds change, as a run of the game shows
 /// them.
 struct Books {
-  int earned = 0, spent = 0, coins = 0, played = 0, owned = 0, rewardDay = 0;
+  int earned = 0, spent = 0, coins = 0, played = 0, owned = 0, rewardDay = 0, level = 0;
   float points = 0;
   std::string nextRewardDay, nextSpin, nextFreeCoins;
   /// The older screens' timers.
@@ -74,10 +75,12 @@ struct Books {
 
 std::ostream& operator<<(std::ostream& out, const Books& books) {
   return out << fmt::format(
-             "earned {} spent {} coins {} played {} owned {} points {} step {} daily {} wheel {} free {} | {} {} {} {}",
-             books.earned, books.spent, books.coins, books.played, books.owned, books.points, books.rewardDay,
-             books.nextRewardDay, books.nextSpin, books.nextFreeCoins, books.lastRewardOpen, books.lastSpinWheel,
-             books.lastFreeCoins, books.lastCheastopen);
+             "earned {} spent {} coins {} played {} owned {} points {} level {} step {} daily {} wheel {} free {} | {} "
+             "{} "
+             "{} {}",
+             books.earned, books.spent, books.coins, books.played, books.owned, books.points, books.level,
+             books.rewardDay, books.nextRewardDay, books.nextSpin, books.nextFreeCoins, books.lastRewardOpen,
+             books.lastSpinWheel, books.lastFreeCoins, books.lastCheastopen);
 }
 
 /// The ownership key of every item in the shop.
@@ -103,6 +106,7 @@ Books BooksIn(const SaveObject& record) {
               .coins = numbers["Coins"],
               .played = numbers["GamesPlayed"],
               .rewardDay = numbers["RewardDay"],
+              .level = numbers["CurLevel"],
               .points = record.JsonMyPoints,
               .nextRewardDay = texts["NextRewardDay"],
               .nextSpin = texts["NextSpin"],
@@ -155,6 +159,7 @@ class Launch {
                 .coins = number("Coins"),
                 .played = number("GamesPlayed"),
                 .rewardDay = number("RewardDay"),
+                .level = number("CurLevel"),
                 .points = number("CurPoints").get<float>(),
                 .nextRewardDay = text("NextRewardDay"),
                 .nextSpin = text("NextSpin"),
@@ -382,9 +387,10 @@ TEST(Crash, AKillWhileRewardsArePaidThingsBoughtAndRoundsEndedNeitherLosesNorRep
 }
 
 /// What one launch of the older menu does besides opening it.
-enum class OlderErrand { Daily, Wheel, Chest, FreeCoins, Shop, Round };
+enum class OlderErrand { Daily, Wheel, Chest, FreeCoins, Shop, Round, Level };
 constexpr OlderErrand kOlderErrands[] = {OlderErrand::Daily,     OlderErrand::Wheel, OlderErrand::Chest,
-                                         OlderErrand::FreeCoins, OlderErrand::Shop,  OlderErrand::Round};
+                                         OlderErrand::FreeCoins, OlderErrand::Shop,  OlderErrand::Round,
+                                         OlderErrand::Level};
 
 /// The older screens' taps, each doing nothing where its button is not shown. Doublings are asked for and granted.
 std::vector<std::string> OlderScript(OlderErrand errand, RandomStream& random) {
@@ -439,13 +445,17 @@ std::vector<std::string> OlderScript(OlderErrand errand, RandomStream& random) {
     case OlderErrand::Round:
       add({"set PlayerNumers 4", "load Sumo", "wait 2", "monkey seats", "until GameEndButtons 600", "wait 1"});
       break;
+    case OlderErrand::Level:
+      add({"tap OpenLevel", "wait 0.5", "tap NewLevelPanel/Panel/BonusButton", "wait 0.3", "tap CloseAd", "wait 1"});
+      break;
   }
   return script;
 }
 
 /// A command that pays, or may.
 bool Pays(const std::string& command) {
-  for (const char* step : {"ActiveButton", "GoButton", "Gift", "CloseAd", "BuyItem", "BoxCollider", "GameEndButtons"}) {
+  for (const char* step :
+       {"ActiveButton", "GoButton", "Gift", "CloseAd", "BuyItem", "BoxCollider", "GameEndButtons", "OpenLevel"}) {
     if (command.find(step) != std::string::npos) return true;
   }
   return false;
@@ -462,6 +472,7 @@ void ExpectOlderHonest(OlderErrand errand, const Books& before, const Books& aft
   EXPECT_GE(owned, 0);
   EXPECT_TRUE(errand == OlderErrand::Shop || spent == 0) << spent;
   EXPECT_TRUE(errand == OlderErrand::Round || played == 0) << played;
+  EXPECT_TRUE(errand == OlderErrand::Level || after.level == before.level);
   // A timer that has never run reads as none, or as a start at 0 once its screen has stored it so.
   const auto moved = [](const std::string& from, const std::string& to) {
     return (from.empty() ? "0" : from) != (to.empty() ? "0" : to);
@@ -519,6 +530,13 @@ void ExpectOlderHonest(OlderErrand errand, const Books& before, const Books& aft
       EXPECT_GE(earned, 15 * played);
       EXPECT_LE(earned, 49 * played);
       break;
+    case OlderErrand::Level:
+      // A level-up pays 200 coins a level and spends the points; only one at a time.
+      EXPECT_LE(after.level - before.level, 1);
+      EXPECT_TRUE(after.level > before.level ? onceOrTwice(earned, 200 * after.level) && after.points == 0
+                                             : earned == 0 && after.points == before.points)
+          << earned << " coins, level " << before.level << " to " << after.level;
+      break;
   }
 }
 
@@ -554,6 +572,8 @@ TEST(Crash, AKillOnTheOlderScreensNeitherLosesNorRepeatsAnything) {
   // Enough to measure how often an unsound build goes wrong, and to stop one that always does.
   constexpr int kMostFaults = 100;
   int chestCoins = 0, kills = 0, nearPayments = 0, faults = 0, failures = 0;
+  float spentPoints = 0;  // on level-ups
+  Books last;
   std::vector<bool> dailyOn(launches / kLaunchesADay + 2);
   for (int launch = 0; launch <= launches; ++launch) {
     const int today = launch / kLaunchesADay;
@@ -564,6 +584,7 @@ TEST(Crash, AKillOnTheOlderScreensNeitherLosesNorRepeatsAnything) {
     EXPECT_EQ(Leftovers(data, game.Game().Id()), std::vector<std::string>());
     EXPECT_EQ(Leftovers(cloud, game.Game().Id()), std::vector<std::string>());
     const Books after = game.Read();
+    last = after;
     if (launch > 0) {
       EXPECT_EQ(after, shown.value_or(after)) << "what was shown a moment before the kill";
       ExpectOlderHonest(errand, before, after, chestCoins);
@@ -575,12 +596,15 @@ TEST(Crash, AKillOnTheOlderScreensNeitherLosesNorRepeatsAnything) {
       }
     }
     EXPECT_EQ(after.coins, after.earned - after.spent + chestCoins) << after;
-    EXPECT_FLOAT_EQ(after.points, 25.f * static_cast<float>(after.played)) << "a round kept without its coins";
+    if (after.level > before.level) spentPoints += before.points;
+    EXPECT_FLOAT_EQ(after.points + spentPoints, 25.f * static_cast<float>(after.played))
+        << "a round kept without its coins";
     // Each kill that did harm counts once, and the books go on from what it left.
     if (FailuresSoFar() > failures) {
       ++faults;
       failures = FailuresSoFar();
       chestCoins = after.coins - (after.earned - after.spent);
+      spentPoints = 25.f * static_cast<float>(after.played) - after.points;
     }
     if (launch == launches || faults >= kMostFaults) break;
 
@@ -612,7 +636,10 @@ TEST(Crash, AKillOnTheOlderScreensNeitherLosesNorRepeatsAnything) {
     ASSERT_EQ(game.Game().Kill(), -SIGKILL);
     EXPECT_EQ(game.Game().Output().find("damaged"), std::string::npos) << game.Game().Output();
   }
-  std::printf("%d kills, %d of them within 20 ms of a paying step; %d did harm\n", kills, nearPayments, faults);
+  std::ostringstream end;
+  end << last;
+  std::printf("%d kills, %d of them within 20 ms of a paying step; %d did harm. At the end: %s\n", kills, nearPayments,
+              faults, end.str().c_str());
 }
 
 TEST(Crash, TwoDataFoldersThatShareACloudFolderTakeTurnsWithoutLosingASave) {
