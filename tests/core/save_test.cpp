@@ -2,6 +2,7 @@
 
 #include "core/localization/in_text_language.h"
 #include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/save/save_system.h"
 #include "core/session/palette.h"
 #include "core/session/wallet.h"
@@ -9,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/prefs/storage.h"
 #include "engine/runtime.h"
+#include "support/by_hand.h"
 #include "support/find_named.h"
 #include "support/log_watch.h"
 #include "support/temp_folder.h"
@@ -52,6 +54,32 @@ TEST(SaveObject, HasItsFixedTextAndRefusesAnyOther) {
                                       {R"(,"JsonSaveNum":7)", ""},
                                       {":7", ":null"}}) {
     EXPECT_FALSE(SaveObject::Parse(std::string(text).replace(text.find(sound), sound.size(), spoilt))) << spoilt;
+  }
+}
+
+TEST(Save, HandEditedCoinsAndLevelsAreReadIntoTheirRangesAndARoundThenPaysFromThere) {
+  const std::pair<const char*, int> edits[][2] = {
+      {{"Coins", INT_MIN}, {"CurLevel", 99999}},
+      {{"Coins", -5}, {"CurLevel", -3}},
+      {{"Coins", INT_MAX}, {"CurLevel", 50}},
+  };
+  for (const auto& [coins, level] : edits) {
+    TempFolder data;
+    data.Write(kFile, SaveObject{.JsonKeysList = {coins.first, level.first, "EarnedCoins"},
+                                 .JsonAmountList = {coins.second, level.second, INT_MIN},
+                                 .JsonMyPoints = 1e20f,
+                                 .JsonSaveNum = 4}
+                          .ToText());
+    Launch game({.data = data.Path()});
+    EXPECT_EQ(Wallet::Coins(), std::max(coins.second, 0)) << coins.second;
+    EXPECT_EQ(Prefs::Get(Keys::kCurLevel), std::clamp(level.second, 0, 50)) << level.second;
+    EXPECT_EQ(Prefs::Get(Keys::kEarnedCoins), 0);
+    EXPECT_EQ(Prefs::Get(Keys::kCurPoints), Keys::kMostPoints);
+    {
+      const Payment round;
+      Wallet::Earn(32);
+    }
+    EXPECT_EQ(Wallet::Coins(), coins.second == INT_MAX ? INT_MAX : std::max(coins.second, 0) + 32) << coins.second;
   }
 }
 
@@ -112,7 +140,7 @@ TEST(Save, NothingIsWrittenBeforeTheFileHasBeenRead) {
     Driver drive({.data = data.Path()});
     drive.Boot();
     drive.Wait(1);
-    Wallet::Earn(1);
+    EarnByHand(1);
     GameData::SaveData();
     GameData::Save();
     Runtime::Current().SetApplicationPaused(true);
@@ -126,13 +154,13 @@ TEST(Save, PausingAndQuittingSaveOnlyWhatHasChanged) {
   {
     Launch drive({.data = data.Path(), .cloud = cloud.Path()});
     for (int earned : {0, 2, 0}) {
-      Wallet::Earn(earned);
+      EarnByHand(earned);
       drive.Set("SoundV", 0.1f * earned);
       drive.Wait(2);
       Runtime::Current().SetApplicationPaused(true);
     }
     EXPECT_EQ(GameData::Instance()->SaveNum(), 4);
-    Wallet::Earn(8);
+    EarnByHand(8);
   }
   EXPECT_EQ(SaveNumIn(cloud, kSlot), 5);
   EXPECT_EQ(Launch({.data = data.Path()}).Get("Coins"), 50);
@@ -143,7 +171,7 @@ TEST(Save, TwoMachinesSharingACloudFolderEndWithTheHigherCounter) {
   const auto play = [](const TempFolder& data, const std::filesystem::path& cloudFolder, int saves, int coins) {
     Launch drive({.data = data.Path(), .cloud = cloudFolder});
     for (int i = 0; i < saves; ++i) {
-      Wallet::Earn(coins);
+      EarnByHand(coins);
       GameData::Save();
     }
     return Wallet::Coins();
@@ -169,7 +197,7 @@ TEST(Save, ARecordNeverReplacesANewerOrEqualOne) {
     EXPECT_EQ(Wallet::Coins(), 40);
     cloud.Write(kSlot, Record(99, 5));
     GameData::Save();
-    Wallet::Earn(1);
+    EarnByHand(1);
     GameData::SaveData();
     drive.Wait(1);
   }
@@ -194,7 +222,7 @@ TEST(Save, NeitherADamagedCloudCopyNorASaturatedCounterStopsTheUploads) {
     Launch drive({.data = data.Path(), .cloud = cloud.Path()});
     EXPECT_EQ(Wallet::Coins(), coinsAtLaunch);
     for (int save = 1; save <= 2; ++save) {
-      Wallet::Earn(1);
+      EarnByHand(1);
       GameData::Save();
       drive.Wait(0.1f);
       EXPECT_EQ(CoinsIn(cloud.Read(kSlot)), coinsAtLaunch + save) << text;

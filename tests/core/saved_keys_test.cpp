@@ -30,8 +30,8 @@ const std::set<std::string> kNotSaved{
     "PolicyPlayer", "PlayerAge", "CCPAid", "AdsRequest", "RateCount", "RandomCount",
     // This device's starts, which end the older daily streak after a long absence, and arm its panel.
     "CheckDeactivateTime", "DailyReward",
-    // The older leaderboard's window and visits, on this device's web clock, and its made-up rivals.
-    "DaysLeft", "LastSession",
+    // The older leaderboard's visits, on this device's web clock, and its made-up rivals.
+    "LastSession",
     // What the older collection checks count afresh at each check.
     "ColorAchieve", "HatsAchieve", "EffectsAchieve"};
 

@@ -1,8 +1,11 @@
 #include <climits>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 #include "core/save/save_system.h"
@@ -61,18 +64,23 @@ TEST(Crash, AKillAtAnyMomentLeavesASoundSaveWithEveryFinishedRound) {
 /// What the books are kept on: the saved keys that rewards, the shop and rounds change, as a run of the game shows
 /// them.
 struct Books {
-  int earned = 0, spent = 0, coins = 0, played = 0, owned = 0, rewardDay = 0;
+  int earned = 0, spent = 0, coins = 0, played = 0, owned = 0, rewardDay = 0, level = 0;
   float points = 0;
   std::string nextRewardDay, nextSpin, nextFreeCoins;
+  /// The older screens' timers.
+  std::string lastRewardOpen, lastSpinWheel, lastFreeCoins, lastCheastopen;
 
   bool operator==(const Books&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Books& books) {
   return out << fmt::format(
-             "earned {} spent {} coins {} played {} owned {} points {} step {} daily {} wheel {} free {}", books.earned,
-             books.spent, books.coins, books.played, books.owned, books.points, books.rewardDay, books.nextRewardDay,
-             books.nextSpin, books.nextFreeCoins);
+             "earned {} spent {} coins {} played {} owned {} points {} level {} step {} daily {} wheel {} free {} | {} "
+             "{} "
+             "{} {}",
+             books.earned, books.spent, books.coins, books.played, books.owned, books.points, books.level,
+             books.rewardDay, books.nextRewardDay, books.nextSpin, books.nextFreeCoins, books.lastRewardOpen,
+             books.lastSpinWheel, books.lastFreeCoins, books.lastCheastopen);
 }
 
 /// The ownership key of every item in the shop.
@@ -98,10 +106,15 @@ Books BooksIn(const SaveObject& record) {
               .coins = numbers["Coins"],
               .played = numbers["GamesPlayed"],
               .rewardDay = numbers["RewardDay"],
+              .level = numbers["CurLevel"],
               .points = record.JsonMyPoints,
               .nextRewardDay = texts["NextRewardDay"],
               .nextSpin = texts["NextSpin"],
-              .nextFreeCoins = texts["NextFreeCoins"]};
+              .nextFreeCoins = texts["NextFreeCoins"],
+              .lastRewardOpen = texts["LastRewardOpen"],
+              .lastSpinWheel = texts["LastSpinWheel"],
+              .lastFreeCoins = texts["LastFreeCoins"],
+              .lastCheastopen = texts["lastCheastopen"]};
   for (const std::string& key : ItemKeys()) books.owned += numbers[key] == 1;
   return books;
 }
@@ -120,10 +133,8 @@ bool ReachesTheDisk(const TempFolder& data, const Books& books) {
 /// One launch of the game, on its own clock, answering one command at a time.
 class Launch {
  public:
-  Launch(const TempFolder& data, const TempFolder& cloud, int day, int seed)
-      : game_({BuildFolder() / "tumbrelin-drive", "--data", data.Path(), "--cloud", cloud.Path(), "--seed",
-               std::to_string(seed), "--now", Noon(day)},
-              Process::Conversation{}) {}
+  Launch(const TempFolder& data, const TempFolder& cloud, int day, int seed, bool classic = false)
+      : game_(Arguments(data, cloud, day, seed, classic), Process::Conversation{}) {}
 
   Process& Game() { return game_; }
 
@@ -148,19 +159,34 @@ class Launch {
                 .coins = number("Coins"),
                 .played = number("GamesPlayed"),
                 .rewardDay = number("RewardDay"),
+                .level = number("CurLevel"),
                 .points = number("CurPoints").get<float>(),
                 .nextRewardDay = text("NextRewardDay"),
                 .nextSpin = text("NextSpin"),
-                .nextFreeCoins = text("NextFreeCoins")};
+                .nextFreeCoins = text("NextFreeCoins"),
+                .lastRewardOpen = text("LastRewardOpen"),
+                .lastSpinWheel = text("LastSpinWheel"),
+                .lastFreeCoins = text("LastFreeCoins"),
+                .lastCheastopen = text("lastCheastopen")};
     for (const std::string& key : ItemKeys()) books.owned += number(key) == 1;
     return books;
   }
 
  private:
-  /// Noon of the first of June, and so many days on.
-  static std::string Noon(int day) {
+  static std::vector<std::string> Arguments(const TempFolder& data, const TempFolder& cloud, int day, int seed,
+                                            bool classic) {
+    std::vector<std::string> arguments{(BuildFolder() / "tumbrelin-drive").string(), "--data", data.Path().string(),
+                                       "--cloud", cloud.Path().string(), "--seed", std::to_string(seed), "--now",
+                                       // The older rewards wait 24 hours of the clock, not for the next day.
+                                       Noon(day, classic ? day : 0)};
+    if (classic) arguments.emplace_back("--classic");
+    return arguments;
+  }
+
+  /// Noon of the first of June, and so many days and hours on.
+  static std::string Noon(int day, int hours = 0) {
     constexpr std::time_t kFirstNoon = 1780315200;
-    const std::time_t time = kFirstNoon + std::time_t{day} * 24 * 60 * 60;
+    const std::time_t time = kFirstNoon + (std::time_t{day} * 24 + hours) * 60 * 60;
     std::tm parts{};
     gmtime_r(&time, &parts);
     char text[32];
@@ -222,7 +248,7 @@ std::vector<std::string> Script(Errand errand, RandomStream& random) {
 
 /// The temporary files in a folder and the folders in it, but those of a write that `running` may have under way.
 std::vector<std::string> Leftovers(const TempFolder& folder, pid_t running) {
-  const std::regex temporary(R"(.*\.(\d+)\.tmp)");
+  const std::regex temporary(R"(.*\.(\d+)(-[0-9a-f]{8})?\.tmp)");
   std::vector<std::string> found;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
     std::smatch match;
@@ -358,6 +384,262 @@ TEST(Crash, AKillWhileRewardsArePaidThingsBoughtAndRoundsEndedNeitherLosesNorRep
       EXPECT_TRUE(SaveObject::Parse(data.Read(std::string(SaveSystem::kFile)))) << "the save does not load";
     }
   }
+}
+
+/// What one launch of the older menu does besides opening it.
+enum class OlderErrand { Daily, Wheel, Chest, FreeCoins, Shop, Round, Level };
+constexpr OlderErrand kOlderErrands[] = {OlderErrand::Daily,     OlderErrand::Wheel, OlderErrand::Chest,
+                                         OlderErrand::FreeCoins, OlderErrand::Shop,  OlderErrand::Round,
+                                         OlderErrand::Level};
+
+/// The older screens' taps, each doing nothing where its button is not shown. Doublings are asked for and granted.
+std::vector<std::string> OlderScript(OlderErrand errand, RandomStream& random) {
+  // The daily panel opens by itself at a start, and the rating's request may come instead.
+  std::vector<std::string> script{"tap Panel/Later", "tap Panel/NoThanks"};
+  if (errand != OlderErrand::Daily) script.push_back("tap CloseRewardCanvas");
+  const auto add = [&](std::initializer_list<std::string> steps) { script.insert(script.end(), steps); };
+  switch (errand) {
+    case OlderErrand::Daily:
+      add({"tap OpenRewardCanvas",
+           "wait 0.5",
+           "tap ActiveButton",
+           "wait 0.4",
+           "tap GetCoinsCanvas/Panel/BonusButton",
+           "wait 0.3",
+           "tap CloseAd",
+           "wait 0.3",
+           "tap GetCoinsCanvas/Panel/CloseGiftCanvas",
+           "wait 1.5",
+           "tap BoxCollider",
+           "wait 0.2",
+           "tap BoxCollider",
+           "wait 0.2",
+           "tap BoxCollider",
+           "wait 1",
+           "tap GetGift",
+           "wait 0.6",
+           "tap GetGift",
+           "wait 0.6",
+           "tap BonusButton",
+           "wait 0.3",
+           "tap CloseAd",
+           "wait 1"});
+      break;
+    case OlderErrand::Wheel:
+      add({"tap SpinBonusButton", "wait 0.5", "tap GoButton", "wait 5.5", "tap CoinsWinCanvas/Panel/BonusButton",
+           "wait 0.3", "tap CloseAd", "wait 1"});
+      break;
+    case OlderErrand::Chest:
+      add({"tap GiftChest/Gift", "wait 1", "tap GiftCanvas/Panel/BonusButton", "wait 0.3", "tap CloseAd", "wait 1"});
+      break;
+    case OlderErrand::FreeCoins:
+      add({"tap FreeCoinsButton", "wait 0.5", "tap WatchVideo", "wait 0.5", "tap CloseAd", "wait 1"});
+      break;
+    case OlderErrand::Shop:
+      add({"tap CustomScreen", "wait 1"});
+      for (int item = 0; item < 2; ++item) {
+        add({fmt::format("tap Content/Color{}", random.Int(2, 8)), "wait 0.5", "tap BuyItem", "wait 0.5"});
+      }
+      add({"wait 1"});
+      break;
+    case OlderErrand::Round:
+      add({"set PlayerNumers 4", "load Sumo", "wait 2", "monkey seats", "until GameEndButtons 600", "wait 1"});
+      break;
+    case OlderErrand::Level:
+      add({"tap OpenLevel", "wait 0.5", "tap NewLevelPanel/Panel/BonusButton", "wait 0.3", "tap CloseAd", "wait 1"});
+      break;
+  }
+  return script;
+}
+
+/// A command that pays, or may.
+bool Pays(const std::string& command) {
+  for (const char* step :
+       {"ActiveButton", "GoButton", "Gift", "CloseAd", "BuyItem", "BoxCollider", "GameEndButtons", "OpenLevel"}) {
+    if (command.find(step) != std::string::npos) return true;
+  }
+  return false;
+}
+
+/// Checks what one launch of the older menu changed, as `ExpectHonest` does for the newer. `chestCoins` gathers what
+/// the chest paid, which only the wallet counts.
+void ExpectOlderHonest(OlderErrand errand, const Books& before, const Books& after, int& chestCoins) {
+  const int earned = after.earned - before.earned, spent = after.spent - before.spent;
+  const int owned = after.owned - before.owned, played = after.played - before.played;
+  const int walletOnly = (after.coins - before.coins) - (earned - spent);
+  EXPECT_GE(earned, 0);
+  EXPECT_GE(spent, 0);
+  EXPECT_GE(owned, 0);
+  EXPECT_TRUE(errand == OlderErrand::Shop || spent == 0) << spent;
+  EXPECT_TRUE(errand == OlderErrand::Round || played == 0) << played;
+  EXPECT_TRUE(errand == OlderErrand::Level || after.level == before.level);
+  // A timer that has never run reads as none, or as a start at 0 once its screen has stored it so.
+  const auto moved = [](const std::string& from, const std::string& to) {
+    return (from.empty() ? "0" : from) != (to.empty() ? "0" : to);
+  };
+  const bool daily = moved(before.lastRewardOpen, after.lastRewardOpen);
+  const bool wheel = moved(before.lastSpinWheel, after.lastSpinWheel);
+  const bool chest = moved(before.lastCheastopen, after.lastCheastopen);
+  const bool free = moved(before.lastFreeCoins, after.lastFreeCoins);
+  EXPECT_TRUE(errand == OlderErrand::Daily || (!daily && after.rewardDay == before.rewardDay));
+  EXPECT_TRUE(errand == OlderErrand::Wheel || !wheel);
+  EXPECT_TRUE(errand == OlderErrand::Chest || (!chest && walletOnly == 0)) << walletOnly;
+  EXPECT_TRUE(errand == OlderErrand::FreeCoins || !free);
+  // Once or twice what was shown, the doubling granted or not.
+  const auto onceOrTwice = [](int paid, int amount) { return paid == amount || paid == 2 * amount; };
+  switch (errand) {
+    case OlderErrand::Daily: {
+      if (!daily) {
+        EXPECT_EQ(earned, 0) << "paid, but the streak has not moved on";
+        EXPECT_EQ(owned, 0) << "given, but the streak has not moved on";
+        EXPECT_EQ(after.rewardDay, before.rewardDay);
+        break;
+      }
+      const int step = before.rewardDay;
+      EXPECT_EQ(after.rewardDay, (step + 1) % 5);
+      if (step < 3) {
+        EXPECT_TRUE(onceOrTwice(earned, std::array{100, 250, 500}[step])) << earned << " on step " << step;
+        EXPECT_EQ(owned, 0);
+      } else {
+        EXPECT_EQ(owned, step - 2) << "the step moved on without its gifts";
+        EXPECT_EQ(earned, 0);
+      }
+      break;
+    }
+    case OlderErrand::Wheel:
+      EXPECT_TRUE(wheel ? std::ranges::any_of(std::array{15, 30, 50, 100, 150, 300, 500, 1000},
+                                              [&](int prize) { return onceOrTwice(earned, prize); })
+                        : earned == 0)
+          << earned << " coins, and the wheel's timer has" << (wheel ? "" : " not") << " moved on";
+      break;
+    case OlderErrand::Chest:
+      EXPECT_EQ(earned, 0);
+      EXPECT_TRUE(chest ? walletOnly >= 500 && walletOnly < 2 * 750 : walletOnly == 0)
+          << walletOnly << " coins, and the chest's timer has" << (chest ? "" : " not") << " moved on";
+      chestCoins += walletOnly;
+      break;
+    case OlderErrand::FreeCoins:
+      EXPECT_EQ(earned, free ? 500 : 0);
+      break;
+    case OlderErrand::Shop:
+      EXPECT_EQ(earned, 0);
+      EXPECT_EQ(owned > 0, spent > 0) << "a purchase was kept without its coins, or its coins without it";
+      break;
+    case OlderErrand::Round:
+      EXPECT_EQ(owned, 0);
+      EXPECT_GE(earned, 15 * played);
+      EXPECT_LE(earned, 49 * played);
+      break;
+    case OlderErrand::Level:
+      // A level-up pays 200 coins a level and spends the points; only one at a time.
+      EXPECT_LE(after.level - before.level, 1);
+      EXPECT_TRUE(after.level > before.level ? onceOrTwice(earned, 200 * after.level) && after.points == 0
+                                             : earned == 0 && after.points == before.points)
+          << earned << " coins, level " << before.level << " to " << after.level;
+      break;
+  }
+}
+
+int FailuresSoFar() { return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); }
+
+/// Launches of the older menu, each killed at a random step of an errand; "TUMBRELIN_KILLS" asks for another number.
+int OlderLaunches() {
+  const char* asked = std::getenv("TUMBRELIN_KILLS");
+  return asked ? std::max(1, std::atoi(asked)) : 60;
+}
+
+TEST(Crash, AKillOnTheOlderScreensNeitherLosesNorRepeatsAnything) {
+  const int launches = OlderLaunches();
+  constexpr int kLaunchesADay = 6;
+  TempFolder data, cloud;
+  RandomStream random(testing::UnitTest::GetInstance()->random_seed());
+  {
+    Launch setup(data, cloud, 0, 0, true);
+    setup.Ask("load 1");
+    setup.Ask("set PolicyPlayer 1");
+    setup.Ask("set PlayerAge 30");
+    setup.Ask("set EarnedCoins 100000");
+    setup.Ask("set Coins 100000");
+    // The shop owns its free items as it first shows them: that is no purchase.
+    for (const char* command : {"tap CloseRewardCanvas", "wait 0.5", "tap CustomScreen", "wait 1"}) setup.Ask(command);
+    for (int kind = 0; kind < 5; ++kind) setup.Ask(fmt::format("tap Kinds/Tab{}", kind)), setup.Ask("wait 0.5");
+    ASSERT_EQ(setup.Game().Finish(), 0);
+  }
+
+  std::optional<Books> shown;
+  Books before;
+  OlderErrand errand = OlderErrand::Daily;
+  // Enough to measure how often an unsound build goes wrong, and to stop one that always does.
+  constexpr int kMostFaults = 100;
+  int chestCoins = 0, kills = 0, nearPayments = 0, faults = 0, failures = 0;
+  float spentPoints = 0;  // on level-ups
+  Books last;
+  std::vector<bool> dailyOn(launches / kLaunchesADay + 2);
+  for (int launch = 0; launch <= launches; ++launch) {
+    const int today = launch / kLaunchesADay;
+    Launch game(data, cloud, today, launch, true);
+    SCOPED_TRACE(fmt::format("launch {}, after a kill in the {}", launch, static_cast<int>(errand)));
+    ASSERT_TRUE(game.Ask("boot").value("ok", false)) << game.Game().Output();
+    ASSERT_TRUE(game.Ask("until MenuScene 12").value("ok", false)) << game.Game().Output();
+    EXPECT_EQ(Leftovers(data, game.Game().Id()), std::vector<std::string>());
+    EXPECT_EQ(Leftovers(cloud, game.Game().Id()), std::vector<std::string>());
+    const Books after = game.Read();
+    last = after;
+    if (launch > 0) {
+      EXPECT_EQ(after, shown.value_or(after)) << "what was shown a moment before the kill";
+      ExpectOlderHonest(errand, before, after, chestCoins);
+      const int day = (launch - 1) / kLaunchesADay;
+      if (after.lastRewardOpen != before.lastRewardOpen && !before.lastRewardOpen.empty() &&
+          after.lastRewardOpen != "0") {
+        EXPECT_FALSE(dailyOn[day]) << "the daily reward was paid twice on one day";
+        dailyOn[day] = true;
+      }
+    }
+    EXPECT_EQ(after.coins, after.earned - after.spent + chestCoins) << after;
+    if (after.level > before.level) spentPoints += before.points;
+    EXPECT_FLOAT_EQ(after.points + spentPoints, 25.f * static_cast<float>(after.played))
+        << "a round kept without its coins";
+    // Each kill that did harm counts once, and the books go on from what it left.
+    if (FailuresSoFar() > failures) {
+      ++faults;
+      failures = FailuresSoFar();
+      chestCoins = after.coins - (after.earned - after.spent);
+      spentPoints = 25.f * static_cast<float>(after.played) - after.points;
+    }
+    if (launch == launches || faults >= kMostFaults) break;
+
+    before = after;
+    errand = kOlderErrands[launch % std::size(kOlderErrands)];
+    const std::vector<std::string> script = OlderScript(errand, random);
+    // Mostly where the errand pays: a kill there is the one that counts.
+    std::vector<int> paying;
+    for (int command = 0; command < std::ssize(script); ++command) {
+      if (Pays(script[command])) paying.push_back(command);
+    }
+    const int killAt = random.Chance(0.8f) && !paying.empty() ? random.Pick(paying)
+                                                              : random.Int(0, static_cast<int>(script.size()) - 1);
+    game.Ask("wait 1");
+    for (int command = 0; command < killAt; ++command) game.Ask(script[command]);
+    shown.reset();
+    ++kills;
+    if (random.Chance(0.3f)) {
+      // The player stops here, and the machine dies a moment later.
+      game.Ask(script[killAt]);
+      shown = game.Read();
+      EXPECT_TRUE(ReachesTheDisk(data, *shown)) << "not on disk a second after it was shown: " << *shown;
+    } else {
+      game.Game().Send(script[killAt]);
+      const int wait = random.Int(0, 19'000);
+      nearPayments += Pays(script[killAt]);
+      std::this_thread::sleep_for(std::chrono::microseconds(wait));
+    }
+    ASSERT_EQ(game.Game().Kill(), -SIGKILL);
+    EXPECT_EQ(game.Game().Output().find("damaged"), std::string::npos) << game.Game().Output();
+  }
+  std::ostringstream end;
+  end << last;
+  std::printf("%d kills, %d of them within 20 ms of a paying step; %d did harm. At the end: %s\n", kills, nearPayments,
+              faults, end.str().c_str());
 }
 
 TEST(Crash, TwoDataFoldersThatShareACloudFolderTakeTurnsWithoutLosingASave) {

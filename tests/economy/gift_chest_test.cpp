@@ -4,10 +4,12 @@
 
 #include "core/session/keys.h"
 #include "drive/driver.h"
+#include "economy/older_menu.h"
 #include "economy/rewards/older_bonus.h"
 #include "engine/objects/scene.h"
 #include "engine/time/clock.h"
 #include "foundation/time/world_time_api.h"
+#include "support/by_hand.h"
 
 namespace tumbrelin {
 namespace {
@@ -19,7 +21,7 @@ constexpr UtcTime kNineOClock = sys_days(2026y / 6 / 1) + 9h;
 /// The driver's game at nine o'clock with a chest on a menu of its own.
 struct Menu {
   explicit Menu(std::optional<UtcTime> opened) : drive({.now = kNineOClock}) {
-    if (opened) Prefs::Set(Keys::kLastCheastopen, std::to_string(WorldTimeAPI::TicksOf(ToLocalTime(*opened))));
+    if (opened) SetByHand(Keys::kLastCheastopen, std::to_string(WorldTimeAPI::TicksOf(ToLocalTime(*opened))));
     Object& canvas = AddCanvas(Scene::Current(), "Menu");
     chest = AddGiftChest(canvas, {{0, 0}, {260, 260}}, canvas);
     drive.Wait(0.1f);
@@ -74,19 +76,23 @@ TEST(TimeController, ShowsTheTimeLeftAndIsDueAtOnceOnAClockSetBack) {
   EXPECT_FALSE(setBack.chest->GiftTimer->Self().IsActive());
 }
 
-TEST(TimeController, PaysItsBonusOnceWhenTheAdvertGrantsIt) {
-  Menu menu(std::nullopt);
-  menu.chest->GiftButton();
-  const int after = Prefs::Get(Keys::kCoins);
-  menu.chest->BonusButton();
-  EXPECT_FALSE(menu.chest->GiftCanvas->IsActive());
+TEST(TimeController, SavesItsCoinsWithItsTimerAndPaysItsBonusOnceAsTheAdvertGrantsIt) {
+  OlderMenu menu;
+  Object& on = menu.Open();
+  Ref<TimeController> chest = AddGiftChest(on, {{0, 0}, {260, 260}}, on);
+  menu.Start();
+  const int before = Prefs::Get(Keys::kCoins);
+  chest->GiftButton();
+  const int after = before + chest->RandomCoins;
+  EXPECT_EQ(OnDisk(Keys::kCoins.name), after);
+  EXPECT_EQ(TextOnDisk(Keys::kLastCheastopen.name), Prefs::Get(Keys::kLastCheastopen));
+  chest->BonusButton();
+  EXPECT_FALSE(chest->GiftCanvas->IsActive());
   EXPECT_EQ(Prefs::Get(Keys::kRewardName), "X2CoinsGiftReward");
-  for (int grant = 0; grant < 2; ++grant) {
-    Prefs::Set(Keys::Reward("X2CoinsGift"), 1);
-    menu.drive.Wait(0.1f);
-    EXPECT_EQ(Prefs::Get(Keys::Reward("X2CoinsGift")), grant == 0 ? 0 : 1);
-  }
-  EXPECT_EQ(Prefs::Get(Keys::kCoins), after + menu.chest->RandomCoins);
+  menu.CloseAdvert();
+  EXPECT_EQ(OnDisk(Keys::kCoins.name), after + chest->RandomCoins);
+  menu.drive.Wait(0.2f);
+  EXPECT_EQ(Prefs::Get(Keys::kCoins), after + chest->RandomCoins);
 }
 
 TEST(OlderBonus, AGrantOfAKindThatTwoScreensShareIsPaidByTheScreenThatAskedLast) {
@@ -95,9 +101,9 @@ TEST(OlderBonus, AGrantOfAKindThatTwoScreensShareIsPaidByTheScreenThatAskedLast)
   // The chest asks, its advert closes unwatched, and another screen then asks for the same kind.
   menu.chest->BonusButton();
   Object& other = Scene::Current().Add("OtherScreen");
-  OlderBonus::Request(TimeController::kBonusKind, other);
+  OlderBonus::Request(TimeController::kBonusKind, other, {});
   const int coins = Prefs::Get(Keys::kCoins);
-  Prefs::Set(Keys::Reward(TimeController::kBonusKind), 1);
+  SetByHand(Keys::Reward(TimeController::kBonusKind), 1);
   menu.drive.Wait(0.1f);
   EXPECT_EQ(Prefs::Get(Keys::kCoins), coins) << "the chest's own request was not the one granted";
   EXPECT_TRUE(OlderBonus::Granted(other, TimeController::kBonusKind));

@@ -5,6 +5,7 @@
 #include "core/session/keys.h"
 #include "economy/older_menu.h"
 #include "foundation/time/world_time_api.h"
+#include "support/by_hand.h"
 
 namespace tumbrelin {
 namespace {
@@ -25,9 +26,9 @@ TEST(IntroReward, EndsTheStreakAfterThirtySixHoursAwayButNotForAClockSetBack) {
   for (const auto& [since, day] : cases) {
     Driver drive;
     const LocalTime now = DeviceNow();
-    Prefs::Set(Keys::kRewardDay, 3);
-    Prefs::Set(Keys::kDailyReward, 0);
-    if (since) Prefs::Set(Keys::kCheckDeactivateTime, TicksText(now + *since));
+    SetByHand(Keys::kRewardDay, 3);
+    SetByHand(Keys::kDailyReward, 0);
+    if (since) SetByHand(Keys::kCheckDeactivateTime, TicksText(now + *since));
     AddIntroReward(Scene::Current().Add("Intro"));
     drive.Wait(0.1f);
     const std::string label = since ? std::to_string(duration_cast<hours>(*since).count()) + " h" : "never";
@@ -61,7 +62,7 @@ struct DailyMenu : OlderMenu {
 };
 
 TEST(MenuReward, PaysTodaysCoinsOnceCountsThemUpAndWaitsADayOfTheClock) {
-  DailyMenu menu([] { Prefs::Set(Keys::kDailyReward, 1); });
+  DailyMenu menu([] { SetByHand(Keys::kDailyReward, 1); });
   MenuReward& reward = *menu.reward;
   ASSERT_TRUE(reward.RewardPanel->IsActive()) << "the first opening of a start shows it";
   EXPECT_EQ(Prefs::Get(Keys::kDailyReward), 0);
@@ -88,7 +89,7 @@ TEST(MenuReward, PaysTodaysCoinsOnceCountsThemUpAndWaitsADayOfTheClock) {
   EXPECT_EQ(menu.advert->shown, 1);
   EXPECT_FALSE(reward.GetCoinsCanvas->IsActive());
   menu.CloseAdvert();
-  Prefs::Set(Keys::Reward("X2CoinsGift"), 1);
+  SetByHand(Keys::Reward("X2CoinsGift"), 1);
   menu.drive.Wait(0.1f);
   EXPECT_EQ(Prefs::Get(Keys::kCoins), coins + 200);
 
@@ -102,8 +103,28 @@ TEST(MenuReward, PaysTodaysCoinsOnceCountsThemUpAndWaitsADayOfTheClock) {
   EXPECT_FALSE(menu.reward->RewardPanel->IsActive()) << "only a start opens it by itself";
 }
 
+TEST(MenuReward, TheCoinsTheStepAndTheTimerReachTheDiskInTheSameWrite) {
+  DailyMenu menu([] { SetByHand(Keys::kDailyReward, 1); });
+  const int coins = Prefs::Get(Keys::kCoins);
+  menu.drive.Tap("RewardPanel/Panel/ActiveButton");
+  // What a kill leaves now is what the next launch restores: the day's coins with what stops them being paid again.
+  EXPECT_EQ(OnDisk(Keys::kCoins.name), coins + 100);
+  EXPECT_EQ(OnDisk(Keys::kRewardDay.name), 1);
+  EXPECT_EQ(TextOnDisk(Keys::kLastRewardOpen.name), TicksText(DeviceNow()));
+
+  // The doubling is paid and saved as the advert grants it, whether or not the screen is still there to see it.
+  menu.drive.Wait(1);
+  menu.reward->BonusButton();
+  menu.drive.Wait(0.1f);
+  Scene::Current().Find("Older")->Destroy();
+  menu.drive.Wait(0.1f);
+  std::exchange(menu.advert->close, {})();
+  menu.drive.Wait(0.1f);
+  EXPECT_EQ(OnDisk(Keys::kCoins.name), coins + 200);
+}
+
 TEST(MenuReward, ReleasesTheLlamasOnStepsFourAndFiveAndThenStartsAgain) {
-  DailyMenu menu([] { Prefs::Set(Keys::kRewardDay, 3); });
+  DailyMenu menu([] { SetByHand(Keys::kRewardDay, 3); });
   const int coins = Prefs::Get(Keys::kCoins);
   menu.drive.Tap("OpenRewardCanvas");
   menu.drive.Tap("RewardPanel/Panel/ActiveButton");
@@ -125,9 +146,9 @@ TEST(MenuReward, ReleasesTheLlamasOnStepsFourAndFiveAndThenStartsAgain) {
 TEST(MenuReward, AStepThatDoesNotExistStartsAgainAndARatingRequestTakesTheOpening) {
   for (int stored : {-1, 5, 1000}) {
     DailyMenu menu([stored] {
-      Prefs::Set(Keys::kRewardDay, stored);
-      Prefs::Set(Keys::kDailyReward, 1);
-      Prefs::Set(Keys::kRateCount, 2);
+      SetByHand(Keys::kRewardDay, stored);
+      SetByHand(Keys::kDailyReward, 1);
+      SetByHand(Keys::kRateCount, 2);
     });
     EXPECT_FALSE(menu.reward->RewardPanel->IsActive()) << stored;
     EXPECT_TRUE(menu.Shows(0)) << stored;

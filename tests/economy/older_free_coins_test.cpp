@@ -4,6 +4,7 @@
 
 #include "core/session/keys.h"
 #include "economy/older_menu.h"
+#include "support/by_hand.h"
 
 namespace tumbrelin {
 namespace {
@@ -40,7 +41,7 @@ TEST(GetFreeCoins, PaysFiveHundredOnceForAGrantedAdvertSavesAndWaitsTwentyFiveMi
   EXPECT_EQ(Prefs::Get(Keys::Reward("CoinsFREE")), 0);
   EXPECT_GT(OlderMenu::Saves(), saves) << "paid coins go to the save at once";
   // Another grant of the kind, from some other screen's request, pays nothing here.
-  Prefs::Set(Keys::Reward("CoinsFREE"), 1);
+  SetByHand(Keys::Reward("CoinsFREE"), 1);
   menu.drive.Wait(0.1f);
   EXPECT_EQ(Prefs::Get(Keys::kCoins), coins + 500);
   OlderMenu::Device().Skip(24min);
@@ -81,7 +82,7 @@ TEST(FreeCoinsScript, PaysItsWalletOnceSavesAndGreysUntilTheNextOpening) {
   EXPECT_EQ(Prefs::Get(Keys::kCoins), coins + 500);
   EXPECT_EQ(Prefs::Get(Keys::kEarnedCoins), earned);
   EXPECT_GT(OlderMenu::Saves(), saves);
-  Prefs::Set(Keys::Reward("X2CoinsFREE"), 1);
+  SetByHand(Keys::Reward("X2CoinsFREE"), 1);
   menu.drive.Wait(0.1f);
   EXPECT_EQ(Prefs::Get(Keys::kCoins), coins + 500) << "a second grant pays nothing";
 

@@ -5,6 +5,7 @@
 #include "core/catalogue/mini_games_data.h"
 #include "core/session/keys.h"
 #include "economy/older_menu.h"
+#include "support/by_hand.h"
 
 namespace tumbrelin {
 namespace {
@@ -13,8 +14,8 @@ struct LevelMenu : OlderMenu {
   /// At `level` with `points`.
   LevelMenu(int level, float points) {
     Object& on = Open();
-    Prefs::Set(Keys::kCurLevel, level);
-    Prefs::Set(Keys::kCurPoints, points);
+    SetByHand(Keys::kCurLevel, level);
+    SetByHand(Keys::kCurPoints, points);
     const OlderLevel built = AddOlderLevel(on, {{-600, 420}, {390, 110}}, on);
     controller = built.level;
     profile = built.profile;
@@ -101,17 +102,17 @@ TEST(ProfileScript, ShowsTheCountersAndTheLastOfTheMostPlayedGames) {
     if (!game.profile.empty()) games.push_back(&game);
   }
   ASSERT_GE(games.size(), 3u);
-  Prefs::Set(IntKey{games[0]->profile}, 7);
-  Prefs::Set(IntKey{games[1]->profile}, 7);
-  Prefs::Set(IntKey{games[2]->profile}, 3);
-  Prefs::Set(Keys::kGamesPlayed, 17);
-  Prefs::Set(Keys::kEarnedCoins, 1234);
+  SetByHand(IntKey{games[0]->profile}, 7);
+  SetByHand(IntKey{games[1]->profile}, 7);
+  SetByHand(IntKey{games[2]->profile}, 3);
+  SetByHand(Keys::kGamesPlayed, 17);
+  SetByHand(Keys::kEarnedCoins, 1234);
   menu.drive.Tap("OpenLevel");
   menu.drive.Wait(0.1f);
   ProfileScript& profile = *menu.profile;
   EXPECT_EQ(profile.LevelName->Id, games[1]->term);
   EXPECT_EQ(profile.Stats[0]->Value(), "17");
-  Prefs::Set(Keys::kEarnedCoins, 2000);
+  SetByHand(Keys::kEarnedCoins, 2000);
   profile.UpdateCoins();
   EXPECT_EQ(profile.Stats[3]->Value(), "2000");
 }

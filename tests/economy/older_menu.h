@@ -12,6 +12,7 @@
 #include "engine/time/clock.h"
 #include "engine/ui/rect.h"
 #include "foundation/ads/house_ad_screen.h"
+#include "support/on_disk.h"
 
 namespace tumbrelin {
 

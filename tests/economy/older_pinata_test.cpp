@@ -8,19 +8,24 @@
 #include "economy/customization/customize_data.h"
 #include "economy/older_menu.h"
 #include "economy/rewards/older_daily.h"
+#include "support/by_hand.h"
 
 namespace tumbrelin {
 namespace {
 
 using namespace std::chrono;
 
-/// The menu on the day of the llama with `gifts` gifts, its reward claimed.
+/// The menu on the day of the llama with `gifts` gifts, its reward claimed while all is owned but `unowned`.
 struct LlamaDay : OlderMenu {
-  explicit LlamaDay(int gifts) {
+  LlamaDay(int gifts, const std::set<std::string>& unowned) {
     Object& on = Open();
-    Prefs::Set(Keys::kRewardDay, gifts == 1 ? 3 : 4);
+    SetByHand(Keys::kRewardDay, gifts == 1 ? 3 : 4);
+    OwnAllBut(unowned);
     reward = AddOlderDailyReward(on, {{-800, 250}, {200, 200}}, on);
     Start();
+    coins = Prefs::Get(Keys::kCoins);
+    earned = Prefs::Get(Keys::kEarnedCoins);
+    saves = Saves();
     reward->GetReward();
     llama = (gifts == 1 ? reward->Llama1 : reward->Llama2)->Get<LlamaPositionScript>();
     box = llama->GiftController;
@@ -35,7 +40,7 @@ struct LlamaDay : OlderMenu {
   static void OwnAllBut(const std::set<std::string>& ids) {
     for (CustomizeType type : kCustomizeTypes) {
       for (const CustomInfo& info : CustomizeData::Instance().Infos(type))
-        Prefs::Set(IntKey{info.id}, ids.contains(info.id) ? 0 : 1);
+        SetByHand(IntKey{info.id}, ids.contains(info.id) ? 0 : 1);
     }
   }
   /// The dearest item of a kind, which is never a free one.
@@ -46,60 +51,72 @@ struct LlamaDay : OlderMenu {
   Ref<MenuReward> reward;
   Ref<LlamaPositionScript> llama;
   Ref<GiftController> box;
+  int coins = 0, earned = 0, saves = 0;
 };
 
-TEST(LlamaPositionScript, FliesInBreaksOnTheThirdTapAndGivesTwoDifferentItemsEachSavedOnce) {
-  LlamaDay day(2);
-  const std::set<std::string> three = {LlamaDay::Dearest(CustomizeType::Hat), LlamaDay::Dearest(CustomizeType::Car),
-                                       LlamaDay::Dearest(CustomizeType::Color)};
-  LlamaDay::OwnAllBut(three);
+std::set<std::string> Three() {
+  return {LlamaDay::Dearest(CustomizeType::Hat), LlamaDay::Dearest(CustomizeType::Car),
+          LlamaDay::Dearest(CustomizeType::Color)};
+}
+
+TEST(LlamaPositionScript, GivesTwoDifferentItemsWithTheStepInOneSaveAndShowsThemWhenItBreaksOnTheThirdTap) {
+  const std::set<std::string> three = [] {
+    Driver catalogue;
+    return Three();
+  }();
+  LlamaDay day(2, three);
+  // A game that ends now, before the llama has even landed, has the gifts and the step on disk together.
+  EXPECT_EQ(OlderMenu::Saves(), day.saves + 1) << "one write";
+  std::set<std::string> owned;
+  for (const std::string& id : three) {
+    if (OnDisk(id) == 1) owned.insert(id);
+  }
+  EXPECT_EQ(owned.size(), 2u);
+  EXPECT_EQ(OnDisk(Keys::kRewardDay.name), 0);
+  EXPECT_EQ(Prefs::Get(Keys::kCoins), day.coins);
+
   EXPECT_FALSE(day.llama->BoxCollider->Interactable) << "not while it flies in";
   day.Tap(2);
   EXPECT_TRUE(day.llama->LlamaGroup->IsActive());
   EXPECT_FALSE(day.box->GiftsLayer->IsActive());
   day.Tap(1);
   EXPECT_FALSE(day.llama->LlamaGroup->IsActive());
-  ASSERT_TRUE(day.box->GiftsLayer->IsActive());
-
-  std::set<std::string> given;
+  std::set<std::string> shown;
   for (int gift = 0; gift < 2; ++gift) {
     ASSERT_TRUE(day.box->GiftsLayer->IsActive());
-    const std::string id = day.box->Gift;
-    EXPECT_TRUE(three.contains(id)) << id;
-    EXPECT_EQ(Prefs::Get(IntKey{id}), 0);
-    const int saves = OlderMenu::Saves();
+    shown.insert(day.box->Gift);
     day.box->GetGift();
     day.box->GetGift();
-    EXPECT_EQ(Prefs::Get(IntKey{id}), 1);
-    EXPECT_EQ(OlderMenu::Saves(), saves + 1) << "each gift is saved as it is taken, once";
-    given.insert(id);
     day.drive.Wait(0.3f);
   }
-  EXPECT_EQ(given.size(), 2u);
+  EXPECT_EQ(shown, owned);
+  EXPECT_EQ(OlderMenu::Saves(), day.saves + 1) << "taking a gift that was given saves nothing more";
   EXPECT_FALSE(day.reward->LlamaCanvas->IsActive());
 }
 
-TEST(GiftController, DrawsFromWhatIsUnownedWhenTheLlamaBreaks) {
-  LlamaDay day(1);
-  // Bought in the shop after the menu opened.
-  const std::string effect = LlamaDay::Dearest(CustomizeType::Effect);
-  LlamaDay::OwnAllBut({effect});
+TEST(GiftController, GivesWhatIsUnownedWhenTheStepIsClaimed) {
+  const std::string effect = [] {
+    Driver catalogue;
+    return LlamaDay::Dearest(CustomizeType::Effect);
+  }();
+  LlamaDay day(1, {effect});
+  EXPECT_EQ(OnDisk(effect), 1);
+  EXPECT_EQ(OnDisk(Keys::kRewardDay.name), 4);
   day.Tap(3);
   ASSERT_TRUE(day.box->GiftsLayer->IsActive());
   EXPECT_EQ(day.box->Gift, effect);
 }
 
-TEST(GiftController, PaysCoinsAtOnceWhenAllIsOwnedAndDoublesThemOnceForAGrantedAdvert) {
+TEST(GiftController, PaysCoinsWithTheStepWhenAllIsOwnedAndDoublesThemOnceWhenTheAdvertGrantsIt) {
   for (int gifts : {1, 2}) {
-    LlamaDay day(gifts);
-    LlamaDay::OwnAllBut({});
-    const int coins = Prefs::Get(Keys::kCoins), earned = Prefs::Get(Keys::kEarnedCoins), saves = OlderMenu::Saves();
-    day.Tap(3);
+    LlamaDay day(gifts, {});
     const int prize = gifts == 1 ? 1500 : 3000;
+    EXPECT_EQ(OnDisk(Keys::kCoins.name), day.coins + prize) << gifts;
+    EXPECT_EQ(OnDisk(Keys::kRewardDay.name), gifts == 1 ? 4 : 0) << gifts;
+    EXPECT_EQ(Prefs::Get(Keys::kEarnedCoins), day.earned + prize) << gifts;
+    day.Tap(3);
     ASSERT_TRUE(day.box->CoinsLayer->IsActive()) << gifts;
-    EXPECT_EQ(Prefs::Get(Keys::kCoins), coins + prize) << gifts;
-    EXPECT_EQ(Prefs::Get(Keys::kEarnedCoins), earned + prize) << gifts;
-    EXPECT_GT(OlderMenu::Saves(), saves) << gifts;
+    EXPECT_EQ(Prefs::Get(Keys::kCoins), day.coins + prize) << gifts << ": shown, not paid again";
     day.drive.Wait(2.5f);
     EXPECT_EQ(day.box->CountUp.MyCoins, prize) << gifts;
 
@@ -108,9 +125,8 @@ TEST(GiftController, PaysCoinsAtOnceWhenAllIsOwnedAndDoublesThemOnceForAGrantedA
     EXPECT_EQ(day.advert->shown, 1) << gifts;
     EXPECT_FALSE(day.reward->LlamaCanvas->IsActive()) << gifts;
     day.CloseAdvert();
-    Prefs::Set(Keys::Reward("X2CoinsLlama"), 1);
     day.drive.Wait(0.1f);
-    EXPECT_EQ(Prefs::Get(Keys::kCoins), coins + 2 * prize) << gifts;
+    EXPECT_EQ(OnDisk(Keys::kCoins.name), day.coins + 2 * prize) << gifts;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/body.h"
 #include "engine/runtime.h"
 #include "foundation/time/world_time_api.h"
+#include "support/by_hand.h"
 
 namespace tumbrelin {
 namespace {
@@ -27,7 +28,7 @@ TEST(TickTimer, IsReadyAfterItsWaitOrWhenItsStartCannotBeTrusted) {
   EXPECT_TRUE(timer.IsCheastReddy(kNine - 1min));
 
   for (const char* stored : {"", "abc", "12x"}) {
-    Prefs::Set(kKey, stored);
+    SetByHand(kKey, stored);
     timer.Read(kKey);
     timer.Parse();
     EXPECT_EQ(timer.lastCheastopen, 0u) << stored;

@@ -3,29 +3,26 @@
 #include <gmock/gmock.h>
 
 #include "core/session/keys.h"
-#include "drive/driver.h"
+#include "economy/older_menu.h"
 #include "economy/rewards/fortune_wheel.h"
 #include "engine/objects/scene.h"
-#include "engine/time/clock.h"
 
 namespace tumbrelin {
 namespace {
 
 using namespace std::chrono;
 
-struct Menu {
+/// The menu, for the achievements that it keeps, with the wheel on it.
+struct Menu : OlderMenu {
   Menu() {
-    // The menu, for the achievements that it keeps.
-    drive.Load("MenuScene");
-    Object& canvas = AddCanvas(Scene::Current(), "Menu");
+    Object& canvas = Open();
     wheel = AddOlderWheel(canvas, {{-700, 300}, {200, 200}}, canvas);
-    drive.Wait(0.1f);
+    Start();
   }
-  Driver drive;
   Ref<FortuneWheelManager> wheel;
 };
 
-TEST(FortuneWheelManager, SpinsOnceWhenDuePaysWhereItStopsAndIsDueAgainFiveHoursLater) {
+TEST(FortuneWheelManager, SpinsOnceWhenDuePaysAsItStartsWhatItStopsAtAndIsDueAgainFiveHoursLater) {
   Menu menu;
   FortuneWheelManager& wheel = *menu.wheel;
   EXPECT_EQ(Prefs::Get(Keys::kLastSpinWheel), "0");
@@ -33,16 +30,20 @@ TEST(FortuneWheelManager, SpinsOnceWhenDuePaysWhereItStopsAndIsDueAgainFiveHours
   menu.drive.Tap("SpinBonusButton");
   ASSERT_TRUE(wheel.SpinCanvas->IsActive());
 
-  const int coins = Prefs::Get(Keys::kCoins), earned = Prefs::Get(Keys::kEarnedCoins);
+  const int coins = Prefs::Get(Keys::kCoins), earned = Prefs::Get(Keys::kEarnedCoins), saves = OlderMenu::Saves();
   wheel.TurnWheel();
   wheel.TurnWheel();
   EXPECT_FALSE(wheel.SpinBonusButton->IsActive());
   EXPECT_FALSE(wheel.CloseButton->IsActive());
+  // The spin and its prize are saved together as it starts, so a game that ends while it turns loses neither.
+  const int prize = Prefs::Get(Keys::kCoins) - coins;
+  EXPECT_EQ(OlderMenu::Saves(), saves + 1);
+  EXPECT_NE(Prefs::Get(Keys::kLastSpinWheel), "0");
   menu.drive.Wait(2);
   EXPECT_TRUE(wheel.DisableGoButton->IsActive());
-  EXPECT_EQ(Prefs::Get(Keys::kCoins), coins);
+  EXPECT_FALSE(wheel.CoinsWinCanvas->IsActive());
   menu.drive.Wait(2.5f);
-  const int prize = Prefs::Get(Keys::kCoins) - coins;
+  EXPECT_EQ(Prefs::Get(Keys::kCoins), coins + prize);
   EXPECT_THAT(FortuneWheel::kSectorPrizes, testing::Contains(prize));
   EXPECT_EQ(prize, wheel.GiveAwardByAngle());
   EXPECT_EQ(Prefs::Get(Keys::kEarnedCoins), earned + prize);
@@ -53,7 +54,7 @@ TEST(FortuneWheelManager, SpinsOnceWhenDuePaysWhereItStopsAndIsDueAgainFiveHours
   menu.drive.Tap("CoinsWinCanvas/Panel/CloseGiftCanvas");
   EXPECT_FALSE(wheel.CoinsWinCanvas->IsActive());
 
-  auto& device = static_cast<GameTimeClock&>(Clock::Current());
+  auto& device = OlderMenu::Device();
   device.Skip(5h - 1min);
   menu.drive.Wait(0.1f);
   EXPECT_FALSE(wheel.SpinBonusButton->IsActive());
@@ -62,18 +63,26 @@ TEST(FortuneWheelManager, SpinsOnceWhenDuePaysWhereItStopsAndIsDueAgainFiveHours
   EXPECT_TRUE(wheel.SpinBonusButton->IsActive());
 }
 
-TEST(FortuneWheelManager, PaysItsBonusOnceAndTheTopPrizeUnlocksItsAchievement) {
+TEST(FortuneWheelManager, PaysItsBonusOnceWhenTheAdvertGrantsItAndTheTopPrizeUnlocksItsAchievement) {
   Menu menu;
   FortuneWheelManager& wheel = *menu.wheel;
-  wheel.RewardCoins(1000);
+  // Every sector in turn, until the top prize comes up.
+  for (int spin = 0; spin < 200 && Prefs::Get(Keys::Achive(11)) == 0; ++spin) {
+    wheel.TurnWheel();
+    menu.drive.Wait(5);
+    wheel.CloseGiftCanvas();
+    OlderMenu::Device().Skip(6h);
+  }
+  EXPECT_EQ(wheel.CurCoins, 1000);
   EXPECT_EQ(Prefs::Get(Keys::Achive(11)), 1);
-  const int coins = Prefs::Get(Keys::kCoins);
+  const int coins = Prefs::Get(Keys::kCoins), saves = OlderMenu::Saves();
   wheel.BonusButton();
   EXPECT_EQ(Prefs::Get(Keys::kRewardName), "X2SpinReward");
-  for (int grant = 0; grant < 2; ++grant) {
-    Prefs::Set(Keys::Reward("X2Spin"), 1);
-    menu.drive.Wait(0.1f);
-  }
+  menu.CloseAdvert();
+  // Paid and saved as the advert grants it, and once.
+  EXPECT_EQ(Prefs::Get(Keys::kCoins), coins + 1000);
+  EXPECT_GT(OlderMenu::Saves(), saves);
+  menu.drive.Wait(0.2f);
   EXPECT_EQ(Prefs::Get(Keys::kCoins), coins + 1000);
 }
 

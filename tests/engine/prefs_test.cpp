@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/prefs/storage.h"
 #include "engine/runtime.h"
 #include "support/log_watch.h"
@@ -79,17 +81,22 @@ TEST(Storage, AnUnwritableFolderIsReportedOnceAndItsFilesLastForTheRun) {
   EXPECT_EQ(CountLogLines("Cannot write"), 1);
 }
 
-TEST(Storage, WhatWritesCutOffByACrashLeftIsRemovedBeforeTheFirstWrite) {
+TEST(Storage, WhatWritesCutOffByACrashLeftOfAFileIsRemovedBeforeItsFirstWriteAndNothingElse) {
   constexpr int kGone = 4'194'305;  // above the largest process number
   const std::string ours = std::to_string(getpid());
   // By name: whether it goes.
   const std::pair<std::string, bool> files[] = {{fmt::format("prefs.json.{}.tmp", kGone), true},
+                                                {fmt::format("Saves/save.txt.{}-0a1b2c3d.tmp", kGone), true},
                                                 {fmt::format("Saves/save.txt.{}.tmp", kGone), true},
-                                                {"Saves/save.txt." + ours + ".tmp", true},
+                                                {"Saves/save.txt." + ours + "-ffffffff.tmp", true},
                                                 {"leaders.json.1.tmp", false},
                                                 {"ads.json.1.tmp", true},
                                                 {"notes.tmp", false},
                                                 {"prefs.json", false},
+                                                // Another program's, or not in our form.
+                                                {fmt::format("backup.{}.tmp", kGone), false},
+                                                {fmt::format("other/notes.txt.{}.tmp", kGone), false},
+                                                {fmt::format("prefs.json.{}-zz.tmp", kGone), false},
                                                 {fmt::format("a/b/c.{}.tmp", kGone), false}};
   const TempFolder folder;
   for (const auto& [name, goes] : files) folder.Write(name, "{}");
@@ -99,6 +106,12 @@ TEST(Storage, WhatWritesCutOffByACrashLeftIsRemovedBeforeTheFirstWrite) {
   {
     Runtime runtime({.dataFolder = folder.Path()});
     EXPECT_FALSE(Storage::Exists("x"));
+    // Our present form goes at once; the earlier one, which another program might use, only as its file is written.
+    for (const auto& [name, goes] : files) {
+      EXPECT_EQ(folder.Has(name), !goes || name.find('-') == std::string::npos) << name << ": before any write";
+    }
+    for (const char* name : {"prefs.json", "Saves/save.txt", "ads.json", "leaders.json"}) Storage::Write(name, "{}");
+    Storage::Flush();
     for (const auto& [name, goes] : files) EXPECT_EQ(folder.Has(name), !goes) << name;
   }
 
@@ -110,6 +123,28 @@ TEST(Storage, WhatWritesCutOffByACrashLeftIsRemovedBeforeTheFirstWrite) {
   EXPECT_FALSE(shared.Has(slot));
   EXPECT_TRUE(shared.Has(photo));
   EXPECT_TRUE(shared.Has("savedGame.1.tmp"));
+}
+
+TEST(Storage, AWriteNeitherFollowsNorReusesALinkPlantedAtATemporaryName) {
+  const TempFolder folder, outside;
+  outside.Write("victim", "keep");
+  const std::filesystem::path saves = folder.Path() / "Saves";
+  std::filesystem::create_directories(saves);
+  // Links at every name a write of this process could once have foreseen, and at the file itself.
+  const std::string pid = std::to_string(getpid());
+  for (const std::string& name : {"save.txt." + pid + ".tmp", std::string("save.txt.tmp"), std::string("save.txt")}) {
+    std::filesystem::create_symlink(outside.Path() / "victim", saves / name);
+  }
+  ASSERT_TRUE(WriteFileSafely(saves / "save.txt", "mine"));
+  EXPECT_EQ(outside.Read("victim"), "keep");
+  EXPECT_FALSE(std::filesystem::is_symlink(saves / "save.txt"));
+  EXPECT_EQ(folder.Read("Saves/save.txt"), "mine");
+
+  // A temporary name is new each time: two writes in a row leave nothing behind and use no name twice.
+  ASSERT_TRUE(WriteFileSafely(saves / "save.txt", "again"));
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(saves)) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"save.txt", "save.txt." + pid + ".tmp", "save.txt.tmp"}));
 }
 
 }  // namespace

@@ -169,6 +169,39 @@ TEST(Leaders, TheFileKeepsTheRecordAndOneThatCannotBeReadCountsAsMissing) {
   EXPECT_EQ(CountLogLines("leaders.json is too large"), 1);
 }
 
+TEST(Leaders, HandEditedDaysAndScoresAreReadIntoWhatTheGameCouldHaveMade) {
+  TempFolder data;
+  Driver drive({.data = data.Path(), .now = kWednesday});
+  drive.Load("MenuScene");
+  RandomStream random(3);
+  const Leaders fresh = Fresh(kWednesday, random);
+  SaveLeaders(fresh);
+  Storage::Flush();
+  const std::string text = data.Read(std::string(Leaders::kFile));
+  const std::string score = fmt::format(R"("score":{},)", fresh.allLeaders[0].score);
+  const std::string day = text.substr(0, text.find('}') + 1);
+  const std::pair<std::string, std::string> edits[] = {
+      {day, R"({"lastRefreshedDateTime":{"value":-1})"},
+      {score, R"("score":1e20,)"},
+      {score, R"("score":-1e20,)"},
+      {score, R"("score":-5,)"},
+  };
+  for (const auto& [sound, edited] : edits) {
+    std::string file = text;
+    file.replace(file.find(sound), sound.size(), edited);
+    Storage::Write(Leaders::kFile, file);
+    Storage::Flush();
+    Leaders read = LoadLeaders();
+    ASSERT_TRUE(read.Loaded()) << edited;
+    for (const Leader& leader : read.allLeaders) {
+      EXPECT_GE(leader.score, 0) << edited;
+    }
+    // A day that no clock shows counts as today: the rivals gain nothing for it.
+    RefreshLeaders(read, Midnight(kWednesday), DayOfWeek(kWednesday), LeaderRules::Standard(), random);
+    for (const Leader& leader : read.weekLeaders) EXPECT_LE(leader.score, 14 * 25 * 7) << edited;
+  }
+}
+
 // The view.
 
 LeaderData Row(std::string name, int score) { return {.name = std::move(name), .score = score}; }

@@ -5,10 +5,13 @@
 #include "core/session/keys.h"
 #include "drive/driver.h"
 #include "engine/objects/scene.h"
+#include "engine/objects/scenes.h"
 #include "engine/ui/rect.h"
 #include "foundation/time/world_time_api.h"
 #include "menus/leaders/older_score_table.h"
+#include "support/by_hand.h"
 #include "support/find_named.h"
+#include "support/on_disk.h"
 
 namespace tumbrelin {
 namespace {
@@ -86,8 +89,8 @@ TEST(LeaderBoardController, AWeekGoneByPaysTheLastSeenPlaceOnceAndDrawsNewWeekly
   // The window began nine days ago; the player was last seen second.
   WorldTimeAPI& clock = *WorldTimeAPI::Instance();
   clock.lastCheastopen = WorldTimeAPI::TicksOf(clock.GetCurrentDateTime() - days(9));
-  Prefs::Set(Keys::kMyTrophy, 2);
-  Prefs::Set(Keys::kRedWeekScore, 700);
+  SetByHand(Keys::kMyTrophy, 2);
+  SetByHand(Keys::kRedWeekScore, 700);
 
   const OlderLeaderBoard& board = menu.Open();
   EXPECT_EQ(Prefs::Get(Keys::kCoins), coins + 5000);
@@ -105,7 +108,7 @@ TEST(LeaderBoardController, AWeekGoneByPaysTheLastSeenPlaceOnceAndDrawsNewWeekly
 
   // The new window has only begun.
   menu.board.panel->Destroy();
-  Prefs::Set(Keys::kMyTrophy, 1);
+  SetByHand(Keys::kMyTrophy, 1);
   menu.Open();
   EXPECT_EQ(Prefs::Get(Keys::kCoins), coins + 5000);
   EXPECT_EQ(Prefs::Get(Keys::kMyTrophy), 1);
@@ -128,6 +131,23 @@ TEST(LeaderBoardController, TheWeekIsSetUpAsTheMenuStartsThoughTheBoardIsClosedA
   EXPECT_EQ(menu.StoredScores(board), scores);
 }
 
+TEST(LeaderBoardController, TheTrophysCoinsTheTrophyGivenUpAndTheNewWeekReachTheDiskTogether) {
+  Menu menu(true);
+  Scenes::Register({"Empty", [](Scene&) {}});
+  menu.drive.Load("Empty");
+  menu.Open();
+  const int coins = Prefs::Get(Keys::kCoins);
+  menu.board.panel->Destroy();
+  WorldTimeAPI& clock = *WorldTimeAPI::Instance();
+  clock.lastCheastopen = WorldTimeAPI::TicksOf(clock.GetCurrentDateTime() - days(9));
+  SetByHand(Keys::kMyTrophy, 1);
+  menu.Open();
+  // A kill now leaves neither a trophy to pay again at the next visit nor a week whose window the save has lost.
+  EXPECT_EQ(OnDisk(Keys::kCoins.name), coins + 10000);
+  EXPECT_EQ(OnDisk(Keys::kMyTrophy.name), 0);
+  EXPECT_EQ(TextOnDisk(WorldTimeAPI::kDaysLeft.name), std::to_string(clock.lastCheastopen));
+}
+
 TEST(LeaderBoardController, WithoutWebTimeOnlyTheLocalTabOpensAndRivalsStillGain) {
   Menu menu(false);
   const OlderLeaderBoard& board = menu.Open();
@@ -137,14 +157,14 @@ TEST(LeaderBoardController, WithoutWebTimeOnlyTheLocalTabOpensAndRivalsStillGain
   EXPECT_FALSE(board.controller->LeaderButtons->At(1).Interactable);
   EXPECT_FALSE(board.controller->LeaderButtons->At(2).Interactable);
   EXPECT_TRUE(Prefs::Has(LeaderKeys::Of(1).color));
-  EXPECT_FALSE(Prefs::Has(WorldTimeAPI::kDaysLeft));
+  EXPECT_TRUE(Prefs::Get(WorldTimeAPI::kDaysLeft).empty());
 }
 
 TEST(ScoreButtons, RanksSeatsAndRivalsAndRemembersTheWeeklyPlace) {
   Menu menu(true);
   for (const auto& [seat, score] :
        {std::pair{Seat::Red, 100}, {Seat::Blue, 300}, {Seat::Green, 100}, {Seat::Yellow, 0}}) {
-    Prefs::Set(Keys::Score(seat), score);
+    SetByHand(Keys::Score(seat), score);
   }
   const OlderLeaderBoard& board = menu.Open();
   menu.drive.Wait(0.1f);

@@ -7,6 +7,7 @@
 #include "foundation/social/fake_games_service.h"
 #include "menus/consent/consent_popups.h"
 #include "platform/services/local_ad_provider.h"
+#include "support/by_hand.h"
 #include "support/log_watch.h"
 #include "support/pipe_in_place.h"
 #include "support/temp_folder.h"
@@ -34,7 +35,7 @@ void PlayOnce(const DriverOptions& options) {
   drive.Boot();
   AnswerPolicy(drive);
   ASSERT_TRUE(drive.Until("MenuScene", 8));
-  Wallet::Earn(40);
+  EarnByHand(40);
 }
 
 TEST(StartScene, AsksOnceAndGivesNoWayRoundTheQuestion) {
@@ -125,9 +126,10 @@ TEST(StartScene, ACloudThatHangsOrFailsHoldsUpNeitherTheMenuNorARoundsSave) {
     drive.Boot();
     ASSERT_TRUE(drive.Until("MenuScene", 6));
     EXPECT_EQ(GameData::Instance()->Initialized(), !hangs);
+    const int saves = GameData::Instance()->SaveNum();
     GameData::SaveData();
     drive.Wait(0.1f);
-    EXPECT_EQ(SaveSystem::Load()->JsonSaveNum, 2);
+    EXPECT_EQ(SaveSystem::Load()->JsonSaveNum, saves + 1);
     EXPECT_TRUE(cloud->Slots.empty()) << "a slot that was not read must not be written";
   }
 }
@@ -246,7 +248,10 @@ TEST(StartScene, PipesInPlaceOfItsFilesAreSetAsideAndNeverWaitedOn) {
     EXPECT_EQ(CountLogLines(name + " is not a file"), 1) << name;
     EXPECT_EQ(std::filesystem::status(data.Path() / (name + ".bad")).type(), std::filesystem::file_type::fifo);
   }
-  EXPECT_GE(CountLogLines("Cannot read the cloud save"), 1);
+  // The cloud slot too, once, so that a fresh copy replaces it.
+  EXPECT_EQ(CountLogLines("savedGame is not a file, and was set aside"), 1);
+  EXPECT_EQ(std::filesystem::status(cloud.Path() / "savedGame.bad").type(), std::filesystem::file_type::fifo);
+  EXPECT_EQ(CountLogLines("Cannot read the cloud save"), 0);
 }
 
 }  // namespace

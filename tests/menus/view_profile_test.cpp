@@ -41,6 +41,15 @@ TEST(ViewProfile, ShowsTheLevelTheStatisticsAndAnUnknownGameBeforeAny) {
   }
 }
 
+TEST(ViewProfile, PointsEditedBeyondAnyCountShowAsTheMostThereCanBe) {
+  // At the last level, where no points lead to a level-up.
+  for (const auto& [points, shown] : {std::pair{1e20f, "1000000 / 2550"}, {-1e20f, "0 / 2550"}}) {
+    Driver drive;
+    OpenProfile(drive, {{"CurLevel", 50}, {"CurPoints", points}});
+    EXPECT_EQ(TextOf("Points"), shown) << points;
+  }
+}
+
 TEST(ViewProfile, StatisticsComeFromTheirKeys) {
   Driver drive;
   OpenProfile(drive, {{"GamesPlayed", 57},

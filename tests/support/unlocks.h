@@ -6,6 +6,7 @@
 #include "core/session/achievement_gate.h"
 #include "core/session/keys.h"
 #include "engine/base/services.h"
+#include "support/by_hand.h"
 
 namespace tumbrelin {
 
@@ -14,7 +15,7 @@ struct Unlocks : AchievementHost {
   std::vector<int> numbers;
   bool UnlockAchievement(int number) override {
     numbers.push_back(number);
-    Prefs::Set(Keys::Achive(number), 1);
+    SetByHand(Keys::Achive(number), 1);
     return true;
   }
 };

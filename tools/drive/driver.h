@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/save/payment.h"
 #include "engine/base/math.h"
 #include "engine/input/input_feed.h"
 #include "engine/prefs/prefs.h"
@@ -65,9 +66,14 @@ class Driver {
   /// Carries out one line of the script language (see README.md here) and returns the reply, a line of JSON.
   std::string Run(std::string_view line);
 
-  void Set(std::string_view key, Prefs::Value value) { Prefs::Put(key, std::move(value)); }
+  /// As a player who edits the preferences by hand: the save is not written.
+  void Set(std::string_view key, Prefs::Value value) {
+    const KeysRestored byHand;
+    Prefs::Put(key, std::move(value));
+  }
   template <class T>
   void Set(const Key<T>& key, std::type_identity_t<T> value) {
+    const KeysRestored byHand;
     Prefs::Set(key, std::move(value));
   }
   /// Nothing when the key is absent or holds another type.

@@ -1,6 +1,7 @@
 #include "core/minigame/game_end_buttons.h"
 
 #include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/session/achievement_gate.h"
 #include "core/session/match.h"
 #include "core/session/wallet.h"
@@ -37,7 +38,10 @@ bool GameEndButtons::PayRound() {
 }
 
 void GameEndButtons::OnCreated() {
-  if (PayRound()) GameData::SaveData();
+  {
+    const Payment payment;
+    PayRound();
+  }
   if (IsTournament) CallAfter(kBarDelay, &GameEndButtons::SetTime);
   CoinsText->Set("+" + std::to_string(CoinsValue));
   PlaySound("ui/coin");
@@ -92,12 +96,12 @@ void GameEndButtons::OnStep() {
 }
 
 void GameEndButtons::GetMoreCoins() {
+  const Payment payment;
   if (std::exchange(paid_, true)) return;
   PlaySound("ui/cash");
   Wallet::Earn(2 * CoinsValue);
   CoinsText->Set("+" + std::to_string(3 * CoinsValue));
   Tween::Punch(CoinsText->Self(), 0.5f, 0.5f);
-  GameData::SaveData();
   if (IsTournament) LoadNextLevel();
 }
 

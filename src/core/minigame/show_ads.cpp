@@ -1,6 +1,7 @@
 #include "core/minigame/show_ads.h"
 
 #include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/session/match.h"
 #include "foundation/ads/mobile_ads_manager.h"
 
@@ -28,8 +29,8 @@ void ShowAds::ShowInter() {
 }
 
 void ShowAds::AddPoints() {
+  const Payment payment;
   AddProfilePoints(kPointsARound);
-  GameData::SaveData();
 }
 
 }  // namespace tumbrelin

@@ -2,7 +2,9 @@
 
 #include <climits>
 
+#include "core/save/payment.h"
 #include "core/save/save_system.h"
+#include "core/save/saved_keys.h"
 #include "core/save/seat_defaults.h"
 #include "core/session/keys.h"
 #include "engine/base/log.h"
@@ -23,6 +25,7 @@ const char* Word(bool ok) { return ok ? "True" : "False"; }
 void GameData::OnCreated() {
   SingletonPersistent::OnCreated();
   if (Instance() != this) return;
+  Payment::GuardPaidKeys();
   MobileSocialPlatform::Activate();
   MobileSocialPlatform::Authenticate({*this, [](bool ok) { Log::Info("Authenticate is {}.", Word(ok)); }});
 }
@@ -87,12 +90,14 @@ void GameData::LoadCloud() {
 }
 
 void GameData::Restore(const SaveObject& record) {
+  const KeysRestored restoring;
   record.ToPrefs();
   if (!Prefs::IsSet(Keys::SeatColor(Seat::Red))) SetDefaultLooks();
   CarryOnFrom(record.JsonSaveNum);
 }
 
 void GameData::CarryOnFrom(int saveNum) {
+  SavedKeys::Instance().ReadIntoRange();
   saved_ = SaveObject::FromPrefs(saveNum);
   elapsed_time_ = std::max(0, Prefs::Get(Keys::kTimeInGame));
 }

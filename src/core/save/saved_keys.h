@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/catalogue/script_object_singleton.h"
@@ -15,6 +18,16 @@ struct SavedKeys : ScriptObjectSingleton<SavedKeys> {
 
   std::vector<IntKey> Keys;
   std::vector<StringKey> KeysName;
+
+  /// What a payment changes or what guards one: coins, items, levels, trophies, reward steps and timers, achievements
+  /// and their counters. Only a payment writes them.
+  bool IsPaid(std::string_view name) const { return paid_.contains(name); }
+  /// Reads the saved values that a hand may have edited into the range that the game can have made: no coins below
+  /// none, no level that does not exist.
+  void ReadIntoRange() const;
+
+ private:
+  std::set<std::string, std::less<>> paid_;
 };
 
 }  // namespace tumbrelin

@@ -48,6 +48,10 @@ inline const IntKey kEarnedCoins{"EarnedCoins"};
 inline const IntKey kSpentCoins{"SpentCoins"};
 inline const FloatKey kCurPoints{"CurPoints"};
 inline const IntKey kCurLevel{"CurLevel"};
+/// The highest level there is.
+inline constexpr int kLastLevel = 50;
+/// More profile points than any player gathers: a larger count comes from a hand, or a damaged file.
+inline constexpr float kMostPoints = 1e6f;
 inline const IntKey kGamesPlayed{"GamesPlayed"};
 inline const IntKey kGamesCount{"GamesCount"};
 inline const IntKey kCompletedTournaments{"CompletedTournaments"};

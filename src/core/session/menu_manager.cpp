@@ -1,6 +1,7 @@
 #include "core/session/menu_manager.h"
 
 #include "core/catalogue/mini_games_data.h"
+#include "core/save/payment.h"
 #include "core/session/match.h"
 #include "core/settings/volumes.h"
 #include "engine/base/log.h"
@@ -44,6 +45,7 @@ void MenuManager::CheckResetWeekScore() {
   const int week = TrueTime::NumberWeekOfYear();
   if (week == Prefs::Get(Keys::kLastNumberWeekScoreReset)) return;
   Log::Warning("WeekScore for Red reset...");
+  const Payment payment;
   Prefs::Set(Keys::kRedWeekScore, 0);
   Prefs::Set(Keys::kLastNumberWeekScoreReset, week);
 }

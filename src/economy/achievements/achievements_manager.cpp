@@ -1,5 +1,6 @@
 #include "economy/achievements/achievements_manager.h"
 
+#include "core/save/payment.h"
 #include "core/session/achievement_gate.h"
 #include "core/session/keys.h"
 #include "economy/achievements/achievements_data.h"
@@ -28,6 +29,7 @@ bool AchievementsManager::UnlockAchievement(const std::string& achievement) {
     return false;
   }
   if (!Show(kToastId, {achievement})) return false;
+  const Payment payment;
   Prefs::Set(state, static_cast<int>(AchievementState::Unlocked));
   return true;
 }

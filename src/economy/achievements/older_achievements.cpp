@@ -1,6 +1,7 @@
 #include "economy/achievements/older_achievements.h"
 
 #include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/session/wallet.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/frames.h"
@@ -60,12 +61,12 @@ void AchievementsScript::Resize(bool open) {
 }
 
 void AchievementsScript::GetAchieve() {
+  const Payment payment;
   // The button hides as it pays, but a second finger can come in the same frame.
   if (AchieveNum != AchievementState::Unlocked || (!IsTest && Info->State() != AchievementState::Unlocked)) return;
   Wallet::Earn(Info->money);
   if (UpdateCoins) UpdateCoins();
   Prefs::Set(IntKey{Info->name}, static_cast<int>(AchievementState::Collected));
-  GameData::SaveData();
 
   AchieveNum = AchievementState::Collected;
   PlaySound("ui/cash", kVolume, 1.15f);

@@ -4,6 +4,7 @@
 
 #include "core/catalogue/mini_games_data.h"
 #include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/session/achievement_gate.h"
 #include "core/session/keys.h"
 #include "core/session/wallet.h"
@@ -96,6 +97,7 @@ void LevelController::ShowLevel() {
 }
 
 void LevelController::OpenLevel() {
+  const Payment payment;
   PlaySound("ui/button");
   if (!CanLevelUp()) {
     if (ProfileCanvas) ProfileCanvas->SetActive(true);
@@ -113,7 +115,6 @@ void LevelController::OpenLevel() {
   GetLevel();
   if (ProfileScript) ProfileScript->UpdateCoins();
   if (NewLevelPanel) NewLevelPanel->SetActive(true);
-  GameData::SaveData();
   if (MobileAdsManager* ads = MobileAdsManager::Instance()) ads->ShowInterstitialAd();
 }
 
@@ -140,13 +141,13 @@ void LevelController::BonusButton() {
 }
 
 void LevelController::GetMoreCoins() {
+  const Payment payment;
   if (BonusValue <= 0) return;
   PlaySound("ui/cash");
   Wallet::Earn(BonusValue);
   // Once: a second grant of the same advert pays nothing.
   BonusValue = 0;
   if (ProfileScript) ProfileScript->UpdateCoins();
-  GameData::SaveData();
 }
 
 namespace {

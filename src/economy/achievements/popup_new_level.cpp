@@ -1,6 +1,7 @@
 #include "economy/achievements/popup_new_level.h"
 
 #include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/session/achievement_gate.h"
 #include "core/session/menu_manager.h"
 #include "core/session/wallet.h"
@@ -93,11 +94,11 @@ void PopupNewLevel::RefreshBonusButtons() {
 }
 
 void PopupNewLevel::OnCollect() {
+  const Payment payment;
   if (!IsOpen()) return;
   MenuManager::PlaySound("button-next");
   ProfileLevel::RiseTo(std::max(level_, ProfileLevel::Current().level));
   Wallet::Earn(coins_count_);
-  GameData::Save();
   Hide(false);
   if (!ads_watched_ && level_ % 2 == 0) ToolsManager::Instance()->RequestReview();
 }

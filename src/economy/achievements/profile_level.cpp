@@ -15,7 +15,7 @@ int ExistingLevel(int level) { return std::clamp(level, 0, ProfileLevel::kLast);
 }  // namespace
 
 ProfileLevel ProfileLevel::Current() {
-  return {ExistingLevel(Prefs::Get(Keys::kCurLevel)), Prefs::Get(Keys::kCurPoints)};
+  return {ExistingLevel(Prefs::Get(Keys::kCurLevel)), std::clamp(Prefs::Get(Keys::kCurPoints), 0.f, Keys::kMostPoints)};
 }
 
 void ProfileLevel::RiseTo(int level) {

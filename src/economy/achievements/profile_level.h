@@ -2,16 +2,18 @@
 
 #include <string>
 
+#include "core/session/keys.h"
+
 namespace tumbrelin {
 
 /// The player's level, and the points gathered towards the next.
 struct ProfileLevel {
-  static constexpr int kLast = 50;
+  static constexpr int kLast = Keys::kLastLevel;
 
   int level = 0;
   float points = 0;
 
-  /// As stored; a level that does not exist reads as the nearest that does.
+  /// As stored; a level that does not exist reads as the nearest that does, and points as many as there can be.
   static ProfileLevel Current();
   /// Stores a new level. Points beyond what it took are lost.
   static void RiseTo(int level);

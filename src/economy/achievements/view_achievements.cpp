@@ -1,6 +1,7 @@
 #include "economy/achievements/view_achievements.h"
 
 #include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/session/menu_manager.h"
 #include "core/session/wallet.h"
 #include "core/widgets/frames.h"
@@ -160,12 +161,12 @@ void AchievementsCell::OnClick() {
 }
 
 void AchievementsCell::OnCollect() {
+  const Payment payment;
   const AchievementInfo& info = *Data().info;
   if (locked_ || info.State() != AchievementState::Unlocked) return;
   locked_ = true;
   Wallet::Earn(info.money);
   Prefs::Set(IntKey{info.name}, static_cast<int>(AchievementState::Collected));
-  GameData::Save();
 
   Tween::Delayed(*this, kFlashSeconds / 2).Unscaled().Then([this] { RefreshCellView(); });
   Tween::Value(*this, 0, 1, kFlashSeconds,

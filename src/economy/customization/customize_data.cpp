@@ -1,5 +1,6 @@
 #include "economy/customization/customize_data.h"
 
+#include "core/save/payment.h"
 #include "core/session/achievement_gate.h"
 #include "core/session/keys.h"
 #include "core/session/palette.h"
@@ -39,6 +40,7 @@ Color GlowOf(int cost) {
 bool CustomInfo::IsOwned() const { return cost <= 0 || Prefs::Get(IntKey{id}) != 0; }
 
 void CustomInfo::Grant() const {
+  const Payment payment;
   Prefs::Set(IntKey{id}, 1);
   // However it came, a purchase, a gift or a prize: the last one of a kind completes the collection.
   CheckCustomizeAchievements(type);

@@ -1,6 +1,7 @@
 #include "economy/customization/older_customization.h"
 
 #include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/session/achievement_gate.h"
 #include "core/session/keys.h"
 #include "core/session/menu_manager.h"
@@ -54,6 +55,7 @@ void ColorButton::CheckItem() {
 }
 
 void ColorButton::BuyColor() {
+  const Payment payment;
   Forward();
   if (BuyCheck == 1) {
     const int old = ColorNumberOf(ChosenSeat);
@@ -61,7 +63,6 @@ void ColorButton::BuyColor() {
       if (ColorNumberOf(other) == ColorNum) Prefs::Set(Keys::SeatColor(other), old);
     }
     Prefs::Set(Keys::SeatColor(ChosenSeat), ColorNum);
-    GameData::SaveData();
     if (CustomController) CustomController->Preview->Celebrate();
   } else {
     Coins = Wallet::Coins();
@@ -96,7 +97,10 @@ void BuyItemScript::RefreshItems() {
   BuyCheck = OwnershipOf(BuyKey);
   if (IsFree) {
     BuyCheck = 1;
-    if (Prefs::Get(BuyKey) != 1) Prefs::Set(BuyKey, 1);
+    if (Prefs::Get(BuyKey) != 1) {
+      const Payment payment;
+      Prefs::Set(BuyKey, 1);
+    }
   }
   // What the seat wears, or the default when its key holds no item of the catalogue.
   CheckNum = WornNumber(Info->type, ChosenSeat);
@@ -113,10 +117,10 @@ void BuyItemScript::CheckItem() {
 }
 
 void BuyItemScript::BuyColor() {
+  const Payment payment;
   Forward();
   if (BuyCheck == 1) {
     Info->PutOn(ChosenSeat);
-    GameData::SaveData();
     if (CustomController) CustomController->Preview->Celebrate();
   } else {
     Coins = Wallet::Coins();
@@ -159,6 +163,7 @@ void BuyPanelScript::UpdatePrice() {
 }
 
 void BuyPanelScript::BuyItem() {
+  const Payment payment;
   // A second tap, or a second finger in the same frame, finds the panel closed or the item owned; and the coins are
   // checked again, as they may have gone elsewhere while it stood open.
   if (!BuyPanel || !BuyPanel->IsActiveSelf()) return;
@@ -184,7 +189,6 @@ void BuyPanelScript::BuyItem() {
     CheckForAchieves->CheckHats();
     CheckForAchieves->CheckEffects();
   }
-  GameData::SaveData();
   BuyPanel->SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "economy/customization/popup_buy.h"
 
+#include "core/save/payment.h"
 #include "core/session/achievement_gate.h"
 #include "core/session/keys.h"
 #include "core/session/menu_manager.h"
@@ -47,6 +48,7 @@ void PopupBuy::Offer(std::optional<int> price, std::optional<Seat> seat, const s
 }
 
 void PopupBuy::OnBuy() {
+  const Payment payment;
   const int before = Prefs::Get(Keys::kAchiveBuyNum);
   if (before == 0) Achievements::Unlock(kFirstPurchaseAchievement);
   if (before == 4) Achievements::Unlock(kFifthPurchaseAchievement);

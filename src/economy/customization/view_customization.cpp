@@ -1,6 +1,7 @@
 #include "economy/customization/view_customization.h"
 
 #include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/session/menu_manager.h"
 #include "core/session/wallet.h"
 #include "core/widgets/frames.h"
@@ -140,10 +141,10 @@ void ViewCustomization::OnCustomSelect(const CustomInfo& info) {
 }
 
 void ViewCustomization::Buy(const CustomInfo& info) {
+  const Payment payment;
   // Two fingers can open two offers at once.
   if (info.IsOwned() || !Wallet::Spend(info.cost)) return;
   info.Grant();
-  GameData::Save();
   ChangeState(true);
 
   const int index = static_cast<int>(&info - CustomizeData::Instance().Infos(info.type).data());

@@ -1,6 +1,6 @@
 #include "economy/rewards/gift_chest.h"
 
-#include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/session/keys.h"
 #include "core/widgets/widgets.h"
 #include "economy/rewards/older_bonus.h"
@@ -37,6 +37,7 @@ void TimeController::OnFrame() {
 }
 
 void TimeController::GiftButton() {
+  const Payment payment;
   // The chest hides as it opens, but two presses can come in one frame.
   if (!IsActive) return;
   CallAfter(CoinCountUp::kDelay, &TimeController::PlayCount);
@@ -48,7 +49,6 @@ void TimeController::GiftButton() {
   // The wallet only: the chest's coins are no earnings of the profile's.
   Prefs::Add(Keys::kCoins, RandomCoins);
   IsActive = false;
-  GameData::SaveData();
 }
 
 void TimeController::CloseGiftCanvas() {
@@ -58,7 +58,8 @@ void TimeController::CloseGiftCanvas() {
 
 void TimeController::BonusButton() {
   GameKey = kBonusKind;
-  OlderBonus::Request(GameKey, *this);
+  // The wallet only: the chest's coins are no earnings of the profile's.
+  OlderBonus::Request(GameKey, *this, [coins = RandomCoins] { Prefs::Add(Keys::kCoins, coins); });
   if (GiftCanvas) GiftCanvas->SetActive(false);
   PlaySound("ui/button");
 }
@@ -67,11 +68,7 @@ void TimeController::OnStep() {
   if (OlderBonus::Granted(*this, kBonusKind)) GetMoreCoins();
 }
 
-void TimeController::GetMoreCoins() {
-  PlaySound("ui/cash");
-  Prefs::Add(Keys::kCoins, RandomCoins);
-  GameData::SaveData();
-}
+void TimeController::GetMoreCoins() { PlaySound("ui/cash"); }
 
 namespace {
 

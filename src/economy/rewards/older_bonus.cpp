@@ -1,5 +1,6 @@
 #include "economy/rewards/older_bonus.h"
 
+#include "core/save/payment.h"
 #include "core/session/keys.h"
 #include "engine/base/services.h"
 #include "foundation/ads/mobile_ads_manager.h"
@@ -15,13 +16,15 @@ struct LatestRequest {
 
 }  // namespace
 
-bool Request(std::string_view kind, const Referable& asker) {
+bool Request(std::string_view kind, const Referable& asker, std::function<void()> pay) {
   Services::Get<LatestRequest>() = {asker, &asker, std::string(kind)};
   Prefs::Set(Keys::kRewardName, Keys::Reward(kind).name);
   MobileAdsManager* ads = MobileAdsManager::Instance();
   if (!ads) return false;
   // The manager outlives the screen that asked, which may be gone when the grant comes.
-  return ads->ShowRewardAd({}, {*ads, [] {
+  return ads->ShowRewardAd({}, {*ads, [pay = std::move(pay)] {
+                                  const Payment payment;
+                                  if (pay) pay();
                                   const std::string name = Prefs::Get(Keys::kRewardName);
                                   if (!name.empty()) Prefs::Set(IntKey{name}, 1);
                                 }});

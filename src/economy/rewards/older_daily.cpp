@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/session/keys.h"
 #include "core/session/wallet.h"
 #include "economy/rewards/older_bonus.h"
@@ -26,7 +26,10 @@ void IntroReward::OnStart() {
   const LocalTime now = DeviceNow();
   // A clock behind the last start has been set back, or has left summer time: that is no absence.
   const bool setBack = Timer.lastCheastopen > WorldTimeAPI::TicksOf(now);
-  if (!setBack && Timer.IsCheastReddy(now)) Prefs::Set(Keys::kRewardDay, 0);
+  if (!setBack && Timer.IsCheastReddy(now)) {
+    const Payment payment;
+    Prefs::Set(Keys::kRewardDay, 0);
+  }
   RestartTime();
 }
 
@@ -41,11 +44,13 @@ void MenuReward::OnCreated() {
 
 void MenuReward::OnStart() {
   if (CoinsText) CoinsText->Set("0");
+  Timer.Parse();
+  // A start that is no number is none: stored so, as the payment that comes next would store it.
+  Timer.Store(Keys::kLastRewardOpen);
   const int stored = Prefs::Get(Keys::kRewardDay);
   // A step that does not exist starts the streak again.
   CurDay = stored >= 0 && stored < kSteps ? stored : 0;
   ShowSteps();
-  Timer.Parse();
   if (!Timer.IsCheastReddy(DeviceNow())) {
     if (ActiveButton) ActiveButton->SetActive(false);
     if (DisableButton) DisableButton->SetActive(true);
@@ -70,7 +75,6 @@ void MenuReward::OnFrame() {
   if (Input::WasPressed(DebugKey::Q)) Claim();
   CountUp.Follow(CurCoins, CoinsText.Get(), "+");
   if (IsActive) return;
-  Timer.Store(Keys::kLastRewardOpen);
   if (!Timer.IsCheastReddy(DeviceNow())) return;
   if (ActiveButton) ActiveButton->SetActive(true);
   if (DisableButton) DisableButton->SetActive(false);
@@ -83,6 +87,9 @@ void MenuReward::GetReward() {
 }
 
 void MenuReward::Claim() {
+  // The coins or gifts, the step and the timer reach the save together: a kill keeps all of them or none, so a
+  // relaunch neither pays the day again nor uses it up for nothing.
+  const Payment payment;
   IsActive = false;
   if (ActiveButton) ActiveButton->SetActive(false);
   if (DisableButton) DisableButton->SetActive(true);
@@ -96,10 +103,12 @@ void MenuReward::Claim() {
     Pay(CurCoins);
   } else if (CurDay == 3) {
     CurDay = 4;
+    if (Gifts) Gifts->GiveAhead(1);
     if (LlamaCanvas) LlamaCanvas->SetActive(true);
     if (Llama1) Llama1->SetActive(true);
   } else {
     CurDay = 0;
+    if (Gifts) Gifts->GiveAhead(2);
     if (Llama1) Llama1->SetActive(false);
     if (LlamaCanvas) LlamaCanvas->SetActive(true);
     if (Llama2) Llama2->SetActive(true);
@@ -113,9 +122,9 @@ void MenuReward::Claim() {
 }
 
 void MenuReward::Pay(int coins) {
+  const Payment payment;
   Wallet::Earn(coins);
   if (UpdateCoins) UpdateCoins();
-  GameData::SaveData();
 }
 
 namespace {
@@ -138,7 +147,7 @@ void MenuReward::BonusButton() {
   if (CheckBonus || !GetCoinsCanvas || !GetCoinsCanvas->IsActive()) return;
   CheckBonus = true;
   GameKey = kBonusKind;
-  OlderBonus::Request(GameKey, *this);
+  OlderBonus::Request(GameKey, *this, [coins = CurCoins] { Wallet::Earn(coins); });
   GetCoinsCanvas->SetActive(false);
   PlaySound("ui/button");
   SendMorningReminder();
@@ -151,7 +160,7 @@ void MenuReward::OnStep() {
 void MenuReward::GetMoreCoins() {
   CheckBonus = false;
   PlaySound("ui/cash");
-  Pay(CurCoins);
+  if (UpdateCoins) UpdateCoins();
 }
 
 void MenuReward::ClosePresentCanvas() {
@@ -251,6 +260,7 @@ MenuReward& AddOlderDailyReward(Object& menu, const Place& place, Object& screen
   const OlderPinata pinata = AddOlderPinata(llamas, reward, screen);
   reward.Llama1 = pinata.one.Self();
   reward.Llama2 = pinata.two.Self();
+  reward.Gifts = pinata.box;
   reward.LlamaCanvas = llamas;
   llamas.SetActive(false);
   return reward;

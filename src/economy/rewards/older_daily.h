@@ -51,6 +51,8 @@ class MenuReward : public Component {
   Ref<Object> RewardPanel, ActiveButton, DisableButton, GetCoinsCanvas, LlamaCanvas, Llama1, Llama2;
   std::array<Ref<Object>, kSteps> CorrectArray, LightArray;
   Ref<Text> CoinsText;
+  /// The llamas' box, which gives steps 3 and 4 their gifts as they are claimed.
+  Ref<class GiftController> Gifts;
   /// Told of every payment, for the profile.
   std::function<void()> UpdateCoins;
 

@@ -1,6 +1,5 @@
 #include "economy/rewards/older_free_coins.h"
 
-#include "core/save/game_data.h"
 #include "core/session/keys.h"
 #include "core/session/wallet.h"
 #include "economy/rewards/older_bonus.h"
@@ -34,7 +33,12 @@ void GetFreeCoins::WatchVideo() {
   // One advert at a time: a second press in the frame of the first asks for nothing.
   if (CheckBonus) return;
   PlaySound("ui/button");
-  if (!OlderBonus::Request(kBonusKind, *this)) return;
+  const auto pay = [] {
+    TickTimer timer;
+    timer.Start(Keys::kLastFreeCoins, DeviceNow());
+    Wallet::Earn(kCoins);
+  };
+  if (!OlderBonus::Request(kBonusKind, *this, pay)) return;
   GameKey = kBonusKind;
   CheckBonus = true;
   if (FreeCoinsButton) FreeCoinsButton->SetActive(false);
@@ -48,11 +52,9 @@ void GetFreeCoins::OnStep() {
 void GetFreeCoins::GetMoreCoins() {
   CheckBonus = false;
   PlaySound("ui/cash");
-  Timer.Start(Keys::kLastFreeCoins, DeviceNow());
-  Wallet::Earn(kCoins);
+  Timer.Read(Keys::kLastFreeCoins);
+  Timer.Parse();
   if (UpdateCoins) UpdateCoins();
-  // Saved at once: the save's next restore would otherwise take the coins back.
-  GameData::SaveData();
 }
 
 void FreeCoinsScript::OnCreated() { Timer.Read(Keys::kLastCoinsOpen); }
@@ -74,7 +76,13 @@ void FreeCoinsScript::GiftButton() {
   // The button hides as it is pressed, but two presses can come in one frame.
   if (!IsActive || !GameKey.empty()) return;
   PlaySound("ui/button");
-  if (!OlderBonus::Request(kBonusKind, *this)) return;
+  const auto pay = [] {
+    TickTimer timer;
+    timer.Start(Keys::kLastCoinsOpen, DeviceNow());
+    // The wallet only: these coins are no earnings of the profile's.
+    Prefs::Add(Keys::kCoins, kCoins);
+  };
+  if (!OlderBonus::Request(kBonusKind, *this, pay)) return;
   GameKey = kBonusKind;
   if (X2Button) X2Button->SetActive(false);
   if (DisabledButton) DisabledButton->SetActive(true);
@@ -86,13 +94,11 @@ void FreeCoinsScript::OnStep() {
 }
 
 void FreeCoinsScript::GetMoreCoins() {
-  // Paid once: a later grant of the same kind is another screen's.
+  // Shown once: a later grant of the same kind is another screen's.
   GameKey.clear();
   PlaySound("ui/cash");
-  Timer.Start(Keys::kLastCoinsOpen, DeviceNow());
-  // The wallet only: these coins are no earnings of the profile's.
-  Prefs::Add(Keys::kCoins, kCoins);
-  GameData::SaveData();
+  Timer.Read(Keys::kLastCoinsOpen);
+  Timer.Parse();
 }
 
 GetFreeCoins& AddOlderFreeCoins(Object& menu, const Place& place, Object& screen) {

@@ -1,6 +1,6 @@
 #include "economy/rewards/older_pinata.h"
 
-#include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/session/wallet.h"
 #include "economy/customization/customize_data.h"
 #include "economy/customization/showroom.h"
@@ -89,10 +89,7 @@ void LlamaPositionScript::Break() {
     if (LlamaExplosion) LlamaExplosion(*LlamaGroup);
     LlamaGroup->SetActive(false);
   }
-  if (GiftController) {
-    GiftController->OpenGiftCount = MyCount;
-    GiftController->OpenGift();
-  }
+  if (GiftController) GiftController->OpenGift();
 }
 
 void LlamaExplosion::OnCreated() {
@@ -116,25 +113,42 @@ void GiftController::OnStart() {
 
 void GiftController::OnFrame() { CountUp.Follow(CurCoins, CoinsText.Get(), "+"); }
 
+void GiftController::GiveAhead(int gifts) {
+  const Payment payment;
+  Given.clear();
+  GivenCoins = 0;
+  for (int left = gifts; left > 0; --left) {
+    const std::vector<const CustomInfo*> unowned = CustomizeData::Instance().Unowned();
+    // Coins end the gifts, however many were still to come.
+    if (unowned.empty()) {
+      GivenCoins = left == 2 ? kCoinsForTwo : kCoinsForOne;
+      Wallet::Earn(GivenCoins);
+      Given.emplace_back();
+      break;
+    }
+    const CustomInfo& gift = *Random().Pick(unowned);
+    gift.Grant();
+    Given.push_back(gift.id);
+  }
+}
+
 void GiftController::OpenGift() {
-  // What is unowned now: the shop may have sold some of it since the menu opened.
-  const std::vector<const CustomInfo*> unowned = CustomizeData::Instance().Unowned();
-  if (unowned.empty()) {
-    Gift.clear();
-    CurCoins = OpenGiftCount == 2 ? kCoinsForTwo : kCoinsForOne;
+  if (Given.empty()) return;
+  Gift = Given.front();
+  Given.erase(Given.begin());
+  if (Gift.empty()) {
+    CurCoins = GivenCoins;
     CountUp.CoinPitch += 0.9f;
     CallAfter(CoinCountUp::kDelay, &GiftController::PlayCount);
     if (CoinsLayer) CoinsLayer->SetActive(true);
-    Wallet::Earn(CurCoins);
     if (UpdateCoins) UpdateCoins();
-    GameData::SaveData();
     return;
   }
-  const CustomInfo& gift = *Random().Pick(unowned);
-  Gift = gift.id;
-  if (ItemsGroup) ItemsGroup->SetTermId(std::string(kGiftTerms[static_cast<int>(gift.type)]));
+  const CustomInfo* gift = CustomizeData::Instance().Find(Gift);
+  if (!gift) return;
+  if (ItemsGroup) ItemsGroup->SetTermId(std::string(kGiftTerms[static_cast<int>(gift->type)]));
   if (Preview) {
-    Preview->Show(gift.type, Outfit::Of(Seat::Red).With(gift));
+    Preview->Show(gift->type, Outfit::Of(Seat::Red).With(*gift));
     Preview->Celebrate();
   }
   if (GiftsLayer) GiftsLayer->SetActive(true);
@@ -145,18 +159,10 @@ void GiftController::OpenGift() {
 void GiftController::GetGift() {
   if (!CanTouch) return;
   CanTouch = false;
-  if (const CustomInfo* gift = CustomizeData::Instance().Find(Gift)) {
-    gift->Grant();
-  } else if (!Gift.empty()) {
-    Prefs::Set(IntKey{Gift}, 1);
-  }
   Gift.clear();
-  // Saved at once: the save's next restore would otherwise take the gift back.
-  GameData::SaveData();
   if (GiftsLayer) GiftsLayer->SetActive(false);
   PlaySound("ui/button");
-  if (OpenGiftCount == 2) {
-    OpenGiftCount = 1;
+  if (!Given.empty()) {
     CallAfter(0.1f, &GiftController::OpenGift);
   } else if (MenuReward) {
     MenuReward->ClosePresentCanvas();
@@ -174,7 +180,7 @@ void GiftController::BonusButton() {
   if (CheckBonus || !CoinsLayer || !CoinsLayer->IsActive()) return;
   CheckBonus = true;
   GameKey = kBonusKind;
-  OlderBonus::Request(GameKey, *this);
+  OlderBonus::Request(GameKey, *this, [coins = CurCoins] { Wallet::Earn(coins); });
   CoinsLayer->SetActive(false);
   if (MenuReward) MenuReward->ClosePresentCanvas();
 }
@@ -187,9 +193,7 @@ void GiftController::GetMoreCoins() {
   CheckBonus = false;
   if (CoinsLayer) CoinsLayer->SetActive(false);
   PlaySound("ui/cash");
-  Wallet::Earn(CurCoins);
   if (UpdateCoins) UpdateCoins();
-  GameData::SaveData();
 }
 
 namespace {

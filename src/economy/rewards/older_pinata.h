@@ -55,9 +55,9 @@ class LlamaExplosion : public Component {
   float spin_ = 0, age_ = 0;
 };
 
-/// The older gift box: gives the llama's gifts one by one, each a shop item not owned at the moment the box opens, or,
-/// when nothing is left, 1500 coins for one gift and 3000 for two, paid as they show and counted up, with a doubling
-/// that asks for the older bonus.
+/// The older gift box: shows the llama's gifts one by one, each a shop item not owned at the moment the step was
+/// claimed, or, when nothing is left, 1500 coins for one gift and 3000 for two, counted up, with a doubling that asks
+/// for the older bonus. They are given as the step is claimed, so a game that ends before the box opens keeps them.
 class GiftController : public Component {
  public:
   static constexpr int kCoinsForOne = 1500, kCoinsForTwo = 3000;
@@ -75,11 +75,15 @@ class GiftController : public Component {
   Ref<Showroom> Preview;
   /// The gift on show: an ownership key.
   std::string Gift;
-  int OpenGiftCount = 0;
+  /// What the claim gave and the box has still to show: ownership keys, and an empty one for the coins that end it.
+  std::vector<std::string> Given;
+  int GivenCoins = 0;
   bool CanTouch = false;
   Ref<Text> CoinsText;
   std::function<void()> UpdateCoins;
 
+  /// Gives `gifts` gifts, or coins for those that the shop has no longer, in the payment of the claim that is open.
+  void GiveAhead(int gifts);
   void OpenGift();
   void GetGift();
   void GetCoins();

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "core/save/payment.h"
 #include "economy/wallet/coin_counter.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
@@ -38,7 +39,13 @@ void TickTimer::Start(const StringKey& key, LocalTime now) {
   Store(key);
 }
 
-void TickTimer::Store(const StringKey& key) const { Prefs::Set(key, std::to_string(lastCheastopen)); }
+void TickTimer::Store(const StringKey& key) const {
+  const std::string text = std::to_string(lastCheastopen);
+  if (Prefs::Get(key) == text) return;
+  // A reward's timer guards its payment.
+  const Payment payment;
+  Prefs::Set(key, text);
+}
 
 bool TickTimer::IsCheastReddy(LocalTime now) const {
   return (WaitTime - static_cast<float>(Elapsed(*this, now))) / 1000 < 0;

@@ -29,6 +29,7 @@ struct TickTimer {
   void Parse();
   /// Starts now, and stores the start.
   void Start(const StringKey& key, LocalTime now);
+  /// Stores the start, as a payment, if the key holds anything else.
   void Store(const StringKey& key) const;
   /// More than `WaitTime` has passed; so too, at once, when the clock has gone back before the start.
   bool IsCheastReddy(LocalTime now) const;

@@ -1,6 +1,6 @@
 #include "economy/rewards/older_wheel.h"
 
-#include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/session/achievement_gate.h"
 #include "core/session/keys.h"
 #include "core/session/wallet.h"
@@ -46,7 +46,7 @@ void FortuneWheelManager::OnFrame() {
   if (!over) return;
   _isStarted = false;
   _startAngle = RestingAngle(_finalAngle);
-  RewardCoins(GiveAwardByAngle());
+  ShowPrize(GiveAwardByAngle());
 }
 
 void FortuneWheelManager::TurnWheel() {
@@ -63,31 +63,30 @@ void FortuneWheelManager::TurnWheel() {
     Circle->Spun = true;
     Circle->State = WheelLook::Mood::Turning;
   }
+  // The prize is known now, and paid with the spin that uses up the day: a game that ends while the wheel turns has
+  // neither spent the spin for nothing nor can spin again.
+  const Payment payment;
   Timer.Start(Keys::kLastSpinWheel, DeviceNow());
+  CurCoins = PrizeAt(RestingAngle(_finalAngle));
+  if (CurCoins == kTopPrize) Achievements::Unlock(kTopPrizeAchievement);
+  // The profile hears of it as the wheel stops, lest its coins tell the prize first.
+  Wallet::Earn(CurCoins);
   if (WheelNotification) WheelNotification();
 }
 
 int FortuneWheelManager::GiveAwardByAngle() const { return PrizeAt(_startAngle); }
 
-void FortuneWheelManager::RewardCoins(int awardCoins) {
+void FortuneWheelManager::ShowPrize(int awardCoins) {
   if (CircleSource) CircleSource->Stop();
   CurCoins = awardCoins;
-  if (awardCoins == kTopPrize) Achievements::Unlock(kTopPrizeAchievement);
+  if (UpdateCoins) UpdateCoins();
   CallAfter(CoinCountUp::kDelay, &FortuneWheelManager::PlayCount);
-  Pay(awardCoins);
   if (Circle) {
     Circle->State = WheelLook::Mood::Won;
     Circle->Cheer(static_cast<int>(std::ranges::find(kSectorPrizes, awardCoins) - kSectorPrizes.begin()));
   }
   if (SpinCanvas) SpinCanvas->SetActive(false);
   if (CoinsWinCanvas) CoinsWinCanvas->SetActive(true);
-}
-
-void FortuneWheelManager::Pay(int coins) {
-  Wallet::Earn(coins);
-  if (UpdateCoins) UpdateCoins();
-  // Saved at once: the save's next restore would otherwise take the prize back.
-  GameData::SaveData();
 }
 
 void FortuneWheelManager::CloseGiftCanvas() {
@@ -101,7 +100,7 @@ void FortuneWheelManager::BonusButton() {
   CountUp.CheckCoins = false;
   CheckBonus = true;
   GameKey = kBonusKind;
-  OlderBonus::Request(GameKey, *this);
+  OlderBonus::Request(GameKey, *this, [coins = CurCoins] { Wallet::Earn(coins); });
   if (CoinsWinCanvas) CoinsWinCanvas->SetActive(false);
   if (CloseButton) CloseButton->SetActive(true);
   PlaySound("ui/button");
@@ -114,7 +113,7 @@ void FortuneWheelManager::OnStep() {
 void FortuneWheelManager::GetMoreCoins() {
   PlaySound("ui/cash");
   CheckBonus = false;
-  Pay(CurCoins);
+  if (UpdateCoins) UpdateCoins();
 }
 
 FortuneWheelManager& AddOlderWheel(Object& menu, const Place& place, Object& screen) {

@@ -9,7 +9,8 @@
 namespace tumbrelin {
 
 /// The older menu's wheel of fortune: its badge shows once five hours have passed since the last spin; the wheel pays
-/// its prize as it stops and counts it up, with a doubling that asks for the older bonus.
+/// its prize as it starts, in the payment that uses up the spin, and shows it and counts it up as it stops, with a
+/// doubling that asks for the older bonus.
 class FortuneWheelManager : public Component {
  public:
   static constexpr float kWaitTime = 5 * 3600 * 1000.f;  // milliseconds
@@ -36,7 +37,8 @@ class FortuneWheelManager : public Component {
   void CloseGiftCanvas();
   void BonusButton();
   int GiveAwardByAngle() const;
-  void RewardCoins(int awardCoins);
+  /// The prize screen, for a prize already paid.
+  void ShowPrize(int awardCoins);
   void GetMoreCoins();
   void PlayCount() { CountUp.PlayCount(*this); }
 
@@ -45,7 +47,6 @@ class FortuneWheelManager : public Component {
   void OnStart() override;
   void OnFrame() override;
   void OnStep() override;
-  void Pay(int coins);
 };
 
 /// The wheel's badge at `place` on `menu`, and its wheel and prize screens over all of `screen`.

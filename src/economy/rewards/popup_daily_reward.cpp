@@ -1,6 +1,7 @@
 #include "economy/rewards/popup_daily_reward.h"
 
 #include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/session/menu_manager.h"
 #include "core/widgets/frames.h"
 #include "economy/rewards/popup_pinata.h"
@@ -85,6 +86,7 @@ void PopupDailyReward::OnShowing(const ScreenData& inData) {
 }
 
 void PopupDailyReward::OnCollect() {
+  const Payment payment;
   if (!IsOpen()) return;
   if (collected_) return Hide(true);
   // The reward is given here, and reaches the save in one write with the step that the closing moves on: the popups
@@ -102,7 +104,6 @@ void PopupDailyReward::OnCollect() {
   }
   MenuManager::PlaySound("button-next");
   Hide(false, {true});
-  GameData::Save();
   if (MobileAdsManager* ads = MobileAdsManager::Instance()) ads->ShowInterstitialAd();
   constexpr std::chrono::hours kMorning{11};
   SendReminder("morning", DateTimeHelper::Today() + std::chrono::days(1) + kMorning);

@@ -1,6 +1,7 @@
 #include "economy/rewards/popup_pinata.h"
 
 #include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/session/menu_manager.h"
 #include "core/session/wallet.h"
 #include "core/widgets/frames.h"
@@ -244,6 +245,7 @@ void PopupPinata::ShowCoins() {
 }
 
 void PopupPinata::OnCollectItem() {
+  const Payment payment;
   if (!IsOpen() || gift_id_.empty()) return;
   MenuManager::PlaySound("button-next");
   if (const CustomInfo* gift = CustomizeData::Instance().Find(gift_id_); !given_ && gift) {
@@ -253,7 +255,6 @@ void PopupPinata::OnCollectItem() {
   }
   gift_id_.clear();
   if (--active_lama_id_ < 0) {
-    GameData::Save();
     Hide(false, {});
     return;
   }

@@ -1,6 +1,7 @@
 #include "economy/rewards/popup_spin_wheel.h"
 
 #include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/session/achievement_gate.h"
 #include "core/session/menu_manager.h"
 #include "core/widgets/frames.h"
@@ -101,10 +102,10 @@ void PopupSpinWheel::StopSpin() {
 }
 
 void PopupSpinWheel::RewardCoins(int coins) {
+  const Payment payment;
   WheelTimer::Restart();
   if (coins == kTopPrize) Achievements::Unlock(kTopPrizeAchievement);
   PayAhead(coins);
-  GameData::Save();
   PlaySound("ui/reward");
   confetti_->Emit(80);
   Tween::Delayed(*this, WinPause).Unscaled().Then([this, coins] {

@@ -1,6 +1,7 @@
 #include "economy/rewards/reward_effects.h"
 
 #include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/session/menu_manager.h"
 #include "core/session/wallet.h"
 #include "engine/base/log.h"
@@ -186,11 +187,11 @@ void CoinPrize::Show(int amount, int paidAhead) {
 }
 
 void CoinPrize::Collect(Popup& popup) const {
+  const Payment payment;
   if (!popup.IsOpen()) return;
   MenuManager::PlaySound("button-next");
   Wallet::Earn(coins - paid);
   FlyCoins(*pile, coins, paid);
-  GameData::Save();
   popup.Hide(false, {});
 }
 

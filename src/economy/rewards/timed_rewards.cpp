@@ -1,6 +1,7 @@
 #include "economy/rewards/timed_rewards.h"
 
 #include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/session/wallet.h"
 #include "economy/rewards/reminders.h"
 #include "foundation/time/date_time_helper.h"
@@ -31,9 +32,9 @@ void WheelTimer::Restart() {
 bool FreeCoins::AreDue() { return TimeUntil(Keys::kNextFreeCoins) < minutes(1); }
 
 void FreeCoins::Grant() {
+  const Payment payment;
   DateTimeHelper::SetToPreferences(DeviceNow() + kFreeCoinsDelay, Keys::kNextFreeCoins);
   Wallet::Earn(kAmount);
-  GameData::Save();
 }
 
 DailyStreak DailyStreak::Today() {

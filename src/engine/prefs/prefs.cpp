@@ -37,6 +37,8 @@ class Store : public System {
     }
   }
 
+  std::function<void(std::string_view)> check;
+
   void Touch() {
     if (frames_to_write_ == 0) frames_to_write_ = kWriteDelay;
   }
@@ -81,11 +83,13 @@ void Put(std::string_view name, Value value) {
   // JSON has no form for these, and one such value would spoil the whole file.
   if (float* number = std::get_if<float>(&value); number && !std::isfinite(*number)) *number = 0;
   if (const Value* old = Find(name); old && *old == value) return;
+  if (TheStore().check) TheStore().check(name);
   TheStore().values.insert_or_assign(std::string(name), std::move(value));
   TheStore().Touch();
 }
 
 void Erase(std::string_view name) {
+  if (TheStore().check && Find(name)) TheStore().check(name);
   if (TheStore().values.erase(std::string(name)) > 0) TheStore().Touch();
 }
 
@@ -93,6 +97,8 @@ void DeleteAll() {
   TheStore().values.clear();
   TheStore().Touch();
 }
+
+void SetWriteCheck(std::function<void(std::string_view name)> check) { TheStore().check = std::move(check); }
 
 void Save() { TheStore().Write(); }
 

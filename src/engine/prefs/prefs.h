@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,6 +29,9 @@ void Put(std::string_view name, Value value);
 void Erase(std::string_view name);
 
 void DeleteAll();
+/// Called with the name of every value that changes or goes, before it does: for a layer above to hold who may write
+/// what. One at a time; an empty one removes it.
+void SetWriteCheck(std::function<void(std::string_view name)> check);
 /// Starts writing now.
 void Save();
 

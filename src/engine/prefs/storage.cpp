@@ -5,13 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <random>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -33,25 +37,38 @@ bool WriteAll(int file, std::string_view contents) {
   return true;
 }
 
-/// "save.txt.1234.tmp": the temporary file of process 1234.
+/// "save.txt.1234-9f3a0c21.tmp": a temporary file of process 1234, with a part that no other program can foresee.
 std::string TemporaryName(const fs::path& file, pid_t process) {
-  return fmt::format("{}.{}.tmp", file.string(), process);
+  thread_local std::mt19937 draw{std::random_device{}()};
+  return fmt::format("{}.{}-{:08x}.tmp", file.string(), process, static_cast<std::uint32_t>(draw()));
 }
 
-/// The process whose write left `file`, if it is a temporary file.
-std::optional<pid_t> WriterOf(const fs::path& file) {
+/// The process whose write left `file`, if it is one of our temporary files: "save.txt.1234-9f3a0c21.tmp", or
+/// "save.txt.1234.tmp" as earlier versions named them; `drawn` tells which.
+std::optional<pid_t> WriterOf(const fs::path& file, bool* drawn = nullptr) {
   if (file.extension() != ".tmp") return std::nullopt;
-  const std::string number = file.stem().extension().string();
+  const std::string part = file.stem().extension().string();
+  if (part.size() < 2) return std::nullopt;
+  const std::string_view mark = std::string_view(part).substr(1);
+  const std::string_view number = mark.substr(0, mark.find('-'));
+  const bool hasDrawn = number.size() < mark.size();
+  if (hasDrawn) {
+    const std::string_view tail = mark.substr(number.size() + 1);
+    if (tail.size() != 8 || !std::ranges::all_of(tail, [](unsigned char c) { return std::isxdigit(c) != 0; })) {
+      return std::nullopt;
+    }
+  }
   pid_t process = 0;
-  const auto [end, error] =
-      std::from_chars(number.data() + std::min<std::size_t>(1, number.size()), number.data() + number.size(), process);
-  if (number.size() < 2 || error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), process);
+  if (number.empty() || error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+  if (drawn) *drawn = hasDrawn;
   return process;
 }
 
-bool IsLeftOver(const fs::directory_entry& entry) {
-  const std::optional<pid_t> writer = WriterOf(entry.path());
-  if (!writer || !entry.is_regular_file()) return false;
+bool IsLeftOver(const fs::directory_entry& entry, bool onlyDrawn = false) {
+  bool drawn = false;
+  const std::optional<pid_t> writer = WriterOf(entry.path(), &drawn);
+  if (!writer || !entry.is_regular_file() || (onlyDrawn && !drawn)) return false;
   // Another game that shares the folder may be writing; but a write takes a moment, not an hour.
   constexpr auto kOldest = std::chrono::hours(1);
   std::error_code error;
@@ -81,12 +98,14 @@ FileRead ReadToEnd(int file, std::size_t limit) {
 /// The data folder, with the thread that writes into it.
 class DataFolder {
  public:
+  /// Only what no other program names so is removed at once: a temporary name of the earlier form goes before the
+  /// first write of its file.
   DataFolder() {
     if (folder_.empty()) return;
-    RemoveLeftoverTemporaries(folder_);
+    RemoveOurs(folder_);
     std::error_code error;
     for (fs::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
-      if (entry->is_directory(error)) RemoveLeftoverTemporaries(entry->path());
+      if (entry->is_directory(error) && !entry->is_symlink(error)) RemoveOurs(entry->path());
     }
   }
   ~DataFolder() {
@@ -132,6 +151,15 @@ class DataFolder {
   }
 
  private:
+  static void RemoveOurs(const fs::path& folder) {
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+      if (IsLeftOver(*entry, true)) leftovers.push_back(entry->path());
+    }
+    for (const fs::path& file : leftovers) fs::remove(file, error);
+  }
+
   void WriteQueued() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -142,6 +170,11 @@ class DataFolder {
       if (unwritten_.contains(name)) {
         const std::string contents = unwritten_[name];
         lock.unlock();
+        // Only the temporary files of our own files go: the folder may hold other programs' files too.
+        if (cleaned_.insert(name).second) {
+          const fs::path file = folder_ / name;
+          RemoveLeftoverTemporaries(file.parent_path(), file.filename().string() + ".");
+        }
         const bool written = WriteFileSafely(folder_ / name, contents);
         lock.lock();
         if (written && unwritten_[name] == contents) unwritten_.erase(name);
@@ -161,6 +194,8 @@ class DataFolder {
   std::deque<std::string> queue_;
   bool closing_ = false;
   std::atomic<bool> failed_ = false;  // and reported
+  /// The files whose leftover temporaries are gone; the writer thread's own.
+  std::set<std::string> cleaned_;
   std::thread writer_;
 };
 
@@ -171,9 +206,16 @@ DataFolder& Folder() { return Services::Get<DataFolder>(); }
 bool WriteFileSafely(const fs::path& file, std::string_view contents) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
-  // Named after the process, as two games may share a folder.
-  const std::string temporary = TemporaryName(file, getpid());
-  const int handle = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Named after the process, as two games may share a folder, and made new: whatever already has the name, a link
+  // planted there too, is neither followed nor reused.
+  constexpr int kTries = 8;
+  std::string temporary;
+  int handle = -1;
+  for (int attempt = 0; attempt < kTries && handle < 0; ++attempt) {
+    temporary = TemporaryName(file, getpid());
+    handle = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (handle < 0 && errno != EEXIST) return false;
+  }
   if (handle < 0) return false;
   const bool synced = WriteAll(handle, contents) && fsync(handle) == 0;
   if (close(handle) != 0 || !synced || rename(temporary.c_str(), file.c_str()) != 0) {

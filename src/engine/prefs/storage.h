@@ -7,7 +7,8 @@
 
 namespace tumbrelin {
 
-/// Writes through a temporary file that is synced and renamed, making the folders as needed. Blocks; any thread.
+/// Writes through a new temporary file of a name that cannot be foreseen, which is synced and renamed, making the
+/// folders as needed. Blocks; any thread.
 bool WriteFileSafely(const std::filesystem::path& file, std::string_view contents);
 
 /// Removes the temporary files that writes cut off by a crash left in `folder`, of the files whose names begin with
@@ -32,8 +33,9 @@ struct FileRead {
 /// Reads a regular file of at most `limit` bytes whole, and never waits on anything else. Any thread.
 FileRead ReadFileSafely(const std::filesystem::path& file, std::size_t limit);
 
-/// The files of the data folder, by relative name ("Saves/save.txt"). Main thread only. Temporary files left in it and
-/// in its folders are removed before the first write.
+/// The files of the data folder, by relative name ("Saves/save.txt"). Main thread only. The temporary files that
+/// earlier runs left in it and in its folders are removed at the start, those of the earlier form before the first
+/// write of their file, and no others.
 namespace Storage {
 
 /// No file of ours comes near this size.

@@ -8,6 +8,12 @@ LocalTime ToLocalTime(UtcTime time) { return LocalTime(time.time_since_epoch() +
 
 LocalTime DeviceNow() { return ToLocalTime(Clock::Current().UtcNow()); }
 
+bool IsPlausibleNow(LocalTime time) {
+  using namespace std::chrono;
+  constexpr LocalTime kEarliest{local_days(2024y / 1 / 1)}, kLatest{local_days(2100y / 1 / 1)};
+  return time >= kEarliest && time < kLatest;
+}
+
 std::string ToString(LocalTime time) {
   const auto midnight = std::chrono::floor<std::chrono::days>(time);
   const std::chrono::year_month_day date(midnight);

@@ -108,6 +108,12 @@ Routine TrueTime::Request(std::string server, bool quietly) {
   if (!quietly) Log::Info("NTP request to {} started.", server);
   while (!request->IsGiven()) co_await NextFrame();
   if (!request->Value()) co_return;
+  // The last good time stays: a refused one is as good as no answer, and the next server is asked.
+  if (!IsPlausibleNow(ToLocalTime(*request->Value()))) {
+    Log::Warning("NTP response from {} refused: {} is no plausible date", server,
+                 ToString(ToLocalTime(*request->Value())));
+    co_return;
+  }
   Log::Info("NTP response from {} received.", server);
   response_received_time_ = NtpClient::Current().Uptime();
   ntp_date_ = *request->Value();

@@ -108,6 +108,22 @@ std::string WorldTimeAPI::Escape(std::string s) {
   return escaped;
 }
 
+std::string WorldTimeAPI::Excerpt(std::string_view text) {
+  constexpr std::size_t kMost = 80;  // bytes of the text
+  std::string excerpt;
+  for (const unsigned char c : text.substr(0, kMost)) {
+    if (c == '\\') {
+      excerpt += "\\\\";
+    } else if (c < 0x20 || c >= 0x7f) {
+      excerpt += fmt::format("\\x{:02x}", c);
+    } else {
+      excerpt += static_cast<char>(c);
+    }
+  }
+  if (text.size() > kMost) excerpt += fmt::format("... ({} bytes)", text.size());
+  return excerpt;
+}
+
 std::string WorldTimeAPI::ConfiguredUrl() {
   const Json settings = ReadJsonAsset("data/services/WorldTimeAPI.json");
   return settings.is_object() ? settings.value("url", "") : "";
@@ -160,7 +176,8 @@ void WorldTimeAPI::OnCreated() {
   instance = this;
   Self().KeepAcrossScenes();
   if (API_URL.empty()) API_URL = ConfiguredUrl();
-  if (Prefs::Has(kDaysLeft)) str = Prefs::Get(kDaysLeft);
+  // The save keeps an empty window for none.
+  if (!Prefs::Get(kDaysLeft).empty()) str = Prefs::Get(kDaysLeft);
 }
 
 void WorldTimeAPI::OnStart() {
@@ -172,9 +189,8 @@ Routine WorldTimeAPI::Request() {
   const Pending<WebReply> request = WebClient::Current().Get(API_URL, kTimeout);
   while (!request->IsGiven()) co_await NextFrame();
   const WebReply& reply = request->Value();
-  Log::Info("WORLD TIME IS {}", reply.body);
   if (!reply.Ok()) {
-    Log::Warning("{}", reply.error);
+    Log::Warning("{}", Excerpt(reply.error));
     co_return;
   }
   const Json body = ParseJson(reply.body);
@@ -185,9 +201,15 @@ Routine WorldTimeAPI::Request() {
   _myclass = {field("year"), field("month"), field("day"), field("hours"), field("minutes")};
   const auto read = ReadReply(_myclass);
   if (!read) {
-    Log::Warning("The web time's reply cannot be read: {}", reply.body);
+    Log::Warning("The web time's reply cannot be read: {}", Excerpt(reply.body));
     co_return;
   }
+  // The last good time stays.
+  if (!IsPlausibleNow(read->second)) {
+    Log::Warning("The web time's reply is refused: {} is no plausible date", ToString(read->second));
+    co_return;
+  }
+  Log::Info("The web time is {}", Excerpt(reply.body));
   year = _myclass.year;
   month = _myclass.month;
   day = _myclass.day;

@@ -61,6 +61,9 @@ class WorldTimeAPI : public Component {
   void SetLastSession();
 
   static std::string Escape(std::string s);
+  /// A text from the network as a log line may hold it: its start, with every byte that is no printable ASCII escaped,
+  /// so that it can neither break the line nor forge another, nor flood the log.
+  static std::string Excerpt(std::string_view text);
   /// The address that the service's settings give.
   static std::string ConfiguredUrl();
   /// What the service answers at `time`.

@@ -1,5 +1,8 @@
 #include "menus/leaders/leaders_record.h"
 
+#include <climits>
+#include <cmath>
+
 #include "core/session/keys.h"
 #include "economy/customization/customize_data.h"
 #include "engine/base/json.h"
@@ -8,7 +11,27 @@
 
 namespace tumbrelin {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Leader, name, score, increase, color, hat)
+namespace {
+
+/// A count from a file that may have been edited by hand: a number of any form, read into 0 and the largest int. A
+/// float beyond that, 1e20 say, has no int value at all.
+int CountFrom(const Json& json) {
+  if (json.is_number_unsigned()) return static_cast<int>(std::min<std::uint64_t>(json.get<std::uint64_t>(), INT_MAX));
+  if (json.is_number_integer()) return static_cast<int>(std::clamp<std::int64_t>(json.get<std::int64_t>(), 0, INT_MAX));
+  if (!json.is_number_float()) return json.get<int>();
+  const double value = json.get<double>();
+  return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, 0, INT_MAX));
+}
+
+}  // namespace
+
+void from_json(const Json& json, Leader& leader) {
+  json.at("name").get_to(leader.name);
+  leader.score = CountFrom(json.at("score"));
+  leader.increase = CountFrom(json.at("increase"));
+  json.at("color").get_to(leader.color);
+  json.at("hat").get_to(leader.hat);
+}
 
 namespace {
 
@@ -89,6 +112,9 @@ Leaders LoadLeaders() {
   try {
     Leaders leaders;
     leaders.lastRefreshedDateTime = FromFileTime(json.at("lastRefreshedDateTime").at("value").get<std::int64_t>());
+    // A day that no clock could show, as a hand-edited -1 gives, would have the rivals gain for centuries: it is taken
+    // for today, which gains nothing.
+    if (!IsPlausibleNow(leaders.lastRefreshedDateTime)) leaders.lastRefreshedDateTime = DeviceNow();
     leaders.allLeaders = json.at("allLeaders").get<std::vector<Leader>>();
     leaders.weekLeaders = json.at("weekLeaders").get<std::vector<Leader>>();
     leaders.trophiesWeekNumber = json.at("trophiesWeekNumber").get<int>();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/json.h"
 #include "engine/base/random.h"
 #include "foundation/time/local_time.h"
 
@@ -18,6 +19,8 @@ struct Leader {
 
   bool operator==(const Leader&) const = default;
 };
+/// As the file holds it; counts beyond an int's range, or below 0, are read into it.
+void from_json(const Json& json, Leader& leader);
 
 /// The rivals, as "leaders.json" keeps them between launches.
 struct Leaders {

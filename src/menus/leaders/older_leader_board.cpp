@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/session/keys.h"
 #include "core/session/palette.h"
 #include "core/session/wallet.h"
@@ -77,7 +77,10 @@ void LeaderBoardScript::SetColor2() {
   if (!IsMyPlayer && BGImg) BGImg->Tint = Color2;
 }
 
-void LeaderBoardScript::SetTrophy() { Prefs::Set(Keys::kMyTrophy, TrophyNum); }
+void LeaderBoardScript::SetTrophy() {
+  const Payment payment;
+  Prefs::Set(Keys::kMyTrophy, TrophyNum);
+}
 
 void LeaderBoardScript::ShowPlace(int place) {
   const int index = place - 1;
@@ -130,7 +133,10 @@ int LeaderBoardController::ScoreUpTo(int most, RandomStream& random) const {
 void LeaderBoardController::SetUp(RandomStream& random) {
   WorldTimeAPI* clock = WorldTimeAPI::Instance();
   if (clock && clock->IsTimeLodaed) {
-    if (clock->lastCheastopen != 0 || Prefs::Has(WorldTimeAPI::kDaysLeft)) {
+    // The week's window, its trophy's coins and the trophy given up reach the save together: a kill between them
+    // would pay the trophy again at the next visit, or a week later.
+    const Payment payment;
+    if (clock->lastCheastopen != 0 || !Prefs::Get(WorldTimeAPI::kDaysLeft).empty()) {
       clock->SetLastSession();
       maxScore = GainBound(clock->LastSeconds, maxScore);
     } else {
@@ -227,7 +233,6 @@ void LeaderBoardController::NewWeek(RandomStream& random) {
       if (TrophyObject[place]) TrophyObject[place]->SetActive(place == myNum - 1);
     }
     Wallet::Earn(CurCoins);
-    GameData::SaveData();
   }
   Prefs::Set(Keys::kMyTrophy, 0);
   for (int row = kAllTimeRows; row < std::ssize(LeaderBoardScript); ++row) {
@@ -251,8 +256,6 @@ void LeaderBoardController::OnStep() {
 void LeaderBoardController::GetMoreCoins() {
   CheckBonus = false;
   PlaySound("ui/cash");
-  Wallet::Earn(CurCoins);
-  GameData::SaveData();
 }
 
 void LeaderBoardController::CloseGiftCanvas() {
@@ -265,7 +268,7 @@ void LeaderBoardController::BonusButton() {
   CountUp.CheckCoins = false;
   CheckBonus = true;
   GameKey = kBonusKind;
-  OlderBonus::Request(GameKey, *this);
+  OlderBonus::Request(GameKey, *this, [coins = CurCoins] { Wallet::Earn(coins); });
   if (WeekTrophyCanvas) WeekTrophyCanvas->SetActive(false);
   PlaySound("ui/button");
 }

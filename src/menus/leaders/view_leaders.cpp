@@ -4,6 +4,7 @@
 
 #include "core/figure/figure.h"
 #include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/session/keys.h"
 #include "core/session/menu_manager.h"
 #include "core/session/palette.h"
@@ -244,6 +245,7 @@ void ViewLeaders::ReloadList() {
 }
 
 void ViewLeaders::CheckWeeklyTrophy() {
+  const Payment payment;
   const int week = TrueTime::GetWeekOfYear(DateTimeHelper::Today());
   if (week == leaders_.trophiesWeekNumber || week == Prefs::Get(Keys::kTrophiesWeekNumber)) return;
   const std::vector<LeaderData>& rows = Rows(LeaderType::Week);
@@ -254,7 +256,6 @@ void ViewLeaders::CheckWeeklyTrophy() {
   // The coins and the week they are for reach the save in one write, whenever the game may end.
   PayAhead(kTrophyCoins[place]);
   Prefs::Set(Keys::kTrophiesWeekNumber, week);
-  GameData::Save();
   leaders_.trophiesWeekNumber = week;
   SaveLeaders(leaders_);
 }

@@ -3,6 +3,7 @@
 #include "core/minigame/bots/game_object_sens.h"
 #include "core/minigame/player_switcher.h"
 #include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/session/match.h"
 #include "core/session/seat_corners.h"
 #include "meta/board/board_chest.h"
@@ -165,6 +166,7 @@ void BoardGameController::Advise(std::string term) {
 }
 
 void BoardGameController::GameOver(Seat winner) {
+  const Payment payment;
   constexpr int kScore = 500;
   constexpr float kProfilePoints = 75;
   CurentPlayer.reset();
@@ -178,7 +180,6 @@ void BoardGameController::GameOver(Seat winner) {
   AddSeatScore(winner, kScore);
   AddProfilePoints(kProfilePoints);
   Prefs::Add(Keys::kCompletedAdventure, 1);
-  GameData::SaveData();
 }
 
 }  // namespace tumbrelin

@@ -1,5 +1,6 @@
 #include "meta/tournament/standings.h"
 
+#include "core/save/payment.h"
 #include "core/session/keys.h"
 #include "core/session/match.h"
 #include "core/widgets/theme.h"
@@ -82,6 +83,8 @@ void Standings::EndTournament() {
 }
 
 void Standings::Crown() {
+  // What the series pays and counts reaches the save in one write.
+  const Payment payment;
   PlaySound("round/win");
   PlaySound("fx/crowd");
   const int best = std::ranges::max(ColorCount);

@@ -1,6 +1,7 @@
 #include "meta/tournament/tournament_script.h"
 
 #include "core/save/game_data.h"
+#include "core/save/payment.h"
 #include "core/session/achievement_gate.h"
 #include "core/session/keys.h"
 #include "meta/tournament/dances.h"
@@ -44,9 +45,9 @@ void TournamentScript::OnSeriesOver(const std::vector<Seat>& winners) {
 }
 
 void TournamentScript::GetButtons() {
+  const Payment payment;
   AddProfilePoints(kProfilePointsForASeries);
   Prefs::Add(Keys::kCompletedTournaments, 1);
-  GameData::SaveData();
   Standings::GetButtons();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save/payment.h"
 #include "core/session/achievement_gate.h"
 #include "core/session/keys.h"
 #include "engine/time/time.h"
@@ -13,6 +14,7 @@ inline void CountFall(const IntKey& kind, bool isSoloHuman) {
   constexpr float kWindow = 5;  // seconds
   if (Prefs::IsSet(kind)) return;
   if (isSoloHuman && Achievements::IsLocked(kAchievement) && Time::SinceSceneStart() >= kWindow) return;
+  const Payment payment;
   Prefs::Set(kind, 1);
   if (Prefs::Get(Keys::kNoobAchieve) + 1 < kKinds) {
     Prefs::Add(Keys::kNoobAchieve, 1);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/minigame/game_end_buttons.h"
+#include "core/save/payment.h"
 #include "core/session/keys.h"
 
 namespace tumbrelin {
@@ -81,6 +82,8 @@ void RoundController::EndByOffer() {
 void RoundController::Finish(const RoundResult& result) {
   if (std::exchange(phase_, Phase::Over) == Phase::Over) return;
   if (EndGameCanvas) EndGameCanvas->SetActive(false);
+  // What the round pays and counts, its end panel's coins too, reaches the save in one write.
+  const Payment payment;
   for (Seat seat : active_players_) {
     if (Player[seat]) Player[seat]->IsMove = false;
     if (Buttons[seat] && !KeepsControlsAtGameOver) Buttons[seat]->SetActive(false);

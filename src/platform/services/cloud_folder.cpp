@@ -16,11 +16,26 @@ bool IsReachable(const fs::path& slot) {
   return fs::is_directory(slot.parent_path(), error);
 }
 
+/// The slot's text; empty when there is none. Whatever stands there that is no readable file of a save's size, be it a
+/// folder, a pipe, a link to a device or to nowhere, a huge or an unreadable file, would keep the slot stale for ever:
+/// it is set aside once, as the data folder's files are, and the slot reads as empty, so that the next save writes a
+/// fresh copy.
 std::optional<std::string> Read(const fs::path& slot) {
   FileRead read = ReadFileSafely(slot, Storage::kLargestFile);
-  if (read.outcome == FileRead::Outcome::Missing && IsReachable(slot)) return "";
-  if (read.outcome != FileRead::Outcome::Read) return std::nullopt;
-  return std::move(read.contents);
+  if (read.outcome == FileRead::Outcome::Read) return std::move(read.contents);
+  if (!IsReachable(slot)) return std::nullopt;
+  if (read.outcome == FileRead::Outcome::Missing) return "";
+  fs::path aside = slot;
+  aside += ".bad";
+  std::error_code error;
+  fs::remove_all(aside, error);
+  fs::rename(slot, aside, error);
+  if (error) {
+    Log::Warning("{} {}, and cannot be set aside: {}", slot.string(), read.Reason(), error.message());
+    return std::nullopt;
+  }
+  Log::Warning("{0} {1}, and was set aside as {0}.bad", slot.string(), read.Reason());
+  return "";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "core/save/payment.h"
 #include "core/session/keys.h"
 #include "core/session/wallet.h"
 #include "core/widgets/controls.h"
@@ -153,6 +154,7 @@ TEST(Shop, TheListFollowsTheWheelADragAndAFling) {
 TEST(Coins, SaturateAndNeverGoBelowNothing) {
   Driver drive;
   drive.Set(Keys::kCoins, INT_MAX - 5);
+  const Payment payment;
   Wallet::Earn(500);
   EXPECT_EQ(Wallet::Coins(), INT_MAX);
   EXPECT_FALSE(Wallet::Spend(INT_MAX) && Wallet::Spend(1));

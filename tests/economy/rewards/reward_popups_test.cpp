@@ -19,6 +19,7 @@
 #include "foundation/time/date_time_helper.h"
 #include "foundation/ui/screens/popup_manager.h"
 #include "platform/services/local_ad_provider.h"
+#include "support/by_hand.h"
 
 namespace tumbrelin {
 namespace {
@@ -81,7 +82,7 @@ class RewardPopups : public testing::Test {
   }
   void OwnEverythingBut(std::string_view id) {
     for (CustomizeType type : kCustomizeTypes) {
-      for (const CustomInfo& info : CustomizeData::Instance().Infos(type)) Prefs::Set(IntKey{info.id}, info.id != id);
+      for (const CustomInfo& info : CustomizeData::Instance().Infos(type)) SetByHand(IntKey{info.id}, info.id != id);
     }
   }
 

@@ -70,6 +70,22 @@ TEST(TrueTime, AsksLessAndLessOftenWhileServersFailAndSaysSoOnceUntilTheNetworkC
   EXPECT_FALSE(TrueTime::Synchronized());
 }
 
+TEST(TrueTime, RefusesADateNoClockCouldShowAndKeepsTheLastGoodOne) {
+  Runtime runtime;
+  auto& ntp = Services::Get<FakeNtpClient>();
+  const std::string replies[] = {Ntp::Reply(sys_days(1970y / 1 / 1)), Ntp::Reply(sys_days(2101y / 1 / 1)),
+                                 kNewYear2024};
+  ntp.Reply = [&](const std::string&) { return replies[std::min<std::size_t>(ntp.Asked.size() - 1, 2)]; };
+  ntp.Connected = true;
+  for (int frame = 0; frame < 6000 && ntp.Asked.size() < 2; ++frame) runtime.RunFrame();
+  runtime.RunFrame();
+  EXPECT_FALSE(TrueTime::Synchronized());
+  EXPECT_EQ(TrueTime::Now(), DeviceNow());
+  for (int frame = 0; frame < 6000 && !TrueTime::Synchronized(); ++frame) runtime.RunFrame();
+  EXPECT_EQ(TrueTime::Year(), 2024);
+  EXPECT_EQ(CountLogLines("no plausible date"), 2);
+}
+
 TEST(TrueTime, WeeksBeginOnSunday) {
   const struct {
     year_month_day date;

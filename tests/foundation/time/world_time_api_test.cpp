@@ -35,7 +35,7 @@ TEST(WorldTimeAPI, TakesTheServiceTimeAndRunsOnFromIt) {
   EXPECT_EQ(client._currentDateTime, kReplyTime);
   EXPECT_EQ(client.hours, "07");
   EXPECT_EQ(client.MinutesAmount, 5);
-  EXPECT_EQ(CountLogLines("WORLD TIME IS {\"year\""), 1);
+  EXPECT_EQ(CountLogLines("The web time is {\"year\""), 1);
   // What a stand-in service sends for a time is what the service does.
   EXPECT_EQ(ParseJson(WorldTimeAPI::Reply(kReplyTime)), ParseJson(kMarch9));
 
@@ -58,7 +58,12 @@ TEST(WorldTimeAPI, StaysOnTheDeviceClockWithoutASoundReply) {
        {std::optional<std::string_view>(), std::optional<std::string_view>("<html>busy</html>"),
         std::optional<std::string_view>(
             R"({"year": "2024", "month": "13", "day": "09", "hours": "7", "minutes": "5"})"),
-        std::optional<std::string_view>(R"({"year": "2024", "month": "03", "day": "09", "hours": "x"})")}) {
+        std::optional<std::string_view>(R"({"year": "2024", "month": "03", "day": "09", "hours": "x"})"),
+        // No clock shows these now.
+        std::optional<std::string_view>(
+            R"({"year": "1970", "month": "01", "day": "01", "hours": "0", "minutes": "0"})"),
+        std::optional<std::string_view>(
+            R"({"year": "2101", "month": "01", "day": "01", "hours": "0", "minutes": "0"})")}) {
     Runtime runtime;
     const LocalTime before = DeviceNow();
     WorldTimeAPI& client = StartClient(runtime, reply);
@@ -67,6 +72,24 @@ TEST(WorldTimeAPI, StaysOnTheDeviceClockWithoutASoundReply) {
     EXPECT_LE(client._currentDateTime - before, 1s);
     EXPECT_TRUE(client.IsCheastReddy());
   }
+}
+
+TEST(WorldTimeAPI, LogsAShortExcerptOfAReplyWithItsControlCharactersEscaped) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"busy", "busy"},
+      {"a\nerror: forged\r\x1b[31m\\", "a\\x0aerror: forged\\x0d\\x1b[31m\\\\"},
+      {"\xc3\xa9", "\\xc3\\xa9"},
+      {std::string(256 << 10, 'x'), std::string(80, 'x') + "... (262144 bytes)"},
+  };
+  for (const auto& [text, excerpt] : cases) EXPECT_EQ(WorldTimeAPI::Excerpt(text), excerpt);
+
+  Runtime runtime;
+  std::string flood = "<html>\n";
+  for (int line = 0; flood.size() < (256u << 10); ++line) flood += "error: forged line\n";
+  StartClient(runtime, flood);
+  runtime.RunFor(1);
+  EXPECT_EQ(CountLogLines("forged"), 1) << "one line, however many the reply holds";
+  EXPECT_EQ(CountLogLines("cannot be read: <html>\\x0aerror: forged line\\x0a"), 1);
 }
 
 TEST(WorldTimeAPI, KeepsAnEightDayWindow) {

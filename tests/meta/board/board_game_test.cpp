@@ -13,6 +13,7 @@
 #include "meta/board/bomb_car.h"
 #include "meta/board/portal_target.h"
 #include "support/board_hands.h"
+#include "support/by_hand.h"
 #include "support/rounds.h"
 #include "support/temp_folder.h"
 
@@ -52,7 +53,7 @@ class BoardGame : public testing::Test {
     Board().MoveBy(steps);
     ASSERT_TRUE(hands_.Walk([&](auto&) { return towards; }));
   }
-  void Give(BonusKind kind) { Prefs::Add(Keys::BoardBonus(static_cast<int>(kind), Red), 1); }
+  void Give(BonusKind kind) { AddByHand(Keys::BoardBonus(static_cast<int>(kind), Red), 1); }
   static int Bonuses(Seat seat) {
     const BonusStock stock = Piece(seat).Inventory->BonusCount();
     return std::accumulate(stock.begin(), stock.end(), 0);

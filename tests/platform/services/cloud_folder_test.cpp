@@ -1,11 +1,15 @@
 #include "platform/services/cloud_folder.h"
 
+#include <sys/stat.h>
+
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/prefs/storage.h"
 #include "platform/services/loopback.h"
 #include "support/garbage.h"
-#include "support/pipe_in_place.h"
+#include "support/log_watch.h"
 #include "support/temp_folder.h"
 
 namespace tumbrelin {
@@ -27,18 +31,38 @@ TEST(CloudFolder, RequestsTakeEffectInOrderAndReachASecondMachine) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "new"));
 }
 
-TEST(CloudFolder, WhatCannotBeReadIsNotTakenForAnEmptySlot) {
+TEST(CloudFolder, WhatStandsInTheSlotThatIsNoSaveIsSetAsideOnceAndAFreshCopyWritten) {
+  namespace fs = std::filesystem;
   const TempFolder folder;
-  folder.Write("huge", std::string(Storage::kLargestFile + 1, 'x'));
-  folder.Write("folder/file", "");
-  const PipeInPlace pipe(folder.Path() / "pipe");
-  CloudFolder cloud(folder.Path());
-  EXPECT_EQ(Await(cloud.ReadSlot("huge")), std::nullopt);
-  EXPECT_EQ(Await(cloud.ReadSlot("pipe")), std::nullopt);
-  EXPECT_EQ(Await(cloud.ReadSlot("folder")), std::nullopt);
-  EXPECT_FALSE(Await(cloud.CommitSlot("folder", "text", "")));
+  // Each kind of thing at the slot, made at `path`.
+  const std::pair<const char*, std::function<void(const fs::path&)>> kinds[] = {
+      {"folder", [&](const fs::path&) { folder.Write("savedGame/file", ""); }},
+      {"pipe", [](const fs::path& path) { EXPECT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+      {"link to a device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+      {"link loop", [](const fs::path& path) { fs::create_symlink(path, path); }},
+      {"5 MB file", [&](const fs::path&) { folder.Write("savedGame", std::string(5 << 20, 'x')); }},
+      {"2 GB file",
+       [&](const fs::path& path) {
+         folder.Write("savedGame", "");
+         fs::resize_file(path, std::uintmax_t{2} << 30);
+       }},
+  };
+  for (const auto& [kind, make] : kinds) {
+    const fs::path slot = folder.Path() / "savedGame";
+    fs::remove_all(slot);
+    make(slot);
+    CloudFolder cloud(folder.Path());
+    const int before = CountLogLines("set aside");
+    EXPECT_EQ(Await(cloud.ReadSlot("savedGame")), "") << kind;
+    EXPECT_EQ(CountLogLines("set aside"), before + 1) << kind;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(folder.Path() / "savedGame.bad"))) << kind;
+    EXPECT_TRUE(Await(cloud.CommitSlot("savedGame", "fresh", ""))) << kind;
+    EXPECT_EQ(Await(cloud.ReadSlot("savedGame")), "fresh") << kind;
+    EXPECT_EQ(CountLogLines("set aside"), before + 1) << kind << ": once";
+    fs::remove_all(folder.Path() / "savedGame.bad");
+  }
 
-  CloudFolder unmounted(folder.Path() / "gone"), blocked(folder.Path() / "huge");
+  CloudFolder unmounted(folder.Path() / "gone"), blocked(folder.Path() / "savedGame");
   EXPECT_EQ(Await(unmounted.ReadSlot("slot")), std::nullopt);
   EXPECT_FALSE(Await(unmounted.CommitSlot("slot", "text", "")));
   EXPECT_FALSE(Await(blocked.SignIn()).user);

@@ -2,6 +2,7 @@
 
 #include "core/figure/figure_clips.h"
 #include "core/minigame/game_camera.h"
+#include "core/save/payment.h"
 #include "core/session/achievement_gate.h"
 #include "core/session/keys.h"
 #include "minigames/elimination/zombie/zombie_game_controller.h"
@@ -75,6 +76,7 @@ void ZombieScript1::Infect(const Contact& contact) {
   ShakeCamera(0.15f);
   Scene::Current().Spawn(ReplacementOf(seat), place, victim->Self().Rotation());
   if (seat == Seat::Red && PlayerNumers == 1 && Achievements::IsLocked(kAchievement)) {
+    const Payment payment;
     Prefs::Add(Keys::kZombieAchieve, 1);
     if (Prefs::Get(Keys::kZombieAchieve) >= kInfections) {
       Prefs::Set(Keys::kZombieAchieve, kInfections);

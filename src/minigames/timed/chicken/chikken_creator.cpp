@@ -1,5 +1,6 @@
 #include "minigames/timed/chicken/chikken_creator.h"
 
+#include "core/save/payment.h"
 #include "core/session/achievement_gate.h"
 #include "core/session/keys.h"
 #include "minigames/kit/effects.h"
@@ -28,6 +29,7 @@ void ChikkenCreator::CreateChikken() {
   Controller->AddScore(seat, 1);
   Effects::RisingScore(Self().Position() + Vec2(0, 0.6f), 1, seat);
   if (CountsChicks && Count == 0 && Achievements::IsOpenToSolo(kChickAchievement)) {
+    const Payment payment;
     Achievements::CountSolo(kChickAchievement, Keys::kChicksAchieve, kChickTarget);
     if (!Achievements::IsLocked(kChickAchievement)) Prefs::Set(Keys::kChicksAchieve, kChickTarget);
   }
