@@ -5,6 +5,16 @@
 
 namespace tumbrelin {
 
+StreetCarLook TownCar(std::string picture, float speed, float range, float horn) {
+  constexpr Vec2 kHull{0.72f, 1.55f};  // units across and along
+  return {.picture = std::move(picture),
+          .hull = kHull,
+          .horn = horn,
+          .speed = speed,
+          .range = range,
+          .horns = {"chicken/horn1", "chicken/horn2", "chicken/horn3"}};
+}
+
 Builder StreetCar(StreetCarLook look) {
   return [look = std::move(look)](Object& car) {
     car.SetTag(std::string(kCarTag)).SetOrder(Order::kActors + 1);

@@ -19,6 +19,10 @@ struct StreetCarLook {
   std::array<std::string, 3> horns;
 };
 
+/// A town car, of the size that the town's car pictures are drawn at, with the town's three horns: for `picture`,
+/// driving at `speed` for `range` units and honking at players within `horn` units.
+StreetCarLook TownCar(std::string picture, float speed, float range, float horn);
+
 /// A car for a pool: a kinematic body tagged `kCarTag` whose hull knocks players down.
 Builder StreetCar(StreetCarLook look);
 

@@ -40,6 +40,7 @@ constexpr int kBotLookEvery = 20;                           // steps
 constexpr float kRoadAt = 1.55f;            // units from the middle of the street
 constexpr float kRoadHeight = 1.3f;         // units
 constexpr float kCarSpeed = 3.8f;           // units a second
+constexpr float kCarHorn = 1.2f;            // units round a car within which it honks
 constexpr float kCarWait[] = {2.2f, 4.2f};  // seconds between cars on a road
 constexpr float kCarsFrom = 13;             // units from the middle, beyond the widest view
 constexpr int kCarsOfAKind = 6;
@@ -81,15 +82,6 @@ constexpr Prop kStreet[] = {
     {"bank/tower", {-11.4f, 5.1f}},
     {"bank/tower", {11.5f, 5.2f}, Still, true},
 };
-
-StreetCarLook CarLook(std::string picture) {
-  return {.picture = std::move(picture),
-          .hull = {0.72f, 1.55f},
-          .horn = 1.2f,
-          .speed = kCarSpeed,
-          .range = 2 * kCarsFrom,
-          .horns = {"chicken/horn1", "chicken/horn2", "chicken/horn3"}};
-}
 
 /// The money of a place, on a pedestal that stays when it is gone.
 void AddMoneyPlace(Scene& scene, Vec2 at) {
@@ -199,9 +191,9 @@ void BuildStreet(Scene& scene) {
 
   ObjectPoller& pool = scene.Add("ObjectPooler").Add<ObjectPoller>();
   pool.pools = {
-      {"Car1", StreetCar(CarLook("bank/car_taxi")), kCarsOfAKind},
-      {"Car2", StreetCar(CarLook("chicken/car_hatch")), kCarsOfAKind},
-      {"Car3", StreetCar(CarLook("bank/car_van")), kCarsOfAKind},
+      {"Car1", StreetCar(TownCar("bank/car_taxi", kCarSpeed, 2 * kCarsFrom, kCarHorn)), kCarsOfAKind},
+      {"Car2", StreetCar(TownCar("chicken/car_hatch", kCarSpeed, 2 * kCarsFrom, kCarHorn)), kCarsOfAKind},
+      {"Car3", StreetCar(TownCar("bank/car_van", kCarSpeed, 2 * kCarsFrom, kCarHorn)), kCarsOfAKind},
       {std::string(ChickenTags::kSpark),
        PoolBurstOf([](Vec2 at) { Effects::Sparkle(at + Vec2(0, 0.3f), Theme::kGold); }), 6},
       {"Note", BuildNote, 16},

@@ -64,6 +64,7 @@ constexpr Vec2 kFirstBalls[] = {{0, -0.4f}, {-2.2f, -1.4f}, {2.2f, -1.4f}};
 constexpr float kStreetY = -5.15f;
 constexpr float kLane = 0.38f;                  // units from the middle of the street
 constexpr float kTrafficSpeed = 4.5f;           // units a second
+constexpr float kTrafficHorn = 0.5f;            // units round a car within which it honks
 constexpr float kTrafficWait[] = {1.6f, 3.4f};  // seconds between cars in a lane
 constexpr float kTrafficFrom = 13.5f;           // units from the middle, beyond the widest view
 constexpr int kTrafficOfAKind = 4;
@@ -299,15 +300,6 @@ void AddParkedCars(Scene& scene, AlarmAchieve& achieve) {
   }
 }
 
-StreetCarLook TrafficLook(std::string picture) {
-  return {.picture = std::move(picture),
-          .hull = {0.72f, 1.55f},
-          .horn = 0.5f,
-          .speed = kTrafficSpeed,
-          .range = 2 * kTrafficFrom,
-          .horns = {"chicken/horn1", "chicken/horn2", "chicken/horn3"}};
-}
-
 void AddStreet(Scene& scene) {
   TiledSprite& road = scene.Add("Street", {0, kStreetY})
                           .SetOrder(Order::kGround + 1)
@@ -375,9 +367,10 @@ void BuildCourt(Scene& scene, const Court& court) {
       {std::string(BasketTags::kBall1), Thrown(1, court.isLevel2), kBallsOfAKind},
       {std::string(BasketTags::kBall2), Thrown(2, court.isLevel2), kBallsOfAKind},
       {std::string(BasketTags::kBall3), Thrown(3, court.isLevel2), kBallsOfAKind},
-      {"Car1", StreetCar(TrafficLook("chicken/car_hatch")), kTrafficOfAKind},
-      {"Car2", StreetCar(TrafficLook("chicken/car_pickup")), kTrafficOfAKind},
-      {"Car3", StreetCar(TrafficLook("basket/car_van")), kTrafficOfAKind},
+      {"Car1", StreetCar(TownCar("chicken/car_hatch", kTrafficSpeed, 2 * kTrafficFrom, kTrafficHorn)), kTrafficOfAKind},
+      {"Car2", StreetCar(TownCar("chicken/car_pickup", kTrafficSpeed, 2 * kTrafficFrom, kTrafficHorn)),
+       kTrafficOfAKind},
+      {"Car3", StreetCar(TownCar("basket/car_van", kTrafficSpeed, 2 * kTrafficFrom, kTrafficHorn)), kTrafficOfAKind},
       {std::string(BasketTags::kHitEffect), PoolBurstOf([](Vec2 at) { Effects::Dust(at, kWhite.WithAlpha(0.8f)); }), 4},
   };
   for (int kind = 1; kind <= 3; ++kind) Ball(kind)(scene.Add("Ball", kFirstBalls[kind - 1]));

@@ -42,6 +42,7 @@ constexpr float kRoadWidth = 1.9f;          // units
 constexpr float kRoadsApart = 1.95f;        // units from the middle of the strip to the middle of a road
 constexpr float kLane = 0.45f;              // units from the middle of a road
 constexpr float kCarSpeed = 5.2f;           // units a second
+constexpr float kCarHorn = 1.2f;            // units round a car within which it honks
 constexpr float kCarWait[] = {1.8f, 3.6f};  // seconds between cars in a lane
 constexpr float kCarsFrom = 13;             // units from the middle, beyond the widest view
 constexpr int kCarsOfAKind = 12;
@@ -152,15 +153,6 @@ Object& AddPen(Scene& scene, Seat seat, Vec2 at, ChickenGameController& controll
   return pen;
 }
 
-StreetCarLook CarLook(std::string picture) {
-  return {.picture = std::move(picture),
-          .hull = {0.72f, 1.55f},
-          .horn = 1.2f,
-          .speed = kCarSpeed,
-          .range = 2 * kCarsFrom,
-          .horns = {"chicken/horn1", "chicken/horn2", "chicken/horn3"}};
-}
-
 void AddRoads(Scene& scene) {
   for (float road : {-kRoadsApart, kRoadsApart}) {
     TiledSprite& tiles = scene.Add("Road", {road, 0})
@@ -200,9 +192,9 @@ void BuildYard(Scene& scene) {
 
   ObjectPoller& pool = scene.Add("ObjectPooler").Add<ObjectPoller>();
   pool.pools = {
-      {"Car1", StreetCar(CarLook("chicken/car_hatch")), kCarsOfAKind},
-      {"Car2", StreetCar(CarLook("chicken/car_pickup")), kCarsOfAKind},
-      {"Car3", StreetCar(CarLook("chicken/car_tractor")), kCarsOfAKind},
+      {"Car1", StreetCar(TownCar("chicken/car_hatch", kCarSpeed, 2 * kCarsFrom, kCarHorn)), kCarsOfAKind},
+      {"Car2", StreetCar(TownCar("chicken/car_pickup", kCarSpeed, 2 * kCarsFrom, kCarHorn)), kCarsOfAKind},
+      {"Car3", StreetCar(TownCar("chicken/car_tractor", kCarSpeed, 2 * kCarsFrom, kCarHorn)), kCarsOfAKind},
       {std::string(ChickenTags::kSpark),
        PoolBurstOf([](Vec2 at) { Effects::Sparkle(at + Vec2(0, 0.3f), Theme::kGold); }), 6},
   };
