@@ -147,24 +147,24 @@ TEST(SeaBattleShips, InTheHarbourMouthAreOutOfReachOfEveryBall) {
   Driver drive;
   StartRound(drive, "SeaBattle", {.humans = 3});
   EmptyBay();
-  SeaBattlePlayer& bot = Sling(Blue);
+  SeaBattlePlayer& bot = Sling(Yellow);
   drive.Wait(SeaBattlePlayer::kReloadTime);
   const Vec2 harbour = Scene::Current().Find("ShipSpawner")->Position();
   const Vec2 from = bot.Self().Position(), way = Normalized(harbour - from);
   // Within a bot's drawing reach, but still in the harbour's mouth.
-  Object& ship = MooredShip(Green, harbour + way * 0.5f);
-  ASSERT_GT(Distance(ship.Position(), from), SeaBattlePlayer::kShootReach);
+  const Ref<Object> ship = MooredShip(Green, harbour + way * 0.5f);
+  ASSERT_GT(Distance(ship->Position(), from), SeaBattlePlayer::kShootReach);
   drive.Wait(1.5f);
   EXPECT_FALSE(bot.isFire) << "a bot lets it be";
-  FireBall(Red, ship.Position() - Vec2(3, 0), ship.Position());
+  FireBall(Red, ship->Position() - Vec2(3, 0), ship->Position());
   drive.Wait(1);
-  EXPECT_FALSE(ship.IsDoomed()) << "a ball flies over it";
+  ASSERT_TRUE(ship) << "a ball flies over it";
   EXPECT_EQ(Game().ScoreOf(Red), 0);
 
-  ship.SetPosition(harbour - way * 3.5f);
-  FireBall(Red, ship.Position() - Vec2(3, 0), ship.Position());
+  ship->SetPosition(harbour - way * 3.5f);
+  FireBall(Red, ship->Position() - Vec2(3, 0), ship->Position());
   drive.Wait(1);
-  EXPECT_TRUE(ship.IsDoomed()) << "out of the mouth";
+  EXPECT_FALSE(ship) << "out of the mouth";
   EXPECT_EQ(Game().ScoreOf(Red), 1);
 }
 
