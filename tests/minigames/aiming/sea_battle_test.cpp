@@ -107,15 +107,15 @@ TEST(SeaBattleShips, OwnColourCostsAPointAndOthersScoreOne) {
     int score;
   } strikes[] = {{Blue, 1}, {Red, 0}, {Red, -1}, {Red, -2}, {Green, -1}};
   for (const auto& strike : strikes) {
-    const Ref<Object> ship = MooredShip(strike.ship, {0, -2});
-    FireBall(Red, {-3, -2}, {0, -2});
+    const Ref<Object> ship = MooredShip(strike.ship, {0, -4});
+    FireBall(Red, {-3, -4}, {0, -4});
     drive.Wait(0.5f);
     EXPECT_FALSE(ship) << "sunk";
     EXPECT_EQ(Game().ScoreOf(Red), strike.score) << NameOf(strike.ship);
   }
   Game().GameOver();
-  MooredShip(Blue, {0, -2});
-  FireBall(Red, {-3, -2}, {0, -2});
+  MooredShip(Blue, {0, -4});
+  FireBall(Red, {-3, -4}, {0, -4});
   drive.Wait(0.5f);
   EXPECT_EQ(Game().ScoreOf(Red), -1) << "nothing counts after the end";
 }
@@ -127,7 +127,8 @@ TEST(SeaBattleBots, DrawWithinReachAndFireOnlyWhenNear) {
   SeaBattlePlayer& bot = Sling(Yellow);
   drive.Wait(SeaBattlePlayer::kReloadTime);
   ASSERT_TRUE(bot.IsReady) << "a bot loads once from the start";
-  const Vec2 from = bot.Self().Position(), way = Normalized(-from);
+  // Aside from the harbour in the middle, whose ships the balls fly over.
+  const Vec2 from = bot.Self().Position(), way = Rotated(Normalized(-from), 40);
   Object& ship = MooredShip(Red, from + way * 8.5f);
   drive.Wait(1.5f);
   EXPECT_FALSE(bot.isFire) << "too far to draw";
@@ -140,6 +141,31 @@ TEST(SeaBattleBots, DrawWithinReachAndFireOnlyWhenNear) {
   EXPECT_FALSE(bot.IsReady) << "fired when near";
   drive.Wait(0.6f);
   EXPECT_EQ(Game().ScoreOf(Yellow), 1);
+}
+
+TEST(SeaBattleShips, InTheHarbourMouthAreOutOfReachOfEveryBall) {
+  Driver drive;
+  StartRound(drive, "SeaBattle", {.humans = 3});
+  EmptyBay();
+  SeaBattlePlayer& bot = Sling(Yellow);
+  drive.Wait(SeaBattlePlayer::kReloadTime);
+  const Vec2 harbour = Scene::Current().Find("ShipSpawner")->Position();
+  const Vec2 from = bot.Self().Position(), way = Normalized(harbour - from);
+  // Within a bot's drawing reach, but still in the harbour's mouth.
+  const Ref<Object> ship = MooredShip(Green, harbour + way * 0.5f);
+  ASSERT_GT(Distance(ship->Position(), from), SeaBattlePlayer::kShootReach);
+  drive.Wait(1.5f);
+  EXPECT_FALSE(bot.isFire) << "a bot lets it be";
+  FireBall(Red, ship->Position() - Vec2(3, 0), ship->Position());
+  drive.Wait(1);
+  ASSERT_TRUE(ship) << "a ball flies over it";
+  EXPECT_EQ(Game().ScoreOf(Red), 0);
+
+  ship->SetPosition(harbour - way * 3.5f);
+  FireBall(Red, ship->Position() - Vec2(3, 0), ship->Position());
+  drive.Wait(1);
+  EXPECT_FALSE(ship) << "out of the mouth";
+  EXPECT_EQ(Game().ScoreOf(Red), 1);
 }
 
 TEST(SeaBattleAchievement, SumsRedsScoresOverSoloRoundsUntilItUnlocks) {
@@ -193,6 +219,15 @@ void PlayAsGunner(Driver& drive, std::uint64_t) {
 
 TEST(SeaBattleRounds, BotsWinInTurnAndAGunnerWhoAimsAtShipsCanBeatThem) {
   ExpectFairRounds("SeaBattle", 65, PlayAsGunner);
+}
+
+TEST(SeaBattleRounds, NoBotSeatTakesMostRoundsBehindAnIdleHuman) {
+  // The bots sank most ships as they put out, from a harbour nearer the top shores, and the rest in the order that
+  // the one way round passed the shores: Blue won 12 rounds of 20 and Yellow 4.
+  const PerSeat<int> wins = WinsWithRedIdle("SeaBattle", 65, 20);
+  for (Seat bot : {Blue, Green, Yellow}) {
+    EXPECT_THAT(wins[bot], testing::AllOf(testing::Ge(2), testing::Le(10))) << NameOf(bot);
+  }
 }
 
 }  // namespace

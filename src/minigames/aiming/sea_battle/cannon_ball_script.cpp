@@ -45,6 +45,7 @@ void CannonBallScript::OnTriggerEnter(const Contact& contact) {
   Object& ship = *contact.other;
   const std::optional<Seat> colour = SeaBattleTags::SeatOfShip(ship.Name());
   if (!colour || ship.IsDoomed() || Self().IsDoomed()) return;
+  if (Distance(ship.Position(), CoverAt) < CoverRadius) return;
   if (const std::optional<Seat> shooter = SeaBattleTags::SeatOfShip(Self().Name())) {
     auto& controller = RoundController::Current<SeaBattleController>();
     if (const std::optional<int> points = controller.ShipSunk(*shooter, *colour)) {

@@ -15,6 +15,10 @@ class CannonBallScript : public Component {
   float MoveSpeed = 0;
   /// Makes what is left of a sunk ship of a seat's colour.
   std::function<void(Object&, Seat)> ShipRuin;
+  /// The ball flies over a ship within `CoverRadius` units of `CoverAt`, where the island hides the ships in its
+  /// harbour.
+  Vec2 CoverAt{0};
+  float CoverRadius = 0;
 
   /// How far a ball goes that leaves at `speed` and slows by `drag`, each of its steps as the physics takes it.
   static float Reach(float speed, float drag);

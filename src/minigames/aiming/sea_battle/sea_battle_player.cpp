@@ -55,7 +55,8 @@ void SeaBattlePlayer::BotStep() {
   TurnTowards(Puck->Position() - Self().Position(), kBotTurnRate);
   const auto hit =
       Physics::Raycast(Self().Position(), Self().Right(), Physics::kFar, {.layers = SeaBattleTags::kShips});
-  if (!hit) return;
+  // Its ball would fly over a ship still in the harbour's mouth.
+  if (!hit || Distance(hit->collider->Self().Position(), Harbour) < HarbourMouth) return;
   const float distance = Distance(Self().Position(), hit->point);
   if (distance > kDrawReach) return;
   if (distance > kShootReach) {

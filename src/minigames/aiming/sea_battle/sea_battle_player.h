@@ -10,7 +10,8 @@ namespace tumbrelin {
 /// A seat's slingshot cannon on the shore. Its sling is loaded, then drawn, then released, and loads again a while
 /// after each shot. A human draws by pushing the stick, which turns the cannon to face away from it, and shoots by
 /// letting go; a bot turns to the nearest ship it sees, draws once the first ship on its line is within reach and
-/// shoots once it is near. The ball flies along the cannon's heading, as far as the aim line shows.
+/// shoots once it is near, but holds its shot at a ship still in the harbour's mouth. The ball flies along the
+/// cannon's heading, as far as the aim line shows.
 class SeaBattlePlayer : public SeatPlayer {
  public:
   static constexpr float kReloadTime = 2;                           // seconds from a shot
@@ -30,6 +31,8 @@ class SeaBattlePlayer : public SeatPlayer {
   std::array<Ref<Object>, 4> LineTransforms;
   Color RopeColor;
   Ref<GameObjectSens> CheckTarget;  ///< A bot's eye for ships.
+  Vec2 Harbour{0};                  ///< Where the ships put out.
+  float HarbourMouth = 0;           ///< Units from `Harbour` within which a bot lets a ship be.
 
   bool IsReady = false;  ///< Loaded: a ball may be drawn.
   bool isFire = false;   ///< Drawn.

@@ -42,8 +42,11 @@ constexpr float kBallRadius = 0.17f;
 // The ships and their route.
 constexpr float kShipSpeed = 1.6f;  // units a second
 constexpr Vec2 kHull{1.9f, 0.62f};
-/// The ships put out from a harbour under the island in the middle of the bay, in sight of every shore at once.
-constexpr Vec2 kSpawnAt{0, 0.3f};
+/// The ships put out from a harbour under the island in the middle of the bay, in sight of every shore at once and
+/// as far from each. The balls fly over the island and the ships in its harbour's mouth: the bots sank most ships
+/// as they put out, before they came past the shores, and the harbour stood nearer the top ones.
+constexpr Vec2 kSpawnAt{0, 0};
+constexpr float kHarbourMouth = 3;  // units from kSpawnAt
 /// It turns, so that each ship puts out in another direction and passes the shores in another order before it
 /// takes the route.
 constexpr float kSpawnerTurn = 7.3f;              // seconds a turn
@@ -53,6 +56,10 @@ constexpr int kAimOrder = kIslandOrder + 1;       // the balls fly over the isla
 /// curve: once round the bay past each shore in turn, and out at the bottom.
 constexpr Vec2 kRoute[] = {{0, -9.5f}, {-7.5f, -3}, {-5, 7.5f}, {5, 7.5f}, {7.5f, -3}, {0, -20}};
 constexpr float kFinishY = -7.8f;
+/// The part of the ships that go round the other way, by the route's mirror. With every ship going one way, one
+/// bot seat took most rounds behind an idle human; with half of them going each way, the human at the bottom left,
+/// which the mirrored route passes last, could take every round.
+constexpr float kMirroredShare = 0.15f;
 constexpr float kGapLeast = 0.6f, kGapMost = 1.3f;  // seconds, each of the two waits between ships
 constexpr float kFirstShip = 0.2f;                  // seconds
 constexpr float kSinkTime = 1.6f;                   // seconds
@@ -106,6 +113,8 @@ Builder Ball() {
     ball.With<Trail>(TrailStyle{.time = 0.25f, .width = 0.22f, .colors = {kWhite.WithAlpha(0.6f), kClear}});
     CannonBallScript& script = ball.Add<CannonBallScript>();
     script.ForcePower = kBallSpeed;
+    script.CoverAt = kSpawnAt;
+    script.CoverRadius = kHarbourMouth;
     script.ShipRuin = [](Object& ruin, Seat colour) {
       ruin.SetOrder(Order::kItems);
       ruin.AddChild("Look").Add<SpriteRenderer>("sea_battle/wreck").Paint = ColorOf(colour);
@@ -157,6 +166,8 @@ SeaBattlePlayer& BuildSling(Object& cannon, Seat seat) {
     eye.checkRadius = kBotSight;
     eye.CheckLayers = kShips & ~MaskOf(kShipLayer[seat]);  // it looks past its own colour's ships
     player.CheckTarget = eye;
+    player.Harbour = kSpawnAt;
+    player.HarbourMouth = kHarbourMouth;
     return player;
   }
   // Where the ball will come down, unless it meets a ship first.
@@ -215,12 +226,18 @@ void SetUpLayers() {
 void AddRoute(Scene& scene) {
   Object& path = scene.Add("Path");
   AddPath(path, {std::begin(kRoute), std::end(kRoute)});
+  Object& mirror = scene.Add("MirrorPath");
+  std::vector<Vec2> back;
+  for (Vec2 point : kRoute) back.push_back({-point.x, point.y});
+  AddPath(mirror, back);
   Object& spawnAt = scene.Add("ShipSpawner", kSpawnAt);
   spawnAt.With<Animator>(Clip("Turn", kSpawnerTurn).Looping().Rotation("", {{0, 0}, {kSpawnerTurn, -360}}));
   spawnAt.Require<Animator>().Play("Turn");
   ShipSpawner& spawner = spawnAt.Add<ShipSpawner>();
   for (Seat seat : kSeats) spawner.Templates[seat] = Ship(seat);
   spawner.Path = path;
+  spawner.MirrorPath = mirror;
+  spawner.MirroredShare = kMirroredShare;
   spawner.MinValue = kGapLeast;
   spawner.MaxValue = kGapMost;
   spawner.startWait = kFirstShip;

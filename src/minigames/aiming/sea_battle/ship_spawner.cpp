@@ -20,7 +20,9 @@ Routine ShipSpawner::SpawnWaves() {
   for (;;) {
     const Builder& ship = Ships[Random().Int(0, static_cast<int>(Ships.size()) - 1)];
     DrawWaits();
-    Scene::Current().Spawn(ship, Self().Position(), Self().Rotation()).Require<SharkScript>().Path = Path;
+    const bool mirrored = MirrorPath && Random().Chance(MirroredShare);
+    const float heading = mirrored ? 180 - Self().Rotation() : Self().Rotation();
+    Scene::Current().Spawn(ship, Self().Position(), heading).Require<SharkScript>().Path = mirrored ? MirrorPath : Path;
     co_await Wait(spawnWait);
     co_await Wait(waveWait);
   }
