@@ -10,6 +10,7 @@
 #include "minigames/aiming/sea_battle/sea_mine_script.h"
 #include "minigames/aiming/sea_battle/ship_dodge.h"
 #include "minigames/aiming/sea_battle/ship_player_script.h"
+#include "minigames/aiming/sea_battle/wreck.h"
 #include "minigames/kit/effects.h"
 #include "minigames/kit/round_kit.h"
 #include "minigames/kit/scenery.h"
@@ -38,9 +39,10 @@ constexpr float kShipScale = 0.9f;  // of the picture of the passing ships
 constexpr float kCaptainScale = 0.5f;
 constexpr float kThreatSight = 5.0f;  // units
 constexpr float kFear = 5.0f;
-constexpr float kLineClearance = 2.2f;  // units to either side of a gun's line
-constexpr float kGunClearance = 4.8f;   // units
-constexpr float kSinkTime = 1.6f;       // seconds
+constexpr float kLineClearance = 2.2f;   // units to either side of a gun's line
+constexpr float kGunClearance = 4.8f;    // units
+constexpr float kSinkTime = 1.6f;        // seconds
+constexpr float kWreckShrinksTo = 0.4f;  // of its size
 
 // The guns and their shots.
 constexpr Vec2 kMuzzle{0.78f, 0};
@@ -67,19 +69,7 @@ constexpr Prop kRocks[] = {
 Builder Wreck(Seat seat) {
   return [seat](Object& ruin) {
     ruin.SetOrder(Order::kItems).SetScale(kShipScale);
-    ruin.AddChild("Look").Add<SpriteRenderer>("sea_battle/wreck").Paint = ColorOf(seat);
-    ruin.With<Particles>(ParticleStyle{.colors = {kWhite.WithAlpha(0.8f)},
-                                       .rate = 14,
-                                       .life = {0.5f, 0.9f},
-                                       .speed = {0.3f, 0.7f},
-                                       .radius = 0.5f,
-                                       .size = {0.12f, 0.25f},
-                                       .endSize = 1.6f});
-    Effects::Splash(ruin.Position(), kFoam);
-    PlaySound("sea_battle/sink", 0.7f);
-    Tween::Scale(ruin, 0.4f, kSinkTime).Eased(Ease::InQuad);
-    Tween::Fade(ruin, 0, kSinkTime).Eased(Ease::InQuad);
-    ruin.DestroyAfter(kSinkTime);
+    SinkAsWreck(ruin, seat, {.water = kFoam, .shrinkTo = kWreckShrinksTo, .seconds = kSinkTime});
   };
 }
 

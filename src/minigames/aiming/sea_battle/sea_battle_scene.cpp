@@ -11,6 +11,7 @@
 #include "minigames/aiming/sea_battle/sea_battle_player.h"
 #include "minigames/aiming/sea_battle/sea_battle_tags.h"
 #include "minigames/aiming/sea_battle/ship_spawner.h"
+#include "minigames/aiming/sea_battle/wreck.h"
 #include "minigames/kit/effects.h"
 #include "minigames/kit/round_kit.h"
 #include "minigames/kit/scenery.h"
@@ -63,6 +64,7 @@ constexpr float kMirroredShare = 0.15f;
 constexpr float kGapLeast = 0.6f, kGapMost = 1.3f;  // seconds, each of the two waits between ships
 constexpr float kFirstShip = 0.2f;                  // seconds
 constexpr float kSinkTime = 1.6f;                   // seconds
+constexpr float kWreckShrinksTo = 0.55f;            // of its size
 
 const Color kRope = Color::Hex(0x5b3a24);
 const Color kShallows = Color::Hex(0xb8f0ff);
@@ -117,20 +119,11 @@ Builder Ball() {
     script.CoverRadius = kHarbourMouth;
     script.ShipRuin = [](Object& ruin, Seat colour) {
       ruin.SetOrder(Order::kItems);
-      ruin.AddChild("Look").Add<SpriteRenderer>("sea_battle/wreck").Paint = ColorOf(colour);
-      ruin.With<Particles>(ParticleStyle{.colors = {kWhite.WithAlpha(0.8f)},
-                                         .rate = 14,
-                                         .life = {0.5f, 0.9f},
-                                         .speed = {0.3f, 0.7f},
-                                         .radius = 0.5f,
-                                         .size = {0.12f, 0.25f},
-                                         .endSize = 1.6f});
-      Effects::Shards(ruin.Position(), {Color::Hex(0xa8703f), Color::Hex(0x6e4526), ColorOf(colour)});
-      Effects::Splash(ruin.Position(), kShallows);
-      PlaySound("sea_battle/sink", 0.7f);
-      Tween::Scale(ruin, 0.55f, kSinkTime).Eased(Ease::InQuad);
-      Tween::Fade(ruin, 0, kSinkTime).Eased(Ease::InQuad);
-      ruin.DestroyAfter(kSinkTime);
+      SinkAsWreck(ruin, colour,
+                  {.water = kShallows,
+                   .shrinkTo = kWreckShrinksTo,
+                   .seconds = kSinkTime,
+                   .shards = {Color::Hex(0xa8703f), Color::Hex(0x6e4526), ColorOf(colour)}});
     };
   };
 }
