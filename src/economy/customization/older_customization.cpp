@@ -38,6 +38,26 @@ int OwnershipOf(const IntKey& key) { return Prefs::Get(key) != 0 ? 1 : 0; }
 
 }  // namespace
 
+// Every kind.
+
+void ShopTileScript::BuyColor() {
+  const Payment payment;
+  Forward();
+  if (BuyCheck == 1) {
+    PutOn();
+    if (CustomController) CustomController->Preview->Celebrate();
+  } else {
+    Coins = Wallet::Coins();
+    if (Coins < Price) {
+      if (CustomController) CustomController->GetCoinsButton(Info);
+    } else if (BuyPanelScript) {
+      AskedAbout(*BuyPanelScript);
+      BuyPanelScript->Offer(*Info, ChosenSeat);
+    }
+  }
+  CheckItem();
+}
+
 // A colour.
 
 void ColorButton::RefreshItems() {
@@ -54,27 +74,17 @@ void ColorButton::CheckItem() {
   if (BuyParentColorScript) BuyParentColorScript->RefreshAllItems();
 }
 
-void ColorButton::BuyColor() {
-  const Payment payment;
-  Forward();
-  if (BuyCheck == 1) {
-    const int old = ColorNumberOf(ChosenSeat);
-    for (Seat other : OtherSeats) {
-      if (ColorNumberOf(other) == ColorNum) Prefs::Set(Keys::SeatColor(other), old);
-    }
-    Prefs::Set(Keys::SeatColor(ChosenSeat), ColorNum);
-    if (CustomController) CustomController->Preview->Celebrate();
-  } else {
-    Coins = Wallet::Coins();
-    if (Coins < Price) {
-      if (CustomController) CustomController->GetCoinsButton(Info);
-    } else if (BuyPanelScript) {
-      BuyPanelScript->BuyItemScript = {};
-      BuyPanelScript->ColorButton = *this;
-      BuyPanelScript->Offer(*Info, ChosenSeat);
-    }
+void ColorButton::PutOn() {
+  const int old = ColorNumberOf(ChosenSeat);
+  for (Seat other : OtherSeats) {
+    if (ColorNumberOf(other) == ColorNum) Prefs::Set(Keys::SeatColor(other), old);
   }
-  CheckItem();
+  Prefs::Set(Keys::SeatColor(ChosenSeat), ColorNum);
+}
+
+void ColorButton::AskedAbout(class BuyPanelScript& panel) {
+  panel.BuyItemScript = {};
+  panel.ColorButton = *this;
 }
 
 void BuyParentColorScript::SetColor(Seat seat) {
@@ -116,23 +126,11 @@ void BuyItemScript::CheckItem() {
   if (BuyParentScript) BuyParentScript->RefreshAllItems();
 }
 
-void BuyItemScript::BuyColor() {
-  const Payment payment;
-  Forward();
-  if (BuyCheck == 1) {
-    Info->PutOn(ChosenSeat);
-    if (CustomController) CustomController->Preview->Celebrate();
-  } else {
-    Coins = Wallet::Coins();
-    if (Coins < Price) {
-      if (CustomController) CustomController->GetCoinsButton(Info);
-    } else if (BuyPanelScript) {
-      BuyPanelScript->ColorButton = {};
-      BuyPanelScript->BuyItemScript = *this;
-      BuyPanelScript->Offer(*Info, ChosenSeat);
-    }
-  }
-  CheckItem();
+void BuyItemScript::PutOn() { Info->PutOn(ChosenSeat); }
+
+void BuyItemScript::AskedAbout(class BuyPanelScript& panel) {
+  panel.ColorButton = {};
+  panel.BuyItemScript = *this;
 }
 
 void BuyParentScript::SetItem(Seat seat) {

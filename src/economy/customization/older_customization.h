@@ -20,19 +20,16 @@ class BuyParentScript;
 class CheckForAchieves;
 class CustomizeController;
 
-/// A colour's tile. Owned, a tap puts it on the chosen seat, and a seat that wore it takes the chosen one's old colour.
-class ColorButton : public Component {
+/// What the tiles of every kind share. Owned, a tap puts the item on the chosen seat; otherwise it asks whether to buy
+/// it, or offers more coins where they do not suffice.
+class ShopTileScript : public Component {
  public:
   const CustomInfo* Info = nullptr;
-  Ref<class BuyParentColorScript> BuyParentColorScript;
   Ref<CustomizeController> CustomController;
   Seat ChosenSeat = Seat::Red;
-  /// The other three seats, in the order in which they give way.
-  std::array<Seat, 3> OtherSeats{Seat::Blue, Seat::Green, Seat::Yellow};
   IntKey BuyKey;
-  /// The ownership last read, 0 or 1; a free colour counts as owned with no key written.
+  /// The ownership last read, 0 or 1; a free item counts as owned.
   int BuyCheck = 0;
-  int ColorNum = 0;
   bool IsFree = false;
   int Price = 0;
   int Coins = 0;
@@ -40,37 +37,50 @@ class ColorButton : public Component {
   Ref<class BuyPanelScript> BuyPanelScript;
 
   void BuyColor();
-  void RefreshItems();
-  void CheckItem();
+  virtual void RefreshItems() = 0;
+  /// Refreshes this tile and the others of its panel.
+  virtual void CheckItem() = 0;
 
- private:
+ protected:
+  /// Puts the item, which is owned, on the chosen seat.
+  virtual void PutOn() = 0;
+  /// Makes this the tile that the question whether to buy is about.
+  virtual void AskedAbout(class BuyPanelScript& panel) = 0;
+
   std::optional<Color> pictured_;  // the colour that the tile's picture was drawn in
 };
 
-/// A car's, tank's, hat's or effect's tile. Owned, a tap puts it on the chosen seat; a free one is owned once shown.
-class BuyItemScript : public Component {
+/// A colour's tile. A seat that wore the colour put on takes the chosen one's old colour; a free colour counts as owned
+/// with no key written.
+class ColorButton : public ShopTileScript {
  public:
-  const CustomInfo* Info = nullptr;
+  Ref<class BuyParentColorScript> BuyParentColorScript;
+  /// The other three seats, in the order in which they give way.
+  std::array<Seat, 3> OtherSeats{Seat::Blue, Seat::Green, Seat::Yellow};
+  int ColorNum = 0;
+
+  void RefreshItems() override;
+  void CheckItem() override;
+
+ private:
+  void PutOn() override;
+  void AskedAbout(class BuyPanelScript& panel) override;
+};
+
+/// A car's, tank's, hat's or effect's tile. A free one is owned once shown.
+class BuyItemScript : public ShopTileScript {
+ public:
   Ref<class BuyParentScript> BuyParentScript;
-  Ref<CustomizeController> CustomController;
-  Seat ChosenSeat = Seat::Red;
-  IntKey BuyKey;
-  int BuyCheck = 0;
   int ItemNum = 0;
   /// What the seat wore when last read.
   int CheckNum = 0;
-  bool IsFree = false;
-  int Price = 0;
-  int Coins = 0;
-  ItemTile Tile;
-  Ref<class BuyPanelScript> BuyPanelScript;
 
-  void BuyColor();
-  void RefreshItems();
-  void CheckItem();
+  void RefreshItems() override;
+  void CheckItem() override;
 
  private:
-  std::optional<Color> pictured_;  // the colour that the tile's picture was drawn in
+  void PutOn() override;
+  void AskedAbout(class BuyPanelScript& panel) override;
 };
 
 /// The colour panel: its tiles, told which seat chooses.
