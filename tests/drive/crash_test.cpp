@@ -265,6 +265,19 @@ struct Day {
 
 /// Checks that what `errand` changed from `before` to `after` is what it may change, and that no reward guarded by
 /// the day was paid twice on it.
+/// A visit to the shop pays nothing, and keeps an item bought only with its coins, and its coins only with it.
+void ExpectHonestPurchase(int earned, int spent, int owned) {
+  EXPECT_EQ(earned, 0);
+  EXPECT_EQ(owned > 0, spent > 0) << "a purchase was kept without its coins, or its coins without it";
+}
+
+/// Rounds give no item, and each pays between 15 and 49 coins.
+void ExpectHonestRounds(int earned, int owned, int played) {
+  EXPECT_EQ(owned, 0);
+  EXPECT_GE(earned, 15 * played);
+  EXPECT_LE(earned, 49 * played);
+}
+
 void ExpectHonest(Errand errand, const Books& before, const Books& after, Day& day, int& streak) {
   const int earned = after.earned - before.earned, spent = after.spent - before.spent;
   const int owned = after.owned - before.owned, played = after.played - before.played;
@@ -310,13 +323,10 @@ void ExpectHonest(Errand errand, const Books& before, const Books& after, Day& d
       EXPECT_EQ(earned, freeTaken ? 500 : 0);
       break;
     case Errand::Shop:
-      EXPECT_EQ(earned, 0);
-      EXPECT_EQ(owned > 0, spent > 0) << "a purchase was kept without its coins, or its coins without it";
+      ExpectHonestPurchase(earned, spent, owned);
       break;
     case Errand::Round:
-      EXPECT_EQ(owned, 0);
-      EXPECT_GE(earned, 15 * played);
-      EXPECT_LE(earned, 49 * played);
+      ExpectHonestRounds(earned, owned, played);
       break;
   }
 }
@@ -522,13 +532,10 @@ void ExpectOlderHonest(OlderErrand errand, const Books& before, const Books& aft
       EXPECT_EQ(earned, free ? 500 : 0);
       break;
     case OlderErrand::Shop:
-      EXPECT_EQ(earned, 0);
-      EXPECT_EQ(owned > 0, spent > 0) << "a purchase was kept without its coins, or its coins without it";
+      ExpectHonestPurchase(earned, spent, owned);
       break;
     case OlderErrand::Round:
-      EXPECT_EQ(owned, 0);
-      EXPECT_GE(earned, 15 * played);
-      EXPECT_LE(earned, 49 * played);
+      ExpectHonestRounds(earned, owned, played);
       break;
     case OlderErrand::Level:
       // A level-up pays 200 coins a level and spends the points; only one at a time.
