@@ -5,10 +5,12 @@
 #include <ctime>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <thread>
 
 #include "core/save/save_system.h"
+#include "economy/achievements/achievements_data.h"
 #include "engine/base/json.h"
 #include "engine/base/random.h"
 #include "support/process.h"
@@ -69,18 +71,26 @@ struct Books {
   std::string nextRewardDay, nextSpin, nextFreeCoins;
   /// The older screens' timers.
   std::string lastRewardOpen, lastSpinWheel, lastFreeCoins, lastCheastopen;
+  /// The start of the older leaderboard's week, and the place that its weekly table last showed.
+  std::string weekStart;
+  int myTrophy = 0;
+  /// Each achievement's state, and the counters towards them, by key.
+  std::map<std::string, int> awards;
 
   bool operator==(const Books&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Books& books) {
-  return out << fmt::format(
-             "earned {} spent {} coins {} played {} owned {} points {} level {} step {} daily {} wheel {} free {} | {} "
-             "{} "
-             "{} {}",
-             books.earned, books.spent, books.coins, books.played, books.owned, books.points, books.level,
-             books.rewardDay, books.nextRewardDay, books.nextSpin, books.nextFreeCoins, books.lastRewardOpen,
-             books.lastSpinWheel, books.lastFreeCoins, books.lastCheastopen);
+  out << fmt::format(
+      "earned {} spent {} coins {} played {} owned {} points {} level {} step {} daily {} wheel {} free {} | {} {} {} "
+      "{} | week {} place {} |",
+      books.earned, books.spent, books.coins, books.played, books.owned, books.points, books.level, books.rewardDay,
+      books.nextRewardDay, books.nextSpin, books.nextFreeCoins, books.lastRewardOpen, books.lastSpinWheel,
+      books.lastFreeCoins, books.lastCheastopen, books.weekStart, books.myTrophy);
+  for (const auto& [key, value] : books.awards) {
+    if (value != 0) out << ' ' << key << ' ' << value;
+  }
+  return out;
 }
 
 /// The ownership key of every item in the shop.
@@ -89,6 +99,13 @@ std::vector<std::string> ItemKeys() {
   for (const auto& [kind, count] : {std::pair{"Color", 24}, {"Car", 19}, {"Tank", 10}, {"Hats", 57}, {"Part", 40}}) {
     for (int number = 1; number <= count; ++number) keys.push_back(fmt::format("{}{}", kind, number));
   }
+  return keys;
+}
+
+/// The keys of the achievements' states and of the counters that rounds move towards them.
+std::vector<std::string> AwardKeys() {
+  std::vector<std::string> keys{"GamesCount", "IsWater", "OxideCount", "IsPit", "NoobAchieve"};
+  for (const Json& achievement : ReadJsonAsset("data/achievements.json")) keys.push_back(achievement.at("name"));
   return keys;
 }
 
@@ -114,8 +131,11 @@ Books BooksIn(const SaveObject& record) {
               .lastRewardOpen = texts["LastRewardOpen"],
               .lastSpinWheel = texts["LastSpinWheel"],
               .lastFreeCoins = texts["LastFreeCoins"],
-              .lastCheastopen = texts["lastCheastopen"]};
+              .lastCheastopen = texts["lastCheastopen"],
+              .weekStart = texts["DaysLeft"],
+              .myTrophy = numbers["MyTrophy"]};
   for (const std::string& key : ItemKeys()) books.owned += numbers[key] == 1;
+  for (const std::string& key : AwardKeys()) books.awards[key] = numbers[key];
   return books;
 }
 
@@ -167,8 +187,11 @@ class Launch {
                 .lastRewardOpen = text("LastRewardOpen"),
                 .lastSpinWheel = text("LastSpinWheel"),
                 .lastFreeCoins = text("LastFreeCoins"),
-                .lastCheastopen = text("lastCheastopen")};
+                .lastCheastopen = text("lastCheastopen"),
+                .weekStart = text("DaysLeft"),
+                .myTrophy = number("MyTrophy")};
     for (const std::string& key : ItemKeys()) books.owned += number(key) == 1;
+    for (const std::string& key : AwardKeys()) books.awards[key] = number(key);
     return books;
   }
 
@@ -179,7 +202,8 @@ class Launch {
                                        "--cloud", cloud.Path().string(), "--seed", std::to_string(seed), "--now",
                                        // The older rewards wait 24 hours of the clock, not for the next day.
                                        Noon(day, classic ? day : 0)};
-    if (classic) arguments.emplace_back("--classic");
+    // The older leaderboard's week runs on the web time.
+    if (classic) arguments.insert(arguments.end(), {"--classic", "--net-time"});
     return arguments;
   }
 
@@ -396,16 +420,25 @@ TEST(Crash, AKillWhileRewardsArePaidThingsBoughtAndRoundsEndedNeitherLosesNorRep
   }
 }
 
-/// What one launch of the older menu does besides opening it.
-enum class OlderErrand { Daily, Wheel, Chest, FreeCoins, Shop, Round, Level };
-constexpr OlderErrand kOlderErrands[] = {OlderErrand::Daily,     OlderErrand::Wheel, OlderErrand::Chest,
-                                         OlderErrand::FreeCoins, OlderErrand::Shop,  OlderErrand::Round,
-                                         OlderErrand::Level};
+/// What one launch of the older menu does besides opening it. `Week` plays a week to a place in the weekly table and
+/// looks at it there; `Trophy` is a launch a week later, which pays for that place as the menu starts.
+enum class OlderErrand { Daily, Wheel, Chest, FreeCoins, Shop, Round, Level, Week, Awards, Trophy };
+constexpr OlderErrand kOlderErrands[] = {
+    OlderErrand::Daily, OlderErrand::Wheel, OlderErrand::Chest,  OlderErrand::Week,      OlderErrand::Shop,
+    OlderErrand::Round, OlderErrand::Level, OlderErrand::Awards, OlderErrand::FreeCoins, OlderErrand::Trophy};
+constexpr std::array kTrophyCoins{10000, 5000, 3000, 1000};
+/// How far the clock goes on for a `Trophy`: past the eight days of a week.
+constexpr int kWeekDays = 9;
 
 /// The older screens' taps, each doing nothing where its button is not shown. Doublings are asked for and granted.
-std::vector<std::string> OlderScript(OlderErrand errand, RandomStream& random) {
+/// `weekScore` is what the player's week has come to, for a `Week`; `unlocked` the achievements there are to collect.
+std::vector<std::string> OlderScript(OlderErrand errand, RandomStream& random, int weekScore,
+                                     const std::vector<std::string>& unlocked) {
+  // A trophy is paid as the menu starts.
+  std::vector<std::string> script;
+  if (errand == OlderErrand::Trophy) script = {"boot", "until MenuScene 12", "wait 1"};
   // The daily panel opens by itself at a start, and the rating's request may come instead.
-  std::vector<std::string> script{"tap Panel/Later", "tap Panel/NoThanks"};
+  script.insert(script.end(), {"tap Panel/Later", "tap Panel/NoThanks"});
   if (errand != OlderErrand::Daily) script.push_back("tap CloseRewardCanvas");
   const auto add = [&](std::initializer_list<std::string> steps) { script.insert(script.end(), steps); };
   switch (errand) {
@@ -453,10 +486,31 @@ std::vector<std::string> OlderScript(OlderErrand errand, RandomStream& random) {
       add({"wait 1"});
       break;
     case OlderErrand::Round:
-      add({"set PlayerNumers 4", "load Sumo", "wait 2", "monkey seats", "until GameEndButtons 600", "wait 1"});
+      // Only a round that one human plays counts towards the achievements of rounds played.
+      add({fmt::format("set PlayerNumers {}", random.Chance(0.5f) ? 1 : 4), "load Sumo", "wait 2", "monkey seats",
+           "until GameEndButtons 600", "wait 1"});
       break;
     case OlderErrand::Level:
       add({"tap OpenLevel", "wait 0.5", "tap NewLevelPanel/Panel/BonusButton", "wait 0.3", "tap CloseAd", "wait 1"});
+      break;
+    case OlderErrand::Week:
+      // The week's score is the player's by hand; the menu shows it once it starts again.
+      add({fmt::format("set RedWeekScore {}", weekScore), "load 1", "wait 1", "tap Panel/Later", "tap Panel/NoThanks",
+           "tap CloseRewardCanvas", "tap LeaderScreen", "wait 1", "tap Tabs/Tab2", "wait 0.5", "tap LeaderScreenBack",
+           "wait 1"});
+      break;
+    case OlderErrand::Awards:
+      add({"tap AchivScreen", "wait 1"});
+      for (int collect = 0; collect < 2 && !unlocked.empty(); ++collect) {
+        add({fmt::format("tap {}/Panel/GetAchieve", random.Pick(unlocked)), "wait 0.5"});
+      }
+      add({"tap AchivScreenBack", "wait 1"});
+      break;
+    case OlderErrand::Trophy:
+      add({"tap LeaderScreen", "wait 1",
+           random.Chance(0.5f) ? "tap WeekTrophyCanvas/Panel/BonusButton"
+                               : "tap WeekTrophyCanvas/Panel/CloseGiftCanvas",
+           "wait 0.3", "tap CloseAd", "wait 1"});
       break;
   }
   return script;
@@ -464,16 +518,43 @@ std::vector<std::string> OlderScript(OlderErrand errand, RandomStream& random) {
 
 /// A command that pays, or may.
 bool Pays(const std::string& command) {
-  for (const char* step :
-       {"ActiveButton", "GoButton", "Gift", "CloseAd", "BuyItem", "BoxCollider", "GameEndButtons", "OpenLevel"}) {
+  for (const char* step : {"ActiveButton", "GoButton", "Gift", "CloseAd", "BuyItem", "BoxCollider", "GameEndButtons",
+                           "OpenLevel", "GetAchieve", "Tab2", "MenuScene"}) {
     if (command.find(step) != std::string::npos) return true;
   }
   return false;
 }
 
+/// Checks that no award shown was lost, that only a round moves the counters, and that an achievement is collected
+/// only with its coins, and its coins only with it; gives what the collected ones paid.
+int ExpectHonestAwards(bool round, bool collecting, const Books& before, const Books& after) {
+  static const std::map<std::string, int> kCoins = [] {
+    std::map<std::string, int> coins;
+    for (const Json& achievement : ReadJsonAsset("data/achievements.json")) {
+      coins[achievement.at("name")] = achievement.at("money");
+    }
+    return coins;
+  }();
+  int paid = 0;
+  for (const auto& [key, state] : after.awards) {
+    const int was = before.awards.at(key);
+    EXPECT_GE(state, was) << key << " was shown, and is lost";
+    const auto coins = kCoins.find(key);
+    if (coins == kCoins.end()) {
+      EXPECT_TRUE(round || state == was) << key << " counted outside a round";
+      continue;
+    }
+    const bool collected = state == static_cast<int>(AchievementState::Collected) && state != was;
+    EXPECT_TRUE(collecting || !collected) << key << " collected outside the achievements";
+    if (collected) paid += coins->second;
+  }
+  return paid;
+}
+
 /// Checks what one launch of the older menu changed, as `ExpectHonest` does for the newer. `chestCoins` gathers what
-/// the chest paid, which only the wallet counts.
-void ExpectOlderHonest(OlderErrand errand, const Books& before, const Books& after, int& chestCoins) {
+/// the chest paid, which only the wallet counts. `doubled` tells that the launch asked for a doubling and may have had
+/// it.
+void ExpectOlderHonest(OlderErrand errand, const Books& before, const Books& after, bool doubled, int& chestCoins) {
   const int earned = after.earned - before.earned, spent = after.spent - before.spent;
   const int owned = after.owned - before.owned, played = after.played - before.played;
   const int walletOnly = (after.coins - before.coins) - (earned - spent);
@@ -495,6 +576,11 @@ void ExpectOlderHonest(OlderErrand errand, const Books& before, const Books& aft
   EXPECT_TRUE(errand == OlderErrand::Wheel || !wheel);
   EXPECT_TRUE(errand == OlderErrand::Chest || (!chest && walletOnly == 0)) << walletOnly;
   EXPECT_TRUE(errand == OlderErrand::FreeCoins || !free);
+  const int collected = ExpectHonestAwards(errand == OlderErrand::Round, errand == OlderErrand::Awards, before, after);
+  // Only a launch a week on starts a new week; only a look at the weekly table moves the place that it pays for.
+  const bool newWeek = before.weekStart != after.weekStart;
+  EXPECT_TRUE(errand == OlderErrand::Trophy || !newWeek) << "a new week, but no week has passed";
+  EXPECT_TRUE(errand == OlderErrand::Week || errand == OlderErrand::Trophy || after.myTrophy == before.myTrophy);
   // Once or twice what was shown, the doubling granted or not.
   const auto onceOrTwice = [](int paid, int amount) { return paid == amount || paid == 2 * amount; };
   switch (errand) {
@@ -537,6 +623,28 @@ void ExpectOlderHonest(OlderErrand errand, const Books& before, const Books& aft
     case OlderErrand::Round:
       ExpectHonestRounds(earned, owned, played);
       break;
+    case OlderErrand::Week:
+      EXPECT_EQ(earned, 0);
+      EXPECT_TRUE(after.myTrophy >= 0 && after.myTrophy <= 15) << after.myTrophy;
+      break;
+    case OlderErrand::Awards:
+      EXPECT_EQ(earned, collected) << "an achievement paid without being collected, or was collected without its coins";
+      break;
+    case OlderErrand::Trophy: {
+      // A trophy for the place the table last showed, paid with the week that it closes: a trophy paid again, or
+      // paid for a week that has not passed, shows as coins while the week stays where it was.
+      const int place = before.myTrophy;
+      const int trophy = place >= 1 && place <= std::ssize(kTrophyCoins) ? kTrophyCoins[place - 1] : 0;
+      if (!newWeek) {
+        EXPECT_EQ(earned, 0) << "a trophy paid, but the week has not moved on";
+        EXPECT_EQ(after.myTrophy, place) << "the place given up, but the week has not moved on";
+      } else {
+        EXPECT_EQ(after.myTrophy, 0) << "a new week, and the last one's place still to pay";
+        EXPECT_TRUE(earned == trophy || (doubled && earned == 2 * trophy))
+            << earned << " coins for place " << place << (doubled ? ", doubled or not" : "");
+      }
+      break;
+    }
     case OlderErrand::Level:
       // A level-up pays 200 coins a level and spends the points; only one at a time.
       EXPECT_LE(after.level - before.level, 1);
@@ -545,6 +653,22 @@ void ExpectOlderHonest(OlderErrand errand, const Books& before, const Books& aft
           << earned << " coins, level " << before.level << " to " << after.level;
       break;
   }
+}
+
+/// A score for the player's week that puts them first in its table, or just above a rival lower down, as the table
+/// stands now; the rivals go on gaining a little before it is shown.
+int WeekScore(Launch& game, RandomStream& random) {
+  constexpr int kFirstRival = 14, kRivals = 14;
+  constexpr int kLead = 500;  // more than a rival gains in a few minutes
+  std::vector<int> rivals;
+  for (int row = kFirstRival; row < kFirstRival + kRivals; ++row) {
+    const Json score = game.Ask(fmt::format("get Leader{}Score", row)).at("value");
+    rivals.push_back(score.is_null() ? 0 : score.get<int>());
+  }
+  std::ranges::sort(rivals, std::greater());
+  if (random.Chance(0.5f)) return rivals.front() + kLead;
+  // Scores go in steps of 50, so half a step is never a tie.
+  return rivals[random.Int(1, 5)] + 25;
 }
 
 int FailuresSoFar() { return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); }
@@ -570,6 +694,8 @@ TEST(Crash, AKillOnTheOlderScreensNeitherLosesNorRepeatsAnything) {
     // The shop owns its free items as it first shows them: that is no purchase.
     for (const char* command : {"tap CloseRewardCanvas", "wait 0.5", "tap CustomScreen", "wait 1"}) setup.Ask(command);
     for (int kind = 0; kind < 5; ++kind) setup.Ask(fmt::format("tap Kinds/Tab{}", kind)), setup.Ask("wait 0.5");
+    // As a player who has earned these and not yet collected them.
+    for (int achievement = 2; achievement <= 7; ++achievement) setup.Ask(fmt::format("set Achive{} 1", achievement));
     ASSERT_EQ(setup.Game().Finish(), 0);
   }
 
@@ -578,28 +704,32 @@ TEST(Crash, AKillOnTheOlderScreensNeitherLosesNorRepeatsAnything) {
   OlderErrand errand = OlderErrand::Daily;
   // Enough to measure how often an unsound build goes wrong, and to stop one that always does.
   constexpr int kMostFaults = 100;
-  int chestCoins = 0, kills = 0, nearPayments = 0, faults = 0, failures = 0;
+  int chestCoins = 0, kills = 0, nearPayments = 0, faults = 0, failures = 0, trophies = 0, collected = 0;
   float spentPoints = 0;  // on level-ups
   Books last;
-  std::vector<bool> dailyOn(launches / kLaunchesADay + 2);
+  // The days on which the daily reward was paid; the day of the last errand; the weeks the clock was put on.
+  std::set<int> dailyPaid;
+  int errandDay = 0, weeks = 0;
+  bool doubled = false;
+  const auto today = [&](int launch) { return launch / kLaunchesADay + kWeekDays * weeks; };
   for (int launch = 0; launch <= launches; ++launch) {
-    const int today = launch / kLaunchesADay;
-    Launch game(data, cloud, today, launch, true);
+    std::optional<Launch> game(std::in_place, data, cloud, today(launch), launch, true);
     SCOPED_TRACE(fmt::format("launch {}, after a kill in the {}", launch, static_cast<int>(errand)));
-    ASSERT_TRUE(game.Ask("boot").value("ok", false)) << game.Game().Output();
-    ASSERT_TRUE(game.Ask("until MenuScene 12").value("ok", false)) << game.Game().Output();
-    EXPECT_EQ(Leftovers(data, game.Game().Id()), std::vector<std::string>());
-    EXPECT_EQ(Leftovers(cloud, game.Game().Id()), std::vector<std::string>());
-    const Books after = game.Read();
+    ASSERT_TRUE(game->Ask("boot").value("ok", false)) << game->Game().Output();
+    ASSERT_TRUE(game->Ask("until MenuScene 12").value("ok", false)) << game->Game().Output();
+    EXPECT_EQ(Leftovers(data, game->Game().Id()), std::vector<std::string>());
+    EXPECT_EQ(Leftovers(cloud, game->Game().Id()), std::vector<std::string>());
+    const Books after = game->Read();
     last = after;
     if (launch > 0) {
       EXPECT_EQ(after, shown.value_or(after)) << "what was shown a moment before the kill";
-      ExpectOlderHonest(errand, before, after, chestCoins);
-      const int day = (launch - 1) / kLaunchesADay;
+      ExpectOlderHonest(errand, before, after, doubled, chestCoins);
+      trophies += before.weekStart != after.weekStart && after.earned > before.earned;
+      for (const auto& [key, state] : after.awards)
+        collected += state != before.awards.at(key) && state == static_cast<int>(AchievementState::Collected);
       if (after.lastRewardOpen != before.lastRewardOpen && !before.lastRewardOpen.empty() &&
           after.lastRewardOpen != "0") {
-        EXPECT_FALSE(dailyOn[day]) << "the daily reward was paid twice on one day";
-        dailyOn[day] = true;
+        EXPECT_TRUE(dailyPaid.insert(errandDay).second) << "the daily reward was paid twice on one day";
       }
     }
     EXPECT_EQ(after.coins, after.earned - after.spent + chestCoins) << after;
@@ -617,7 +747,12 @@ TEST(Crash, AKillOnTheOlderScreensNeitherLosesNorRepeatsAnything) {
 
     before = after;
     errand = kOlderErrands[launch % std::size(kOlderErrands)];
-    const std::vector<std::string> script = OlderScript(errand, random);
+    std::vector<std::string> unlocked;
+    for (const auto& [key, state] : after.awards) {
+      if (state == static_cast<int>(AchievementState::Unlocked) && key.starts_with("Achive")) unlocked.push_back(key);
+    }
+    const std::vector<std::string> script =
+        OlderScript(errand, random, errand == OlderErrand::Week ? WeekScore(*game, random) : 0, unlocked);
     // Mostly where the errand pays: a kill there is the one that counts.
     std::vector<int> paying;
     for (int command = 0; command < std::ssize(script); ++command) {
@@ -625,28 +760,42 @@ TEST(Crash, AKillOnTheOlderScreensNeitherLosesNorRepeatsAnything) {
     }
     const int killAt = random.Chance(0.8f) && !paying.empty() ? random.Pick(paying)
                                                               : random.Int(0, static_cast<int>(script.size()) - 1);
-    game.Ask("wait 1");
-    for (int command = 0; command < killAt; ++command) game.Ask(script[command]);
+    if (errand == OlderErrand::Trophy) {
+      // This launch has changed nothing; the next starts when the week is over.
+      ASSERT_EQ(game->Game().Finish(), 0);
+      ++weeks;
+      game.emplace(data, cloud, today(launch), launch, true);
+    } else {
+      game->Ask("wait 1");
+    }
+    errandDay = today(launch);
+    for (int command = 0; command < killAt; ++command) game->Ask(script[command]);
+    doubled = std::any_of(script.begin(), script.begin() + killAt + 1,
+                          [](const std::string& command) { return command.find("CloseAd") != command.npos; });
     shown.reset();
     ++kills;
     if (random.Chance(0.3f)) {
-      // The player stops here, and the machine dies a moment later.
-      game.Ask(script[killAt]);
-      shown = game.Read();
-      EXPECT_TRUE(ReachesTheDisk(data, *shown)) << "not on disk a second after it was shown: " << *shown;
+      // The player stops here, and the machine dies a moment later. Before the menu has started, what is due then
+      // has yet to be paid.
+      if (game->Ask(script[killAt]).value("scene", "") != "StartScene") {
+        shown = game->Read();
+        EXPECT_TRUE(ReachesTheDisk(data, *shown)) << "not on disk a second after it was shown: " << *shown;
+      }
     } else {
-      game.Game().Send(script[killAt]);
+      game->Game().Send(script[killAt]);
       const int wait = random.Int(0, 19'000);
       nearPayments += Pays(script[killAt]);
       std::this_thread::sleep_for(std::chrono::microseconds(wait));
     }
-    ASSERT_EQ(game.Game().Kill(), -SIGKILL);
-    EXPECT_EQ(game.Game().Output().find("damaged"), std::string::npos) << game.Game().Output();
+    ASSERT_EQ(game->Game().Kill(), -SIGKILL);
+    EXPECT_EQ(game->Game().Output().find("damaged"), std::string::npos) << game->Game().Output();
   }
   std::ostringstream end;
   end << last;
-  std::printf("%d kills, %d of them within 20 ms of a paying step; %d did harm. At the end: %s\n", kills, nearPayments,
-              faults, end.str().c_str());
+  std::printf(
+      "%d kills, %d of them within 20 ms of a paying step; %d did harm. %d weeks paid a trophy, %d achievements "
+      "were collected. At the end: %s\n",
+      kills, nearPayments, faults, trophies, collected, end.str().c_str());
 }
 
 TEST(Crash, TwoDataFoldersThatShareACloudFolderTakeTurnsWithoutLosingASave) {
