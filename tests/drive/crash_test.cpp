@@ -80,6 +80,13 @@ struct Books {
   bool operator==(const Books&) const = default;
 };
 
+/// The keys of the achievements' states and of the counters that rounds move towards them.
+std::vector<std::string> AwardKeys() {
+  std::vector<std::string> keys{"GamesCount", "IsWater", "OxideCount", "IsPit", "NoobAchieve"};
+  for (const Json& achievement : ReadJsonAsset("data/achievements.json")) keys.push_back(achievement.at("name"));
+  return keys;
+}
+
 std::ostream& operator<<(std::ostream& out, const Books& books) {
   out << fmt::format(
       "earned {} spent {} coins {} played {} owned {} points {} level {} step {} daily {} wheel {} free {} | {} {} {} "
@@ -87,10 +94,17 @@ std::ostream& operator<<(std::ostream& out, const Books& books) {
       books.earned, books.spent, books.coins, books.played, books.owned, books.points, books.level, books.rewardDay,
       books.nextRewardDay, books.nextSpin, books.nextFreeCoins, books.lastRewardOpen, books.lastSpinWheel,
       books.lastFreeCoins, books.lastCheastopen, books.weekStart, books.myTrophy);
-  for (const auto& [key, value] : books.awards) {
-    if (value != 0) out << ' ' << key << ' ' << value;
+  // The achievements' states, one digit each in the catalogue's order, and then the counters.
+  std::string states, counters;
+  for (const std::string& key : AwardKeys()) {
+    const int value = books.awards.contains(key) ? books.awards.at(key) : 0;
+    if (key.starts_with("Achive")) {
+      states += std::to_string(value);
+    } else {
+      counters += fmt::format(" {} {}", key, value);
+    }
   }
-  return out;
+  return out << " achievements " << states << counters;
 }
 
 /// The ownership key of every item in the shop.
@@ -99,13 +113,6 @@ std::vector<std::string> ItemKeys() {
   for (const auto& [kind, count] : {std::pair{"Color", 24}, {"Car", 19}, {"Tank", 10}, {"Hats", 57}, {"Part", 40}}) {
     for (int number = 1; number <= count; ++number) keys.push_back(fmt::format("{}{}", kind, number));
   }
-  return keys;
-}
-
-/// The keys of the achievements' states and of the counters that rounds move towards them.
-std::vector<std::string> AwardKeys() {
-  std::vector<std::string> keys{"GamesCount", "IsWater", "OxideCount", "IsPit", "NoobAchieve"};
-  for (const Json& achievement : ReadJsonAsset("data/achievements.json")) keys.push_back(achievement.at("name"));
   return keys;
 }
 
@@ -430,10 +437,22 @@ constexpr std::array kTrophyCoins{10000, 5000, 3000, 1000};
 /// How far the clock goes on for a `Trophy`: past the eight days of a week.
 constexpr int kWeekDays = 9;
 
+/// Drags a list up by `pixels`, in slow strokes that leave it where the finger stops.
+void AddDrag(std::vector<std::string>& script, int pixels) {
+  constexpr int kStroke = 500, kStep = 50, kFrom = 650;  // pixels, at the driver's 1280x720
+  for (; pixels > 0; pixels -= kStroke) {
+    script.push_back(fmt::format("touch 9 640 {}", kFrom));
+    for (int moved = kStep; moved <= std::min(pixels, kStroke); moved += kStep) {
+      script.insert(script.end(), {fmt::format("touch 9 640 {}", kFrom - moved), "wait 0.05"});
+    }
+    script.insert(script.end(), {"wait 0.3", "lift 9", "wait 0.3"});
+  }
+}
+
 /// The older screens' taps, each doing nothing where its button is not shown. Doublings are asked for and granted.
-/// `weekScore` is what the player's week has come to, for a `Week`; `unlocked` the achievements there are to collect.
-std::vector<std::string> OlderScript(OlderErrand errand, RandomStream& random, int weekScore,
-                                     const std::vector<std::string>& unlocked) {
+/// `weekScore` is what the player's week has come to, for a `Week`; `books` tell which achievements there are to
+/// collect.
+std::vector<std::string> OlderScript(OlderErrand errand, RandomStream& random, int weekScore, const Books& books) {
   // A trophy is paid as the menu starts.
   std::vector<std::string> script;
   if (errand == OlderErrand::Trophy) script = {"boot", "until MenuScene 12", "wait 1"};
@@ -499,13 +518,25 @@ std::vector<std::string> OlderScript(OlderErrand errand, RandomStream& random, i
            "tap CloseRewardCanvas", "tap LeaderScreen", "wait 1", "tap Tabs/Tab2", "wait 0.5", "tap LeaderScreenBack",
            "wait 1"});
       break;
-    case OlderErrand::Awards:
+    case OlderErrand::Awards: {
+      // The collected come first, and then those to collect in the catalogue's order: scrolled to, the first two show.
+      std::vector<std::string> unlocked;
+      int collected = 0;
+      for (const std::string& key : AwardKeys()) {
+        const int state = books.awards.at(key);
+        if (!key.starts_with("Achive")) continue;
+        collected += state == static_cast<int>(AchievementState::Collected);
+        if (state == static_cast<int>(AchievementState::Unlocked)) unlocked.push_back(key);
+      }
+      constexpr float kRowPitch = 122.7f, kAboveFirstRow = 125;  // pixels
       add({"tap AchivScreen", "wait 1"});
-      for (int collect = 0; collect < 2 && !unlocked.empty(); ++collect) {
-        add({fmt::format("tap {}/Panel/GetAchieve", random.Pick(unlocked)), "wait 0.5"});
+      AddDrag(script, static_cast<int>(static_cast<float>(collected) * kRowPitch - kAboveFirstRow));
+      for (int row = 0; row < std::min<int>(random.Int(1, 2), std::ssize(unlocked)); ++row) {
+        add({fmt::format("tap {}/Panel/GetAchieve", unlocked[row]), "wait 0.5"});
       }
       add({"tap AchivScreenBack", "wait 1"});
       break;
+    }
     case OlderErrand::Trophy:
       add({"tap LeaderScreen", "wait 1",
            random.Chance(0.5f) ? "tap WeekTrophyCanvas/Panel/BonusButton"
@@ -694,8 +725,12 @@ TEST(Crash, AKillOnTheOlderScreensNeitherLosesNorRepeatsAnything) {
     // The shop owns its free items as it first shows them: that is no purchase.
     for (const char* command : {"tap CloseRewardCanvas", "wait 0.5", "tap CustomScreen", "wait 1"}) setup.Ask(command);
     for (int kind = 0; kind < 5; ++kind) setup.Ask(fmt::format("tap Kinds/Tab{}", kind)), setup.Ask("wait 0.5");
-    // As a player who has earned these and not yet collected them.
-    for (int achievement = 2; achievement <= 7; ++achievement) setup.Ask(fmt::format("set Achive{} 1", achievement));
+    // As a player who has earned all but those that the rounds here earn, and collected none.
+    for (int achievement = 2; achievement <= 45; ++achievement) {
+      if (achievement != 12 && achievement != 16 && achievement != 39) {
+        setup.Ask(fmt::format("set Achive{} 1", achievement));
+      }
+    }
     ASSERT_EQ(setup.Game().Finish(), 0);
   }
 
@@ -747,12 +782,8 @@ TEST(Crash, AKillOnTheOlderScreensNeitherLosesNorRepeatsAnything) {
 
     before = after;
     errand = kOlderErrands[launch % std::size(kOlderErrands)];
-    std::vector<std::string> unlocked;
-    for (const auto& [key, state] : after.awards) {
-      if (state == static_cast<int>(AchievementState::Unlocked) && key.starts_with("Achive")) unlocked.push_back(key);
-    }
     const std::vector<std::string> script =
-        OlderScript(errand, random, errand == OlderErrand::Week ? WeekScore(*game, random) : 0, unlocked);
+        OlderScript(errand, random, errand == OlderErrand::Week ? WeekScore(*game, random) : 0, before);
     // Mostly where the errand pays: a kill there is the one that counts.
     std::vector<int> paying;
     for (int command = 0; command < std::ssize(script); ++command) {
