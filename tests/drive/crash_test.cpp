@@ -75,7 +75,12 @@ struct Books {
   std::string weekStart;
   int myTrophy = 0;
   /// Each achievement's state, and the counters towards them, by key.
-  std::map<std::string, int> awards;
+  std::map<std::string, int> awards;  ///< those not 0
+
+  int Award(const std::string& key) const {
+    const auto found = awards.find(key);
+    return found == awards.end() ? 0 : found->second;
+  }
 
   bool operator==(const Books&) const = default;
 };
@@ -97,7 +102,7 @@ std::ostream& operator<<(std::ostream& out, const Books& books) {
   // The achievements' states, one digit each in the catalogue's order, and then the counters.
   std::string states, counters;
   for (const std::string& key : AwardKeys()) {
-    const int value = books.awards.contains(key) ? books.awards.at(key) : 0;
+    const int value = books.Award(key);
     if (key.starts_with("Achive")) {
       states += std::to_string(value);
     } else {
@@ -142,7 +147,9 @@ Books BooksIn(const SaveObject& record) {
               .weekStart = texts["DaysLeft"],
               .myTrophy = numbers["MyTrophy"]};
   for (const std::string& key : ItemKeys()) books.owned += numbers[key] == 1;
-  for (const std::string& key : AwardKeys()) books.awards[key] = numbers[key];
+  for (const std::string& key : AwardKeys()) {
+    if (numbers[key] != 0) books.awards[key] = numbers[key];
+  }
   return books;
 }
 
@@ -198,7 +205,9 @@ class Launch {
                 .weekStart = text("DaysLeft"),
                 .myTrophy = number("MyTrophy")};
     for (const std::string& key : ItemKeys()) books.owned += number(key) == 1;
-    for (const std::string& key : AwardKeys()) books.awards[key] = number(key);
+    for (const std::string& key : AwardKeys()) {
+      if (const int value = number(key); value != 0) books.awards[key] = value;
+    }
     return books;
   }
 
@@ -287,6 +296,13 @@ std::vector<std::string> Leftovers(const TempFolder& folder, pid_t running) {
     if (std::regex_match(name, match, temporary) && std::stoi(match[1]) != running) found.push_back(name);
   }
   return found;
+}
+
+/// Checks that a run found its save sound, and that nothing it paid or guarded was changed around a payment, which a
+/// kill at the wrong moment could have kept apart.
+void ExpectSoundLog(const std::string& output) {
+  EXPECT_EQ(output.find("damaged"), output.npos) << output;
+  EXPECT_EQ(output.find("outside a payment"), output.npos) << output;
 }
 
 /// Which rewards a day has paid, by the books that the launches after found.
@@ -420,7 +436,7 @@ TEST(Crash, AKillWhileRewardsArePaidThingsBoughtAndRoundsEndedNeitherLosesNorRep
       std::this_thread::sleep_for(std::chrono::microseconds(random.Int(0, 15'000)));
     }
     ASSERT_EQ(game.Game().Kill(), -SIGKILL);
-    EXPECT_EQ(game.Game().Output().find("damaged"), std::string::npos) << game.Game().Output();
+    ExpectSoundLog(game.Game().Output());
     if (data.Has(std::string(SaveSystem::kFile))) {
       EXPECT_TRUE(SaveObject::Parse(data.Read(std::string(SaveSystem::kFile)))) << "the save does not load";
     }
@@ -523,7 +539,7 @@ std::vector<std::string> OlderScript(OlderErrand errand, RandomStream& random, i
       std::vector<std::string> unlocked;
       int collected = 0;
       for (const std::string& key : AwardKeys()) {
-        const int state = books.awards.at(key);
+        const int state = books.Award(key);
         if (!key.starts_with("Achive")) continue;
         collected += state == static_cast<int>(AchievementState::Collected);
         if (state == static_cast<int>(AchievementState::Unlocked)) unlocked.push_back(key);
@@ -567,8 +583,8 @@ int ExpectHonestAwards(bool round, bool collecting, const Books& before, const B
     return coins;
   }();
   int paid = 0;
-  for (const auto& [key, state] : after.awards) {
-    const int was = before.awards.at(key);
+  for (const std::string& key : AwardKeys()) {
+    const int state = after.Award(key), was = before.Award(key);
     EXPECT_GE(state, was) << key << " was shown, and is lost";
     const auto coins = kCoins.find(key);
     if (coins == kCoins.end()) {
@@ -760,8 +776,10 @@ TEST(Crash, AKillOnTheOlderScreensNeitherLosesNorRepeatsAnything) {
       EXPECT_EQ(after, shown.value_or(after)) << "what was shown a moment before the kill";
       ExpectOlderHonest(errand, before, after, doubled, chestCoins);
       trophies += before.weekStart != after.weekStart && after.earned > before.earned;
-      for (const auto& [key, state] : after.awards)
-        collected += state != before.awards.at(key) && state == static_cast<int>(AchievementState::Collected);
+      for (const std::string& key : AwardKeys()) {
+        collected +=
+            after.Award(key) != before.Award(key) && after.Award(key) == static_cast<int>(AchievementState::Collected);
+      }
       if (after.lastRewardOpen != before.lastRewardOpen && !before.lastRewardOpen.empty() &&
           after.lastRewardOpen != "0") {
         EXPECT_TRUE(dailyPaid.insert(errandDay).second) << "the daily reward was paid twice on one day";
@@ -819,7 +837,7 @@ TEST(Crash, AKillOnTheOlderScreensNeitherLosesNorRepeatsAnything) {
       std::this_thread::sleep_for(std::chrono::microseconds(wait));
     }
     ASSERT_EQ(game->Game().Kill(), -SIGKILL);
-    EXPECT_EQ(game->Game().Output().find("damaged"), std::string::npos) << game->Game().Output();
+    ExpectSoundLog(game->Game().Output());
   }
   std::ostringstream end;
   end << last;
