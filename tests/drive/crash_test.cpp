@@ -74,6 +74,8 @@ struct Books {
   /// The start of the older leaderboard's week, and the place that its weekly table last showed.
   std::string weekStart;
   int myTrophy = 0;
+  /// The newer leaderboard's last week that paid a trophy.
+  int trophyWeek = 0;
   /// Each achievement's state, and the counters towards them, by key.
   std::map<std::string, int> awards;  ///< those not 0
 
@@ -95,10 +97,10 @@ std::vector<std::string> AwardKeys() {
 std::ostream& operator<<(std::ostream& out, const Books& books) {
   out << fmt::format(
       "earned {} spent {} coins {} played {} owned {} points {} level {} step {} daily {} wheel {} free {} | {} {} {} "
-      "{} | week {} place {} |",
+      "{} | week {} place {} paid {} |",
       books.earned, books.spent, books.coins, books.played, books.owned, books.points, books.level, books.rewardDay,
       books.nextRewardDay, books.nextSpin, books.nextFreeCoins, books.lastRewardOpen, books.lastSpinWheel,
-      books.lastFreeCoins, books.lastCheastopen, books.weekStart, books.myTrophy);
+      books.lastFreeCoins, books.lastCheastopen, books.weekStart, books.myTrophy, books.trophyWeek);
   // The achievements' states, one digit each in the catalogue's order, and then the counters.
   std::string states, counters;
   for (const std::string& key : AwardKeys()) {
@@ -145,7 +147,8 @@ Books BooksIn(const SaveObject& record) {
               .lastFreeCoins = texts["LastFreeCoins"],
               .lastCheastopen = texts["lastCheastopen"],
               .weekStart = texts["DaysLeft"],
-              .myTrophy = numbers["MyTrophy"]};
+              .myTrophy = numbers["MyTrophy"],
+              .trophyWeek = numbers["TrophiesWeekNumber"]};
   for (const std::string& key : ItemKeys()) books.owned += numbers[key] == 1;
   for (const std::string& key : AwardKeys()) {
     if (numbers[key] != 0) books.awards[key] = numbers[key];
@@ -203,7 +206,8 @@ class Launch {
                 .lastFreeCoins = text("LastFreeCoins"),
                 .lastCheastopen = text("lastCheastopen"),
                 .weekStart = text("DaysLeft"),
-                .myTrophy = number("MyTrophy")};
+                .myTrophy = number("MyTrophy"),
+                .trophyWeek = number("TrophiesWeekNumber")};
     for (const std::string& key : ItemKeys()) books.owned += number(key) == 1;
     for (const std::string& key : AwardKeys()) {
       if (const int value = number(key); value != 0) books.awards[key] = value;
@@ -218,8 +222,9 @@ class Launch {
                                        "--cloud", cloud.Path().string(), "--seed", std::to_string(seed), "--now",
                                        // The older rewards wait 24 hours of the clock, not for the next day.
                                        Noon(day, classic ? day : 0)};
-    // The older leaderboard's week runs on the web time.
-    if (classic) arguments.insert(arguments.end(), {"--classic", "--net-time"});
+    // The weekly trophies go by the network's time.
+    arguments.emplace_back("--net-time");
+    if (classic) arguments.emplace_back("--classic");
     return arguments;
   }
 
@@ -238,11 +243,34 @@ class Launch {
 };
 
 /// What one launch does besides opening the menu, and so what alone may change the books.
-enum class Errand { Daily, Wheel, Shop, Round, FreeCoins };
-constexpr Errand kErrands[] = {Errand::Daily, Errand::Wheel, Errand::Shop, Errand::Round, Errand::FreeCoins};
+enum class Errand { Daily, Wheel, Shop, Round, FreeCoins, Awards, Trophy };
+constexpr Errand kErrands[] = {Errand::Daily,     Errand::Wheel,  Errand::Shop,  Errand::Round,
+                               Errand::FreeCoins, Errand::Awards, Errand::Trophy};
+constexpr std::array kTrophyCoins{10000, 5000, 3000, 1000};
+
+/// Drags a list up by `pixels`, in slow strokes that leave it where the finger stops.
+void AddDrag(std::vector<std::string>& script, int pixels) {
+  constexpr int kStroke = 500, kStep = 50, kFrom = 650;  // pixels, at the driver's 1280x720
+  for (; pixels > 0; pixels -= kStroke) {
+    script.push_back(fmt::format("touch 9 640 {}", kFrom));
+    for (int moved = kStep; moved <= std::min(pixels, kStroke); moved += kStep) {
+      script.insert(script.end(), {fmt::format("touch 9 640 {}", kFrom - moved), "wait 0.05"});
+    }
+    script.insert(script.end(), {"wait 0.3", "lift 9", "wait 0.3"});
+  }
+}
+
+/// Scrolls a list of achievements past those collected, which come first, to those there are to collect.
+void AddScrollToCollect(std::vector<std::string>& script, const Books& books) {
+  constexpr float kRowPitch = 122.7f, kAboveFirstRow = 125;  // pixels, at the driver's 1280x720
+  const auto collected = std::ranges::count_if(AwardKeys(), [&](const std::string& key) {
+    return key.starts_with("Achive") && books.Award(key) == static_cast<int>(AchievementState::Collected);
+  });
+  AddDrag(script, static_cast<int>(static_cast<float>(collected) * kRowPitch - kAboveFirstRow));
+}
 
 /// Taps that do nothing where their button is not shown. Each collects or closes whatever the last one opened.
-std::vector<std::string> Script(Errand errand, RandomStream& random) {
+std::vector<std::string> Script(Errand errand, RandomStream& random, const Books& books) {
   switch (errand) {
     case Errand::Daily:
       return {"tap OnDailyReward",
@@ -282,6 +310,29 @@ std::vector<std::string> Script(Errand errand, RandomStream& random) {
       return {"set PlayerNumers 4", "load Sumo", "wait 2", "monkey seats", "until GameEndButtons 600", "wait 1"};
     case Errand::FreeCoins:
       return {"tap OnFreeCoins", "wait 0.5", "tap OnAds", "wait 0.5", "tap CloseAd", "wait 1"};
+    case Errand::Awards: {
+      std::vector<std::string> script{"tap OnAchievements", "wait 1"};
+      AddScrollToCollect(script, books);
+      script.insert(script.end(),
+                    {"tap Panel/OnCollect", "wait 0.5", "tap Panel/OnCollect", "wait 0.5", "tap BackButton", "wait 1"});
+      return script;
+    }
+    case Errand::Trophy:
+      // The last day of a week pays the player's place in it as the leaderboard opens; the week's score is theirs by
+      // hand, first or last.
+      return {fmt::format("set RedWeekScore {}", random.Chance(0.5f) ? 1'000'000 : 0),
+              "tap OnLeaders",
+              "wait 1.5",
+              "tap CloseAd",
+              "wait 0.5",
+              random.Chance(0.5f) ? "tap OnRewardAds" : "tap OnCollect",
+              "wait 0.3",
+              "tap CloseAd",
+              "wait 1",
+              "tap OnCollect",
+              "wait 1",
+              "tap BackButton",
+              "wait 1"};
   }
   return {};
 }
@@ -310,8 +361,55 @@ struct Day {
   bool daily = false, wheel = false, freeCoins = false;
 };
 
-/// Checks that what `errand` changed from `before` to `after` is what it may change, and that no reward guarded by
-/// the day was paid twice on it.
+/// Checks that no award shown was lost, that only a round moves the counters, and that an achievement is collected
+/// only with its coins, and its coins only with it; gives what the collected ones paid.
+int ExpectHonestAwards(bool round, bool collecting, const Books& before, const Books& after) {
+  static const std::map<std::string, int> kCoins = [] {
+    std::map<std::string, int> coins;
+    for (const Json& achievement : ReadJsonAsset("data/achievements.json")) {
+      coins[achievement.at("name")] = achievement.at("money");
+    }
+    return coins;
+  }();
+  int paid = 0;
+  for (const std::string& key : AwardKeys()) {
+    const int state = after.Award(key), was = before.Award(key);
+    EXPECT_GE(state, was) << key << " was shown, and is lost";
+    const auto coins = kCoins.find(key);
+    if (coins == kCoins.end()) {
+      EXPECT_TRUE(round || state == was) << key << " counted outside a round";
+      continue;
+    }
+    const bool collected = state == static_cast<int>(AchievementState::Collected) && state != was;
+    EXPECT_TRUE(collecting || !collected) << key << " collected outside the achievements";
+    if (collected) paid += coins->second;
+  }
+  return paid;
+}
+
+/// How many achievements were collected from `before` to `after`.
+int CollectedBetween(const Books& before, const Books& after) {
+  const int collected = static_cast<int>(AchievementState::Collected);
+  return static_cast<int>(std::ranges::count_if(AwardKeys(), [&](const std::string& key) {
+    return after.Award(key) == collected && before.Award(key) != collected;
+  }));
+}
+
+/// As a player who has earned every achievement but those that the rounds here earn, and collected none.
+void UnlockByHand(Launch& game) {
+  for (int achievement = 2; achievement <= 45; ++achievement) {
+    if (achievement != 12 && achievement != 16 && achievement != 39) {
+      game.Ask(fmt::format("set Achive{} 1", achievement));
+    }
+  }
+}
+
+/// The script has asked for a rewarded advert, whose grant doubles a prize, by the command it dies at.
+bool AskedForADoubling(const std::vector<std::string>& script, int killAt) {
+  return std::any_of(script.begin(), script.begin() + killAt + 1,
+                     [](const std::string& command) { return command.find("CloseAd") != command.npos; });
+}
+
 /// A visit to the shop pays nothing, and keeps an item bought only with its coins, and its coins only with it.
 void ExpectHonestPurchase(int earned, int spent, int owned) {
   EXPECT_EQ(earned, 0);
@@ -325,7 +423,10 @@ void ExpectHonestRounds(int earned, int owned, int played) {
   EXPECT_LE(earned, 49 * played);
 }
 
-void ExpectHonest(Errand errand, const Books& before, const Books& after, Day& day, int& streak) {
+/// Checks that what `errand` changed from `before` to `after` is what it may change, and that no reward guarded by
+/// the day, or by the week in `paidWeeks`, was paid twice on it. `doubled` tells that a doubling was asked for.
+void ExpectHonest(Errand errand, const Books& before, const Books& after, bool doubled, Day& day, int& streak,
+                  std::set<int>& paidWeeks) {
   const int earned = after.earned - before.earned, spent = after.spent - before.spent;
   const int owned = after.owned - before.owned, played = after.played - before.played;
   EXPECT_GE(earned, 0);
@@ -340,6 +441,9 @@ void ExpectHonest(Errand errand, const Books& before, const Books& after, Day& d
   EXPECT_TRUE(errand == Errand::Daily || !dailyTaken);
   EXPECT_TRUE(errand == Errand::Wheel || !wheelTaken);
   EXPECT_TRUE(errand == Errand::FreeCoins || !freeTaken);
+  const int collected = ExpectHonestAwards(errand == Errand::Round, errand == Errand::Awards, before, after);
+  const bool trophy = after.trophyWeek != before.trophyWeek;
+  EXPECT_TRUE(errand == Errand::Trophy || !trophy);
   switch (errand) {
     case Errand::Daily:
       if (!dailyTaken) {
@@ -375,6 +479,20 @@ void ExpectHonest(Errand errand, const Books& before, const Books& after, Day& d
     case Errand::Round:
       ExpectHonestRounds(earned, owned, played);
       break;
+    case Errand::Awards:
+      EXPECT_EQ(earned, collected) << "an achievement paid without being collected, or was collected without its coins";
+      EXPECT_EQ(owned, 0);
+      break;
+    case Errand::Trophy:
+      if (!trophy) {
+        EXPECT_EQ(earned, 0) << "a trophy paid, and its week not marked paid";
+        break;
+      }
+      EXPECT_TRUE(paidWeeks.insert(after.trophyWeek).second) << "a second trophy for week " << after.trophyWeek;
+      EXPECT_TRUE(std::ranges::any_of(kTrophyCoins,
+                                      [&](int coins) { return earned == coins || (doubled && earned == 2 * coins); }))
+          << earned << " coins for a trophy" << (doubled ? ", doubled or not" : "");
+      break;
   }
 }
 
@@ -389,6 +507,7 @@ TEST(Crash, AKillWhileRewardsArePaidThingsBoughtAndRoundsEndedNeitherLosesNorRep
     setup.Ask("load MenuScene");
     setup.Ask("set EarnedCoins 100000");
     setup.Ask("set Coins 100000");
+    UnlockByHand(setup);
     ASSERT_EQ(setup.Game().Finish(), 0);
   }
 
@@ -396,7 +515,10 @@ TEST(Crash, AKillWhileRewardsArePaidThingsBoughtAndRoundsEndedNeitherLosesNorRep
   Books before;
   Errand errand = Errand::Daily;
   std::vector<Day> days(kLaunches / kLaunchesADay + 1);
+  std::set<int> paidWeeks;
   int streak = 0, lastDaily = -1;
+  bool doubled = false;
+  int collected = 0;
   for (int launch = 0; launch <= kLaunches; ++launch) {
     const int today = launch / kLaunchesADay;
     Launch game(data, cloud, today, launch);
@@ -409,22 +531,23 @@ TEST(Crash, AKillWhileRewardsArePaidThingsBoughtAndRoundsEndedNeitherLosesNorRep
     EXPECT_FLOAT_EQ(after.points, 25.f * static_cast<float>(after.played)) << "a round kept without its coins";
     if (launch > 0) {
       EXPECT_EQ(after, shown.value_or(after)) << "what was shown a moment before the kill";
-      // A missed day starts the streak again.
       // The errand was run on the day of the launch before. A missed day starts the streak again.
       const int day = (launch - 1) / kLaunchesADay;
       if (lastDaily < day - 1) streak = 0;
       const bool hadDaily = days[day].daily;
-      ExpectHonest(errand, before, after, days[day], streak);
+      ExpectHonest(errand, before, after, doubled, days[day], streak, paidWeeks);
+      collected += CollectedBetween(before, after);
       if (days[day].daily && !hadDaily) lastDaily = day;
     }
     if (launch == kLaunches || testing::Test::HasFailure()) break;
 
     before = after;
     errand = kErrands[launch % std::size(kErrands)];
-    const std::vector<std::string> script = Script(errand, random);
+    const std::vector<std::string> script = Script(errand, random, before);
     const int killAt = random.Int(0, static_cast<int>(script.size()) - 1);
     game.Ask("wait 1");
     for (int command = 0; command < killAt; ++command) game.Ask(script[command]);
+    doubled = AskedForADoubling(script, killAt);
     shown.reset();
     if (random.Chance(0.5f)) {
       // The player stops here, and the machine dies a moment later.
@@ -441,6 +564,7 @@ TEST(Crash, AKillWhileRewardsArePaidThingsBoughtAndRoundsEndedNeitherLosesNorRep
       EXPECT_TRUE(SaveObject::Parse(data.Read(std::string(SaveSystem::kFile)))) << "the save does not load";
     }
   }
+  std::printf("%zu weeks paid a trophy, %d achievements were collected\n", paidWeeks.size(), collected);
 }
 
 /// What one launch of the older menu does besides opening it. `Week` plays a week to a place in the weekly table and
@@ -449,21 +573,8 @@ enum class OlderErrand { Daily, Wheel, Chest, FreeCoins, Shop, Round, Level, Wee
 constexpr OlderErrand kOlderErrands[] = {
     OlderErrand::Daily, OlderErrand::Wheel, OlderErrand::Chest,  OlderErrand::Week,      OlderErrand::Shop,
     OlderErrand::Round, OlderErrand::Level, OlderErrand::Awards, OlderErrand::FreeCoins, OlderErrand::Trophy};
-constexpr std::array kTrophyCoins{10000, 5000, 3000, 1000};
 /// How far the clock goes on for a `Trophy`: past the eight days of a week.
 constexpr int kWeekDays = 9;
-
-/// Drags a list up by `pixels`, in slow strokes that leave it where the finger stops.
-void AddDrag(std::vector<std::string>& script, int pixels) {
-  constexpr int kStroke = 500, kStep = 50, kFrom = 650;  // pixels, at the driver's 1280x720
-  for (; pixels > 0; pixels -= kStroke) {
-    script.push_back(fmt::format("touch 9 640 {}", kFrom));
-    for (int moved = kStep; moved <= std::min(pixels, kStroke); moved += kStep) {
-      script.insert(script.end(), {fmt::format("touch 9 640 {}", kFrom - moved), "wait 0.05"});
-    }
-    script.insert(script.end(), {"wait 0.3", "lift 9", "wait 0.3"});
-  }
-}
 
 /// The older screens' taps, each doing nothing where its button is not shown. Doublings are asked for and granted.
 /// `weekScore` is what the player's week has come to, for a `Week`; `books` tell which achievements there are to
@@ -535,18 +646,15 @@ std::vector<std::string> OlderScript(OlderErrand errand, RandomStream& random, i
            "wait 1"});
       break;
     case OlderErrand::Awards: {
-      // The collected come first, and then those to collect in the catalogue's order: scrolled to, the first two show.
+      // Those to collect come in the catalogue's order: scrolled to, the first two show.
       std::vector<std::string> unlocked;
-      int collected = 0;
       for (const std::string& key : AwardKeys()) {
-        const int state = books.Award(key);
-        if (!key.starts_with("Achive")) continue;
-        collected += state == static_cast<int>(AchievementState::Collected);
-        if (state == static_cast<int>(AchievementState::Unlocked)) unlocked.push_back(key);
+        if (key.starts_with("Achive") && books.Award(key) == static_cast<int>(AchievementState::Unlocked)) {
+          unlocked.push_back(key);
+        }
       }
-      constexpr float kRowPitch = 122.7f, kAboveFirstRow = 125;  // pixels
       add({"tap AchivScreen", "wait 1"});
-      AddDrag(script, static_cast<int>(static_cast<float>(collected) * kRowPitch - kAboveFirstRow));
+      AddScrollToCollect(script, books);
       for (int row = 0; row < std::min<int>(random.Int(1, 2), std::ssize(unlocked)); ++row) {
         add({fmt::format("tap {}/Panel/GetAchieve", unlocked[row]), "wait 0.5"});
       }
@@ -570,32 +678,6 @@ bool Pays(const std::string& command) {
     if (command.find(step) != std::string::npos) return true;
   }
   return false;
-}
-
-/// Checks that no award shown was lost, that only a round moves the counters, and that an achievement is collected
-/// only with its coins, and its coins only with it; gives what the collected ones paid.
-int ExpectHonestAwards(bool round, bool collecting, const Books& before, const Books& after) {
-  static const std::map<std::string, int> kCoins = [] {
-    std::map<std::string, int> coins;
-    for (const Json& achievement : ReadJsonAsset("data/achievements.json")) {
-      coins[achievement.at("name")] = achievement.at("money");
-    }
-    return coins;
-  }();
-  int paid = 0;
-  for (const std::string& key : AwardKeys()) {
-    const int state = after.Award(key), was = before.Award(key);
-    EXPECT_GE(state, was) << key << " was shown, and is lost";
-    const auto coins = kCoins.find(key);
-    if (coins == kCoins.end()) {
-      EXPECT_TRUE(round || state == was) << key << " counted outside a round";
-      continue;
-    }
-    const bool collected = state == static_cast<int>(AchievementState::Collected) && state != was;
-    EXPECT_TRUE(collecting || !collected) << key << " collected outside the achievements";
-    if (collected) paid += coins->second;
-  }
-  return paid;
 }
 
 /// Checks what one launch of the older menu changed, as `ExpectHonest` does for the newer. `chestCoins` gathers what
@@ -741,12 +823,7 @@ TEST(Crash, AKillOnTheOlderScreensNeitherLosesNorRepeatsAnything) {
     // The shop owns its free items as it first shows them: that is no purchase.
     for (const char* command : {"tap CloseRewardCanvas", "wait 0.5", "tap CustomScreen", "wait 1"}) setup.Ask(command);
     for (int kind = 0; kind < 5; ++kind) setup.Ask(fmt::format("tap Kinds/Tab{}", kind)), setup.Ask("wait 0.5");
-    // As a player who has earned all but those that the rounds here earn, and collected none.
-    for (int achievement = 2; achievement <= 45; ++achievement) {
-      if (achievement != 12 && achievement != 16 && achievement != 39) {
-        setup.Ask(fmt::format("set Achive{} 1", achievement));
-      }
-    }
+    UnlockByHand(setup);
     ASSERT_EQ(setup.Game().Finish(), 0);
   }
 
@@ -776,10 +853,7 @@ TEST(Crash, AKillOnTheOlderScreensNeitherLosesNorRepeatsAnything) {
       EXPECT_EQ(after, shown.value_or(after)) << "what was shown a moment before the kill";
       ExpectOlderHonest(errand, before, after, doubled, chestCoins);
       trophies += before.weekStart != after.weekStart && after.earned > before.earned;
-      for (const std::string& key : AwardKeys()) {
-        collected +=
-            after.Award(key) != before.Award(key) && after.Award(key) == static_cast<int>(AchievementState::Collected);
-      }
+      collected += CollectedBetween(before, after);
       if (after.lastRewardOpen != before.lastRewardOpen && !before.lastRewardOpen.empty() &&
           after.lastRewardOpen != "0") {
         EXPECT_TRUE(dailyPaid.insert(errandDay).second) << "the daily reward was paid twice on one day";
@@ -819,8 +893,7 @@ TEST(Crash, AKillOnTheOlderScreensNeitherLosesNorRepeatsAnything) {
     }
     errandDay = today(launch);
     for (int command = 0; command < killAt; ++command) game->Ask(script[command]);
-    doubled = std::any_of(script.begin(), script.begin() + killAt + 1,
-                          [](const std::string& command) { return command.find("CloseAd") != command.npos; });
+    doubled = AskedForADoubling(script, killAt);
     shown.reset();
     ++kills;
     if (random.Chance(0.3f)) {
@@ -863,7 +936,8 @@ TEST(Crash, TwoDataFoldersThatShareACloudFolderTakeTurnsWithoutLosingASave) {
     ASSERT_TRUE(game.Ask("load MenuScene").value("ok", false)) << game.Game().Output();
     EXPECT_EQ(game.Read(), last.value_or(Books{})) << "what was saved last, by whichever folder";
     game.Ask("wait 1");
-    for (const std::string& command : Script(kErrands[turn % std::size(kErrands)], random)) game.Ask(command);
+    const Books books = game.Read();
+    for (const std::string& command : Script(kErrands[turn % std::size(kErrands)], random, books)) game.Ask(command);
     last = game.Read();
     EXPECT_EQ(game.Game().Finish(), 0);
   }
