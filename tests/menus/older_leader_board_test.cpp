@@ -45,6 +45,12 @@ struct Menu {
   OlderLeaderBoard board;
 };
 
+/// Stores a week's window that began `ago`, as the save restores one.
+void StartWindow(hours ago) {
+  const WorldTimeAPI& clock = *WorldTimeAPI::Instance();
+  SetByHand(WorldTimeAPI::kDaysLeft, std::to_string(WorldTimeAPI::TicksOf(clock.GetCurrentDateTime() - ago)));
+}
+
 TEST(LeaderBoardController, GainsGrowWithTheTimeAway) {
   const std::pair<float, int> cases[] = {{0, 200},       {240, 200},      {300, 500},
                                          {3599, 800},    {172800, 5000},  {432000, 8000},
@@ -87,8 +93,7 @@ TEST(LeaderBoardController, AWeekGoneByPaysTheLastSeenPlaceOnceAndDrawsNewWeekly
   const int coins = Prefs::Get(Keys::kCoins);
   menu.board.panel->Destroy();
   // The window began nine days ago; the player was last seen second.
-  WorldTimeAPI& clock = *WorldTimeAPI::Instance();
-  clock.lastCheastopen = WorldTimeAPI::TicksOf(clock.GetCurrentDateTime() - days(9));
+  StartWindow(days(9));
   SetByHand(Keys::kMyTrophy, 2);
   SetByHand(Keys::kRedWeekScore, 700);
 
@@ -112,6 +117,26 @@ TEST(LeaderBoardController, AWeekGoneByPaysTheLastSeenPlaceOnceAndDrawsNewWeekly
   menu.Open();
   EXPECT_EQ(Prefs::Get(Keys::kCoins), coins + 5000);
   EXPECT_EQ(Prefs::Get(Keys::kMyTrophy), 1);
+}
+
+TEST(LeaderBoardController, AWeekTheSaveRestoredAfterTheClockWasMadeIsTheOneThatCounts) {
+  Menu menu(true);
+  menu.Open();
+  const int coins = Prefs::Get(Keys::kCoins);
+  menu.board.panel->Destroy();
+  // A kill left the preferences a week behind the save, and the clock read them as it was made; the save then brought
+  // back the week that has just begun, and a place in it.
+  WorldTimeAPI& clock = *WorldTimeAPI::Instance();
+  clock.lastCheastopen = WorldTimeAPI::TicksOf(clock.GetCurrentDateTime() - days(9));
+  StartWindow(days(1));
+  SetByHand(Keys::kMyTrophy, 1);
+  const std::string week = Prefs::Get(WorldTimeAPI::kDaysLeft);
+
+  const OlderLeaderBoard& board = menu.Open();
+  EXPECT_EQ(Prefs::Get(Keys::kCoins), coins);
+  EXPECT_EQ(Prefs::Get(Keys::kMyTrophy), 1);
+  EXPECT_EQ(Prefs::Get(WorldTimeAPI::kDaysLeft), week);
+  EXPECT_FALSE(board.controller->IsNewWeek);
 }
 
 TEST(LeaderBoardController, TheWeekIsSetUpAsTheMenuStartsThoughTheBoardIsClosedAndNotAgainWhenItOpens) {
@@ -138,10 +163,10 @@ TEST(LeaderBoardController, TheTrophysCoinsTheTrophyGivenUpAndTheNewWeekReachThe
   menu.Open();
   const int coins = Prefs::Get(Keys::kCoins);
   menu.board.panel->Destroy();
-  WorldTimeAPI& clock = *WorldTimeAPI::Instance();
-  clock.lastCheastopen = WorldTimeAPI::TicksOf(clock.GetCurrentDateTime() - days(9));
+  StartWindow(days(9));
   SetByHand(Keys::kMyTrophy, 1);
   menu.Open();
+  const WorldTimeAPI& clock = *WorldTimeAPI::Instance();
   // A kill now leaves neither a trophy to pay again at the next visit nor a week whose window the save has lost.
   EXPECT_EQ(OnDisk(Keys::kCoins.name), coins + 10000);
   EXPECT_EQ(OnDisk(Keys::kMyTrophy.name), 0);

@@ -82,6 +82,16 @@ void WorldTimeAPI::OnenBoard() {
   SetValue();
 }
 
+void WorldTimeAPI::ReadWindow() {
+  str = Prefs::Get(kDaysLeft);
+  if (const std::optional<std::uint64_t> start = Unsigned(*str)) {
+    lastCheastopen = *start;
+  } else {
+    str.reset();
+    lastCheastopen = 0;
+  }
+}
+
 void WorldTimeAPI::SetValue() { Prefs::Set(kDaysLeft, std::to_string(lastCheastopen)); }
 
 void WorldTimeAPI::SetLastSession() {
@@ -221,11 +231,7 @@ Routine WorldTimeAPI::Request() {
   Log::Info("{}", NewTime);
   _currentDateTime = read->second;
   _timeData = ToString(_currentDateTime);
-  if (const std::optional<std::uint64_t> start = str ? Unsigned(*str) : std::nullopt) {
-    lastCheastopen = *start;
-  } else {
-    str.reset();
-  }
+  ReadWindow();
   IsTimeLodaed = true;
 }
 

@@ -42,7 +42,7 @@ class WorldTimeAPI : public Component {
   float WaitTime = 6.912e8f;  ///< The window's length, milliseconds: eight days.
   /// The window's start in ticks; 0 is none.
   std::uint64_t lastCheastopen = 0;
-  /// "DaysLeft" as it was when the client was made; emptied when it is no number.
+  /// "DaysLeft" as it was last read; emptied when it is no number.
   std::optional<std::string> str;
   /// The whole days left in the window.
   std::string TimerString;
@@ -57,6 +57,9 @@ class WorldTimeAPI : public Component {
   void OnenBoard();
   /// Stores the window's start.
   void SetValue();
+  /// Takes the window's start from "DaysLeft" as it stands now. The save is restored after the client is made, and may
+  /// hold a later week than the preferences that a kill left behind.
+  void ReadWindow();
   /// Measures the time since the last session, and makes now the last one.
   void SetLastSession();
 

@@ -136,6 +136,7 @@ void LeaderBoardController::SetUp(RandomStream& random) {
     // The week's window, its trophy's coins and the trophy given up reach the save together: a kill between them
     // would pay the trophy again at the next visit, or a week later.
     const Payment payment;
+    clock->ReadWindow();
     if (clock->lastCheastopen != 0 || !Prefs::Get(WorldTimeAPI::kDaysLeft).empty()) {
       clock->SetLastSession();
       maxScore = GainBound(clock->LastSeconds, maxScore);

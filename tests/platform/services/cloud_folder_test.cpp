@@ -40,6 +40,9 @@ TEST(CloudFolder, WhatStandsInTheSlotThatIsNoSaveIsSetAsideOnceAndAFreshCopyWrit
       {"pipe", [](const fs::path& path) { EXPECT_EQ(mkfifo(path.c_str(), 0644), 0); }},
       {"link to a device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
       {"link loop", [](const fs::path& path) { fs::create_symlink(path, path); }},
+      // A file that even the superuser cannot read, whom no permission stops: the reading process's own memory, whose
+      // first page is never mapped.
+      {"unreadable file", [](const fs::path& path) { fs::create_symlink("/proc/self/mem", path); }},
       {"5 MB file", [&](const fs::path&) { folder.Write("savedGame", std::string(5 << 20, 'x')); }},
       {"2 GB file",
        [&](const fs::path& path) {
