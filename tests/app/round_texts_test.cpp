@@ -57,22 +57,30 @@ std::vector<std::string> Faults(const Text& text) {
   return faults;
 }
 
-/// Checks a shown text in every language, and returns what is wrong with it in each.
-std::vector<std::string> FaultsInEveryLanguage(Driver& drive, std::string_view holder, std::string_view path) {
+/// Whether an object is `holder` or lies in it; anything is within no holder.
+bool IsWithin(const Object& object, const Object* holder) {
+  for (const Object* up = &object; up; up = up->Parent()) {
+    if (up == holder) return true;
+  }
+  return !holder;
+}
+
+/// Checks every text shown in `holder`, or on the whole screen, in every language, and returns what is wrong with each.
+std::vector<std::string> FaultsInEveryLanguage(Driver& drive, std::string_view holder = {}) {
   std::vector<std::string> found;
   for (const std::string_view language : LanguagesArray) {
     InTextLanguageBase::ChangeGlobal(language);
     drive.Wait(0);
-    Object* shown = Scene::Current().Find(holder);
-    const Object* object = shown ? shown->Find(path) : nullptr;
-    if (!object) {
-      found.push_back(fmt::format("{} not shown", path));
-      break;
-    }
-    const Text& text = object->Require<Text>();
-    for (const std::string& fault : Faults(text)) {
-      found.push_back(fmt::format("{} in {} ({}): \"{}\"", fault, language, path, text.Value()));
-    }
+    Object* shown = holder.empty() ? nullptr : Scene::Current().Find(holder);
+    if (!holder.empty() && !shown) return {fmt::format("{} not shown", holder)};
+    Scene::Current().FindIf([&](Object& object) {
+      const Text* text = object.Get<Text>();
+      if (!text || text->Value().empty() || !IsWithin(object, shown)) return false;
+      for (const std::string& fault : Faults(*text)) {
+        found.push_back(fmt::format("{} in {} ({}): \"{}\"", fault, language, object.Path(), text->Value()));
+      }
+      return false;
+    });
   }
   return found;
 }
@@ -84,8 +92,7 @@ TEST(RoundTexts, EveryGoalLineIsWholeEvenAndLargeEnoughInEveryLanguageOnTheNarro
       LoadRound(drive, scene.name);
       if (!drive.Until("GoalLine", 3)) continue;  // a round that plays without one
       drive.Wait(0.4f);                           // until it has popped up whole
-      EXPECT_THAT(FaultsInEveryLanguage(drive, "GoalLine", "Text"), testing::IsEmpty())
-          << scene.name << " at " << size.x;
+      EXPECT_THAT(FaultsInEveryLanguage(drive, "GoalLine"), testing::IsEmpty()) << scene.name << " at " << size.x;
     }
   }
 }
@@ -115,31 +122,37 @@ TEST(RoundTexts, TheCountdownStaysWholeOnTheScreenAsItTurnsAndGrowsInEveryLangua
   }
 }
 
-TEST(RoundTexts, TheEndScreenIsWholeEvenAndLargeEnoughInEveryLanguageOnTheNarrowestAndWidestScreens) {
+std::vector<std::string> SceneNames() {
+  std::vector<std::string> names;
+  for (const SceneEntry& scene : MiniGameScenes()) names.push_back(scene.name);
+  return names;
+}
+
+class EndScreen : public testing::TestWithParam<std::string> {};
+
+// A while of play first, so that most rounds end with winners, and some with a tie.
+TEST_P(EndScreen, IsWholeEvenAndLargeEnoughInEveryLanguageOnTheNarrowestAndWidestScreens) {
+  constexpr float kPlay = 15;  // seconds
   for (const Vec2& size : kScreens) {
-    Driver drive({.seed = 5, .size = size});
-    LoadRound(drive, "Sumo");
-    drive.Monkey(MonkeyMode::Seats);
-    ASSERT_TRUE(PlayToGameOver(drive));
-    drive.Monkey(MonkeyMode::Off);
-    ASSERT_TRUE(drive.Until("GameEndButtons", 10));
-    drive.Wait(1);  // until it has all popped up
-    std::vector<std::string> found;
-    for (const std::string_view language : LanguagesArray) {
-      InTextLanguageBase::ChangeGlobal(language);
-      drive.Wait(0);
-      Scene::Current().FindIf([&](Object& object) {
-        const Text* text = object.Get<Text>();
-        if (!text || text->Value().empty()) return false;
-        for (const std::string& fault : Faults(*text)) {
-          found.push_back(fmt::format("{} in {} ({}): \"{}\"", fault, language, object.Path(), text->Value()));
-        }
-        return false;
-      });
+    for (const MatchMode mode : {MatchMode::Quick, MatchMode::Tournament}) {
+      SCOPED_TRACE(fmt::format("{}x{}, {}", size.x, size.y, mode == MatchMode::Quick ? "quick" : "series"));
+      Driver drive({.seed = 5, .size = size});
+      LoadRound(drive, GetParam(), {.mode = mode});
+      drive.Monkey(MonkeyMode::Seats);
+      ASSERT_TRUE(EndRoundSoon(drive, kPlay));
+      drive.Monkey(MonkeyMode::Off);
+      // A round that hands over to the next by itself has no panel of its own in a series.
+      if (drive.Until("GameEndButtons", 10) != "GameEndButtons") {
+        EXPECT_NE(Scenes::ActiveName(), GetParam());
+        continue;
+      }
+      drive.Wait(1.2f);  // until it has all popped up, and the series panel's way on has come
+      EXPECT_THAT(FaultsInEveryLanguage(drive), testing::IsEmpty());
     }
-    EXPECT_THAT(found, testing::IsEmpty()) << size.x;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(, EndScreen, testing::ValuesIn(SceneNames()), [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace tumbrelin
