@@ -3,9 +3,11 @@
 #include <set>
 
 #include "app/scene_list.h"
+#include "core/catalogue/mini_games_data.h"
 #include "core/localization/in_text_language.h"
 #include "engine/render/camera.h"
 #include "engine/render/text.h"
+#include "foundation/ads/house_ad_screen.h"
 #include "support/rounds.h"
 
 namespace tumbrelin {
@@ -23,6 +25,17 @@ bool StartsNoLine(char32_t c) {
   constexpr std::u32string_view kPunctuation =
       U"!?:;,.)]}%»…‐-–—、。，．！？：；）］｝」』】》〉・ーぁぃぅぇぉっゃゅょァィゥェォッャュョ";
   return kPunctuation.find(c) != kPunctuation.npos;
+}
+
+/// Whether a line is a single word, which no break could shorten: it has no space or hyphen but at its end, and none
+/// of the ideographs and hiragana that may break between any two. A run of katakana is one borrowed word.
+bool IsOneWord(const TextLayout::Line& line) {
+  std::u32string word;
+  for (const TextLayout::Letter& letter : line.letters) word += letter.character;
+  word.erase(word.find_last_not_of(U" -") + 1);
+  return std::ranges::none_of(word, [](char32_t c) {
+    return c == ' ' || c == '-' || c == kSoftHyphen || (c >= 0x3040 && c < 0x30a0) || (c >= 0x3400 && c <= 0x9fff);
+  });
 }
 
 /// What is wrong with how a text is set: a letter off the screen, a line that starts with punctuation, two lines of
@@ -48,7 +61,9 @@ std::vector<std::string> Faults(const Text& text) {
       }
     }
   }
-  if (lines.size() == 2 && std::min(lines[0].width, lines[1].width) < kLeastEven * text.Layout().Size().x) {
+  // Two lines whose longer is one word are as even as two can be, as a name of two words is set one to a line.
+  if (lines.size() == 2 && std::min(lines[0].width, lines[1].width) < kLeastEven * text.Layout().Size().x &&
+      !IsOneWord(std::ranges::max(lines, {}, &TextLayout::Line::width))) {
     faults.push_back("uneven");
   }
   if (text.ShownSize() < kLeastShare * text.Style.size) faults.push_back(fmt::format("{:.0f} px", text.ShownSize()));
@@ -153,6 +168,24 @@ TEST_P(EndScreen, IsWholeEvenAndLargeEnoughInEveryLanguageOnTheNarrowestAndWides
 }
 
 INSTANTIATE_TEST_SUITE_P(, EndScreen, testing::ValuesIn(SceneNames()), [](const auto& info) { return info.param; });
+
+// The card that may follow a round names one of the games, each in its turn.
+TEST(RoundTexts, TheHouseAdvertIsWholeEvenAndLargeEnoughForEveryGameInEveryLanguageOnTheNarrowestAndWidestScreens) {
+  for (const Vec2& size : kScreens) {
+    Driver drive({.size = size});
+    drive.Load("MenuScene");
+    HouseAdScreen& card = *Services::Find<HouseAdScreen>();
+    std::vector<std::string> found;
+    for (std::size_t game = 0; game < MiniGamesData::Instance().GameInfos().size(); ++game) {
+      ASSERT_TRUE(card.Show(false, [] {}));
+      drive.Wait(0.5f);  // until it has popped up
+      std::ranges::move(FaultsInEveryLanguage(drive, "HouseAd"), std::back_inserter(found));
+      drive.Tap("CloseAd");
+      drive.Wait(0.3f);
+    }
+    EXPECT_THAT(found, testing::IsEmpty()) << size.x;
+  }
+}
 
 }  // namespace
 }  // namespace tumbrelin
