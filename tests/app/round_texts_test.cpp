@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/text.h"
 #include "foundation/ads/house_ad_screen.h"
+#include "support/board_hands.h"
 #include "support/rounds.h"
 
 namespace tumbrelin {
@@ -39,12 +40,14 @@ bool IsOneWord(const TextLayout::Line& line) {
 }
 
 /// What is wrong with how a text is set: a letter off the screen, a line that starts with punctuation, two lines of
-/// very different lengths, or type shrunk too small.
+/// very different lengths, or type shrunk too small. A text in the world that lies wholly out of view, as a board's
+/// far side does, is not cut.
 std::vector<std::string> Faults(const Text& text) {
   std::vector<std::string> faults;
   const Vec2 screen = Screen::Size();
   const std::vector<Bounds> boxes = text.CharacterBoxes();
   std::size_t at = 0;
+  bool cut = false, inView = false;
   const std::vector<TextLayout::Line>& lines = text.Layout().lines;
   for (std::size_t row = 0; row < lines.size(); ++row) {
     const std::vector<TextLayout::Letter>& letters = lines[row].letters;
@@ -54,13 +57,13 @@ std::vector<std::string> Faults(const Text& text) {
       if (letter.character == ' ') continue;
       for (const Vec2& corner : {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
         const Vec2 pixel = Screen::PixelOf(text.Self(), corner);
-        if (pixel.x < 0 || pixel.y < 0 || pixel.x > screen.x || pixel.y > screen.y) {
-          faults.push_back("cut");
-          break;
-        }
+        const bool off = pixel.x < 0 || pixel.y < 0 || pixel.x > screen.x || pixel.y > screen.y;
+        cut |= off;
+        inView |= !off;
       }
     }
   }
+  if (cut && (inView || IsOnCanvas(text.Self()))) faults.push_back("cut");
   // Two lines whose longer is one word are as even as two can be, as a name of two words is set one to a line.
   if (lines.size() == 2 && std::min(lines[0].width, lines[1].width) < kLeastEven * text.Layout().Size().x &&
       !IsOneWord(std::ranges::max(lines, {}, &TextLayout::Line::width))) {
@@ -143,6 +146,36 @@ std::vector<std::string> SceneNames() {
   return names;
 }
 
+/// Where a widget lies on the screen, in pixels.
+Bounds OnScreen(const Object& object) {
+  const Bounds local = object.Require<UiRect>().Local();
+  Bounds box{Vec2(INFINITY), Vec2(-INFINITY)};
+  for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+    const Vec2 pixel = Screen::PixelOf(object, corner);
+    box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
+  }
+  return box;
+}
+
+/// The buttons shown on the screen that lie over one another, by their paths.
+std::vector<std::string> OverlappingButtons() {
+  std::vector<const Object*> buttons;
+  Scene::Current().FindIf([&](Object& object) {
+    if (object.Get<Button>()) buttons.push_back(&object);
+    return false;
+  });
+  std::vector<std::string> found;
+  for (std::size_t one = 0; one < buttons.size(); ++one) {
+    for (std::size_t other = one + 1; other < buttons.size(); ++other) {
+      const Bounds a = OnScreen(*buttons[one]), b = OnScreen(*buttons[other]);
+      if (a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y) {
+        found.push_back(fmt::format("{} and {}", buttons[one]->Path(), buttons[other]->Path()));
+      }
+    }
+  }
+  return found;
+}
+
 class EndScreen : public testing::TestWithParam<std::string> {};
 
 // A while of play first, so that most rounds end with winners, and some with a tie.
@@ -163,11 +196,51 @@ TEST_P(EndScreen, IsWholeEvenAndLargeEnoughInEveryLanguageOnTheNarrowestAndWides
       }
       drive.Wait(1.2f);  // until it has all popped up, and the series panel's way on has come
       EXPECT_THAT(FaultsInEveryLanguage(drive), testing::IsEmpty());
+      EXPECT_THAT(OverlappingButtons(), testing::IsEmpty());
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EndScreen, testing::ValuesIn(SceneNames()), [](const auto& info) { return info.param; });
+
+// A series ends on its standings, with the winners crowned, and a board game on the board's own panel.
+TEST(RoundTexts,
+     TheEndsOfASeriesAndOfABoardGameAreWholeEvenAndLargeEnoughInEveryLanguageOnTheNarrowestAndWidestScreens) {
+  constexpr int kWin = 3;  // points for a round
+  const struct {
+    MatchMode mode;
+    int games;
+  } series[] = {{MatchMode::Tournament, 3}, {MatchMode::Tournament, 9}, {MatchMode::Versus, 3}};
+  for (const Vec2& size : kScreens) {
+    for (const auto& [mode, games] : series) {
+      Driver drive({.size = size});
+      drive.Set(Keys::kPlayerNumers, 1);
+      drive.Set(Keys::kIsCups, static_cast<int>(mode));
+      drive.Set(Keys::kIsBigTournament, games > 3);
+      drive.Set(Keys::kBigGamesCount, games);
+      drive.Set(Keys::kTournamentLevelCount, games - 1);
+      for (Seat seat : kSeats) drive.Set(Keys::PlayerCount(seat), Index(seat) * kWin);
+      drive.Set(Keys::NewCount(Seat::Red), kWin);
+      drive.Load("TournamentScene");
+      ASSERT_TRUE(drive.Until("MainMenuButton", 13));
+      drive.Wait(1);  // until it has all popped up
+      EXPECT_THAT(FaultsInEveryLanguage(drive), testing::IsEmpty()) << size.x << ", " << games << " games";
+      EXPECT_THAT(OverlappingButtons(), testing::IsEmpty()) << size.x << ", " << games << " games";
+    }
+    Driver drive({.size = size});
+    drive.Set(Keys::kPlayerNumers, 2);
+    drive.Set(Keys::kIsCups, static_cast<int>(MatchMode::Board));
+    drive.Set(Keys::kBoardGame, 1);
+    drive.Load("BoardGame");
+    // Won in a turn, as the last cup is bought.
+    ASSERT_TRUE(BoardHands(drive).UntilDie());
+    Board().GameOver(Seat::Blue);
+    ASSERT_TRUE(drive.Until("GameOverButtons", 3));
+    drive.Wait(1);
+    EXPECT_THAT(FaultsInEveryLanguage(drive), testing::IsEmpty()) << size.x << ", the board";
+    EXPECT_THAT(OverlappingButtons(), testing::IsEmpty()) << size.x << ", the board";
+  }
+}
 
 // The card that may follow a round names one of the games, each in its turn.
 TEST(RoundTexts, TheHouseAdvertIsWholeEvenAndLargeEnoughForEveryGameInEveryLanguageOnTheNarrowestAndWidestScreens) {

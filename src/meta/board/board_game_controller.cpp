@@ -171,6 +171,7 @@ void BoardGameController::GameOver(Seat winner) {
   constexpr float kProfilePoints = 75;
   CurentPlayer.reset();
   Prompt->Hide();
+  PauseButton->SetActive(false);
   Seats[winner].winObject->SetActive(true);
   GameOverPanel->SetActive(true);
   Scene::Current().Find("BGMusic")->SetActive(false);
