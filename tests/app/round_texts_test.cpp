@@ -9,6 +9,7 @@
 #include "engine/render/text.h"
 #include "foundation/ads/house_ad_screen.h"
 #include "support/board_hands.h"
+#include "support/on_screen.h"
 #include "support/rounds.h"
 
 namespace tumbrelin {
@@ -144,36 +145,6 @@ std::vector<std::string> SceneNames() {
   std::vector<std::string> names;
   for (const SceneEntry& scene : MiniGameScenes()) names.push_back(scene.name);
   return names;
-}
-
-/// Where a widget lies on the screen, in pixels.
-Bounds OnScreen(const Object& object) {
-  const Bounds local = object.Require<UiRect>().Local();
-  Bounds box{Vec2(INFINITY), Vec2(-INFINITY)};
-  for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
-    const Vec2 pixel = Screen::PixelOf(object, corner);
-    box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
-  }
-  return box;
-}
-
-/// The buttons shown on the screen that lie over one another, by their paths.
-std::vector<std::string> OverlappingButtons() {
-  std::vector<const Object*> buttons;
-  Scene::Current().FindIf([&](Object& object) {
-    if (object.Get<Button>()) buttons.push_back(&object);
-    return false;
-  });
-  std::vector<std::string> found;
-  for (std::size_t one = 0; one < buttons.size(); ++one) {
-    for (std::size_t other = one + 1; other < buttons.size(); ++other) {
-      const Bounds a = OnScreen(*buttons[one]), b = OnScreen(*buttons[other]);
-      if (a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y) {
-        found.push_back(fmt::format("{} and {}", buttons[one]->Path(), buttons[other]->Path()));
-      }
-    }
-  }
-  return found;
 }
 
 class EndScreen : public testing::TestWithParam<std::string> {};
