@@ -79,7 +79,8 @@ inline std::vector<std::string> OverlappingButtons() {
 /// The buttons, and the frames of lists, that run off the screen, by their paths. What a list scrolls lies in its
 /// frame.
 inline std::vector<std::string> OffTheScreen() {
-  const Bounds screen{Vec2(0), Screen::Size()};
+  constexpr float kRounding = 0.01f;  // pixels: an edge on the screen's own edge may come out a little beyond it
+  const Bounds screen{Vec2(-kRounding), Screen::Size() + kRounding};
   std::vector<std::string> found;
   Scene::Current().FindIf([&](Object& object) {
     const Object* shown = object.Get<ScrollView>() ? object.Parent() : object.Get<Button>() ? &object : nullptr;
