@@ -158,7 +158,11 @@ TEST_P(EndScreen, IsWholeEvenAndLargeEnoughInEveryLanguageOnTheNarrowestAndWides
       Driver drive({.seed = 5, .size = size});
       LoadRound(drive, GetParam(), {.mode = mode});
       drive.Monkey(MonkeyMode::Seats);
-      ASSERT_TRUE(EndRoundSoon(drive, kPlay));
+      // The offer to end the round stands clear of the seats' controls while play goes on under it.
+      ASSERT_TRUE(EndRoundSoon(drive, kPlay, [&] {
+        EXPECT_THAT(FaultsInEveryLanguage(drive, "EndGameCanvas"), testing::IsEmpty());
+        EXPECT_THAT(OverlappingButtons(), testing::IsEmpty());
+      }));
       drive.Monkey(MonkeyMode::Off);
       // A round that hands over to the next by itself has no panel of its own in a series.
       if (drive.Until("GameEndButtons", 10) != "GameEndButtons") {

@@ -11,6 +11,7 @@
 #include "engine/ui/hit_test.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/stick.h"
 
 namespace tumbrelin {
 
@@ -55,13 +56,14 @@ inline bool IsAncestor(const Object& object, const Object& of) {
   return false;
 }
 
-/// The buttons that a touch can reach and that lie over one another, by their paths. A button on a button, as on a
-/// list's row, is part of it.
+/// The buttons and sticks that a touch can reach and that lie over one another, by their paths. A button on a button,
+/// as on a list's row, is part of it.
 inline std::vector<std::string> OverlappingButtons() {
   std::vector<const Object*> buttons;
   Scene::Current().FindIf([&](Object& object) {
-    const Button* button = object.Get<Button>();
-    if (button && HitTest::IsReachable(*button)) buttons.push_back(&object);
+    const Widget* control = object.Get<Button>();
+    if (!control) control = object.Get<Stick>();
+    if (control && HitTest::IsReachable(*control)) buttons.push_back(&object);
     return false;
   });
   std::vector<std::string> found;

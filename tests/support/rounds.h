@@ -54,8 +54,9 @@ inline bool PlayToGameOver(Driver& drive, float seconds = 300) {
 }
 
 /// Brings a round to its end as its own rules end it, after `play` seconds of it: a clock is set to its last moments
-/// and runs out, and a round without one is offered its end, which is taken. False if it did not end.
-inline bool EndRoundSoon(Driver& drive, float play = 0) {
+/// and runs out, and a round without one is offered its end, which is taken once `whileOffered` has looked at it.
+/// False if it did not end.
+inline bool EndRoundSoon(Driver& drive, float play = 0, const std::function<void()>& whileOffered = {}) {
   constexpr float kLastMoments = 0.5f;  // seconds
   RoundController& round = RoundController::Current();
   drive.Wait(round.StartDelay + 0.05f + play);
@@ -69,6 +70,7 @@ inline bool EndRoundSoon(Driver& drive, float play = 0) {
   } else {
     round.OfferEnd();
     drive.Wait(0.5f);  // until the offer has popped up
+    if (whileOffered) whileOffered();
     drive.Tap("EndGameRound");
   }
   return round.IsGameOver();
