@@ -59,8 +59,8 @@ inline bool PlayToGameOver(Driver& drive, float seconds = 300) {
 inline bool EndRoundSoon(Driver& drive, float play = 0, const std::function<void()>& whileOffered = {}) {
   constexpr float kLastMoments = 0.5f;  // seconds
   RoundController& round = RoundController::Current();
-  drive.Wait(round.StartDelay + 0.05f + play);
-  if (round.IsGameOver()) return true;
+  drive.Wait(round.StartDelay + 0.05f);
+  if (play > 0 && drive.Until("GameOverPanel", play)) return true;
   RoundClock* clock = nullptr;
   if (auto* timed = dynamic_cast<TimedScoreController*>(&round)) clock = &timed->Clock;
   if (auto* teams = dynamic_cast<TeamController*>(&round); teams && teams->Clock) clock = &*teams->Clock;
