@@ -53,9 +53,9 @@ inline bool PlayToGameOver(Driver& drive, float seconds = 300) {
   return RoundController::Current().IsGameOver();
 }
 
-/// Brings a round to its end as its own rules end it, after `play` seconds of it: a clock is set to its last moments
-/// and runs out, and a round without one is offered its end, which is taken once `whileOffered` has looked at it.
-/// False if it did not end.
+/// Brings a round to its end as its own rules end it, after `play` seconds of it unless it ends sooner by itself: a
+/// clock is set to its last moments and runs out, and a round without one is offered its end, which is taken once
+/// `whileOffered` has looked at it. False if it did not end.
 inline bool EndRoundSoon(Driver& drive, float play = 0, const std::function<void()>& whileOffered = {}) {
   constexpr float kLastMoments = 0.5f;  // seconds
   RoundController& round = RoundController::Current();
