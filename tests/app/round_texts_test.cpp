@@ -8,6 +8,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/text.h"
 #include "foundation/ads/house_ad_screen.h"
+#include "meta/board/board_layout.h"
+#include "meta/board/board_rules.h"
 #include "support/board_hands.h"
 #include "support/on_screen.h"
 #include "support/rounds.h"
@@ -171,7 +173,7 @@ TEST_P(EndScreen, IsWholeEvenAndLargeEnoughInEveryLanguageOnTheNarrowestAndWides
       }
       drive.Wait(1.2f);  // until it has all popped up, and the series panel's way on has come
       EXPECT_THAT(FaultsInEveryLanguage(drive), testing::IsEmpty());
-      EXPECT_THAT(OverlappingButtons(), testing::IsEmpty());
+      EXPECT_THAT(OverlappingButtons(true), testing::IsEmpty());
     }
   }
 }
@@ -200,20 +202,33 @@ TEST(RoundTexts,
       ASSERT_TRUE(drive.Until("MainMenuButton", 13));
       drive.Wait(1);  // until it has all popped up
       EXPECT_THAT(FaultsInEveryLanguage(drive), testing::IsEmpty()) << size.x << ", " << games << " games";
-      EXPECT_THAT(OverlappingButtons(), testing::IsEmpty()) << size.x << ", " << games << " games";
+      EXPECT_THAT(OverlappingButtons(true), testing::IsEmpty()) << size.x << ", " << games << " games";
     }
+    // Red wins the last cup at the chest's first place, from the tile before it, with Blue far out of the way.
+    constexpr int kFarAway = 20;  // a tile
+    const BoardLayout island = BoardLayout::Read("island");
+    const Tile& chest = island.tiles[island.chests[0].tile];
+    const Vec2 before = island.tiles[chest.neighbours.front()].position, away = island.tiles[kFarAway].position;
     Driver drive({.size = size});
     drive.Set(Keys::kPlayerNumers, 2);
     drive.Set(Keys::kIsCups, static_cast<int>(MatchMode::Board));
+    drive.Set(Keys::kNeedCupCount, 2);
+    drive.Set(Keys::CupCount(Seat::Red), 1);
+    drive.Set(Keys::PositionX(Seat::Red), before.x);
+    drive.Set(Keys::PositionY(Seat::Red), before.y);
+    drive.Set(Keys::PositionX(Seat::Blue), away.x);
+    drive.Set(Keys::PositionY(Seat::Blue), away.y);
     drive.Set(Keys::kBoardGame, 1);
     drive.Load("BoardGame");
-    // Won in a turn, as the last cup is bought.
-    ASSERT_TRUE(BoardHands(drive).UntilDie());
-    Board().GameOver(Seat::Blue);
-    ASSERT_TRUE(drive.Until("GameOverButtons", 3));
+    BoardHands hands(drive);
+    ASSERT_TRUE(hands.UntilDie());
+    Piece(Seat::Red).KeysCount = kCupPrice;
+    Board().MoveBy(4);
+    hands.Steer(Piece(Seat::Red).Self(), chest.position);
+    ASSERT_TRUE(drive.Until("GameOverButtons", 8));
     drive.Wait(1);
     EXPECT_THAT(FaultsInEveryLanguage(drive), testing::IsEmpty()) << size.x << ", the board";
-    EXPECT_THAT(OverlappingButtons(), testing::IsEmpty()) << size.x << ", the board";
+    EXPECT_THAT(OverlappingButtons(true), testing::IsEmpty()) << size.x << ", the board";
   }
 }
 

@@ -56,14 +56,14 @@ inline bool IsAncestor(const Object& object, const Object& of) {
   return false;
 }
 
-/// The buttons and sticks that a touch can reach and that lie over one another, by their paths. A button on a button,
-/// as on a list's row, is part of it.
-inline std::vector<std::string> OverlappingButtons() {
+/// The buttons and sticks that a touch can reach and that lie over one another, by their paths; with `alsoCovered`,
+/// those that a backdrop covers but leaves in sight as well. A button on a button, as on a list's row, is part of it.
+inline std::vector<std::string> OverlappingButtons(bool alsoCovered = false) {
   std::vector<const Object*> buttons;
   Scene::Current().FindIf([&](Object& object) {
     const Widget* control = object.Get<Button>();
     if (!control) control = object.Get<Stick>();
-    if (control && HitTest::IsReachable(*control)) buttons.push_back(&object);
+    if (control && (alsoCovered || HitTest::IsReachable(*control))) buttons.push_back(&object);
     return false;
   });
   std::vector<std::string> found;
