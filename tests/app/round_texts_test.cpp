@@ -151,8 +151,8 @@ std::vector<std::string> SceneNames() {
 
 class EndScreen : public testing::TestWithParam<std::string> {};
 
-// A while of play first, so that most rounds end with winners, and some with a tie.
-TEST_P(EndScreen, IsWholeEvenAndLargeEnoughInEveryLanguageOnTheNarrowestAndWidestScreens) {
+// After a while of play, so that most rounds end with winners and some with a tie; and the offer to end it before.
+TEST_P(EndScreen, IsWholeEvenLargeEnoughAndUncoveredInEveryLanguageOnTheNarrowestAndWidestScreens) {
   constexpr float kPlay = 15;  // seconds
   for (const Vec2& size : kScreens) {
     for (const MatchMode mode : {MatchMode::Quick, MatchMode::Tournament}) {
@@ -173,7 +173,7 @@ TEST_P(EndScreen, IsWholeEvenAndLargeEnoughInEveryLanguageOnTheNarrowestAndWides
       }
       drive.Wait(1.2f);  // until it has all popped up, and the series panel's way on has come
       EXPECT_THAT(FaultsInEveryLanguage(drive), testing::IsEmpty());
-      EXPECT_THAT(OverlappingButtons(true), testing::IsEmpty());
+      EXPECT_THAT(OverlappingButtons(kAlsoCovered), testing::IsEmpty());
     }
   }
 }
@@ -181,8 +181,7 @@ TEST_P(EndScreen, IsWholeEvenAndLargeEnoughInEveryLanguageOnTheNarrowestAndWides
 INSTANTIATE_TEST_SUITE_P(, EndScreen, testing::ValuesIn(SceneNames()), [](const auto& info) { return info.param; });
 
 // A series ends on its standings, with the winners crowned, and a board game on the board's own panel.
-TEST(RoundTexts,
-     TheEndsOfASeriesAndOfABoardGameAreWholeEvenAndLargeEnoughInEveryLanguageOnTheNarrowestAndWidestScreens) {
+TEST(RoundTexts, TheEndsOfASeriesAndOfABoardGameAreWholeEvenLargeEnoughAndUncoveredInEveryLanguage) {
   constexpr int kWin = 3;  // points for a round
   const struct {
     MatchMode mode;
@@ -202,7 +201,7 @@ TEST(RoundTexts,
       ASSERT_TRUE(drive.Until("MainMenuButton", 13));
       drive.Wait(1);  // until it has all popped up
       EXPECT_THAT(FaultsInEveryLanguage(drive), testing::IsEmpty()) << size.x << ", " << games << " games";
-      EXPECT_THAT(OverlappingButtons(true), testing::IsEmpty()) << size.x << ", " << games << " games";
+      EXPECT_THAT(OverlappingButtons(kAlsoCovered), testing::IsEmpty()) << size.x << ", " << games << " games";
     }
     // Red wins the last cup at the chest's first place, from the tile before it, with Blue far out of the way.
     constexpr int kFarAway = 20;  // a tile
@@ -228,7 +227,7 @@ TEST(RoundTexts,
     ASSERT_TRUE(drive.Until("GameOverButtons", 8));
     drive.Wait(1);
     EXPECT_THAT(FaultsInEveryLanguage(drive), testing::IsEmpty()) << size.x << ", the board";
-    EXPECT_THAT(OverlappingButtons(true), testing::IsEmpty()) << size.x << ", the board";
+    EXPECT_THAT(OverlappingButtons(kAlsoCovered), testing::IsEmpty()) << size.x << ", the board";
   }
 }
 

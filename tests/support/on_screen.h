@@ -56,6 +56,9 @@ inline bool IsAncestor(const Object& object, const Object& of) {
   return false;
 }
 
+/// For `OverlappingButtons`: where nothing lies over the screen but what is looked at, as at the end of a round.
+inline constexpr bool kAlsoCovered = true;
+
 /// The buttons and sticks that a touch can reach and that lie over one another, by their paths; with `alsoCovered`,
 /// those that a backdrop covers but leaves in sight as well. A button on a button, as on a list's row, is part of it.
 inline std::vector<std::string> OverlappingButtons(bool alsoCovered = false) {
