@@ -10,6 +10,8 @@
 #include "core/session/match.h"
 #include "drive/driver.h"
 #include "minigames/kit/round_controller.h"
+#include "minigames/kit/team_controller.h"
+#include "minigames/kit/timed_score_controller.h"
 
 namespace tumbrelin {
 
@@ -49,6 +51,29 @@ inline bool PlayToGameOver(Driver& drive, float seconds = 300) {
     if (!RoundController::Current().IsGameOver()) drive.Tap("EndGameRound");
   }
   return RoundController::Current().IsGameOver();
+}
+
+/// Brings a round to its end as its own rules end it, after `play` seconds of it unless it ends sooner by itself: a
+/// clock is set to its last moments and runs out, and a round without one is offered its end, which is taken once
+/// `whileOffered` has looked at it. False if it did not end.
+inline bool EndRoundSoon(Driver& drive, float play = 0, const std::function<void()>& whileOffered = {}) {
+  constexpr float kLastMoments = 0.5f;  // seconds
+  RoundController& round = RoundController::Current();
+  drive.Wait(round.StartDelay + 0.05f);
+  if (play > 0 && drive.Until("GameOverPanel", play)) return true;
+  RoundClock* clock = nullptr;
+  if (auto* timed = dynamic_cast<TimedScoreController*>(&round)) clock = &timed->Clock;
+  if (auto* teams = dynamic_cast<TeamController*>(&round); teams && teams->Clock) clock = &*teams->Clock;
+  if (clock) {
+    clock->time = std::min(clock->time, kLastMoments);
+    drive.Wait(kLastMoments + 0.1f);
+  } else {
+    round.OfferEnd();
+    drive.Wait(0.5f);  // until the offer has popped up
+    if (whileOffered) whileOffered();
+    drive.Tap("EndGameRound");
+  }
+  return round.IsGameOver();
 }
 
 template <class T = SeatPlayer>

@@ -171,6 +171,12 @@ void BoardGameController::GameOver(Seat winner) {
   constexpr float kProfilePoints = 75;
   CurentPlayer.reset();
   Prompt->Hide();
+  for (Seat seat : kSeats) {
+    if (Seats[seat].joystick) Seats[seat].joystick->SetActive(false);
+  }
+  for (const Ref<Object>& tray : ControlTrays) tray->SetActive(false);
+  View->Aside = 0;
+  PauseButton->SetActive(false);
   Seats[winner].winObject->SetActive(true);
   GameOverPanel->SetActive(true);
   Scene::Current().Find("BGMusic")->SetActive(false);

@@ -30,6 +30,8 @@ class BoardGameController : public Component {
   Ref<CamMove> View;
   Ref<PromptLine> Prompt;
   Ref<Object> TutorialCanvas, StartCubesCanvas, WinMiniGamesCanvas, LoadMiniGame, GameOverPanel, GameOverButtons;
+  /// Goes at game over, as in a round, or the end panel's buttons would lie over it on a wide screen.
+  Ref<Object> PauseButton;
   Ref<BoardGameChestScript> ActiveChest;
   /// Down the left and the right side of the screen, under the controls of a human's turn.
   std::array<Ref<Object>, 2> ControlTrays;

@@ -125,7 +125,7 @@ void BuildBoard(Scene& scene, std::string_view board) {
   AddWayMarks(scene, game);
 
   Object& hud = AddCanvas(scene, "Hud");
-  AddPause(scene, hud);
+  game.PauseButton = AddPause(scene, hud);
   AddChestPointer(hud, game);
   const Lineup lineup = Lineup::Current();
   for (Seat seat : lineup.SeatsInPlay()) {

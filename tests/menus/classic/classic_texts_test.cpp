@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/localization/in_text_language.h"
 #include "core/session/keys.h"
@@ -6,6 +6,7 @@
 #include "engine/objects/scene.h"
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
+#include "support/on_screen.h"
 
 namespace tumbrelin {
 namespace {
@@ -65,6 +66,30 @@ TEST(ClassicTexts, EveryTextOfEveryPanelDrawsAndKeepsMostOfItsSizeInEveryLanguag
             << language << " after " << step << ": " << shown.Path() << " \"" << text->Value() << '"';
         return false;
       });
+    }
+  }
+}
+
+TEST(ClassicPanels, KeepEveryButtonAndListWithinTheScreenAndApartFromFourToThreeToTwentyOneToNine) {
+  for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2520, 1080)}) {
+    Driver drive({.size = size, .classic = true});
+    drive.Load("MenuScene");
+    drive.Wait(0.5f);
+    for (const std::string_view step : kTour) {
+      Scene::Current().Find(step)->Require<Button>().Clicked();
+      drive.Wait(0.6f);
+      // As it opens, and with every list scrolled to its end.
+      for (const bool scrolled : {false, true}) {
+        if (scrolled) {
+          Scene::Current().FindIf([](Object& object) {
+            if (ScrollView* list = object.Get<ScrollView>()) list->SetNormalizedPosition(1);
+            return false;
+          });
+          drive.Wait(0);
+        }
+        EXPECT_THAT(OffTheScreen(), testing::IsEmpty()) << size.x << "x" << size.y << " after " << step;
+        EXPECT_THAT(OverlappingButtons(), testing::IsEmpty()) << size.x << "x" << size.y << " after " << step;
+      }
     }
   }
 }

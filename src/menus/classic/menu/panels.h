@@ -11,6 +11,10 @@ namespace tumbrelin {
 
 struct ClassicGame;
 
+/// How wide the frame of a grid of games is, of which this much goes to its margins and its scroll bar. Every window
+/// has at least 1920 design pixels across, and the frame keeps clear of its edges.
+constexpr float kGridWidth = 1850, kGridMargins = 90;
+
 struct PanelBuild {
   Object& canvas;
   MenuController& menu;

@@ -11,8 +11,8 @@ namespace tumbrelin {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr Vec2 kTile{338, 290};
 constexpr float kGap = 14;
+constexpr Vec2 kTile{(kGridWidth - kGridMargins) / kColumns - kGap, 290};
 constexpr Color kTileColors[] = {Theme::kOrange, Theme::kGreen, Theme::kPink,
                                  Theme::kBlue,   Theme::kCoral, Theme::kViolet};
 
@@ -21,8 +21,7 @@ void AddGameGrid(Object& body, MenuController& menu) {
   Object& frame = *scroll.Self().Parent();
   frame.Require<UiRect>().AnchorMin = Anchor::kBottom;
   frame.Require<UiRect>().AnchorMax = Anchor::kTop;
-  const float width = kColumns * (kTile.x + kGap) + 90;
-  frame.Require<UiRect>().SetOffsets({-width / 2, 20}, {width / 2, -10});
+  frame.Require<UiRect>().SetOffsets({-kGridWidth / 2, 20}, {kGridWidth / 2, -10});
   scroll.Content().With<ScrollSound>();
 
   const std::vector<ClassicGame>& games = ClassicGames();

@@ -160,18 +160,18 @@ void AddChampionship(const PanelBuild& build) {
   random.Interactable = !PlayableRows().empty();
 
   constexpr int kColumns = 9;
-  constexpr Vec2 kTile{196, 196};
+  constexpr float kGap = 10;
+  constexpr Vec2 kTile((kGridWidth - kGridMargins) / kColumns - kGap);
   ScrollView& scroll = AddScrollView(frame.body, "Games", {});
   UiRect& rect = scroll.Self().Parent()->Require<UiRect>();
   rect.AnchorMin = Anchor::kBottom;
   rect.AnchorMax = Anchor::kTop;
-  rect.SetOffsets({-kColumns * (kTile.x + 10) / 2 - 45, PickTray::kHeight + 10},
-                  {kColumns * (kTile.x + 10) / 2 + 45, -10});
+  rect.SetOffsets({-kGridWidth / 2, PickTray::kHeight + 10}, {kGridWidth / 2, -10});
   const std::vector<ClassicGame>& games = ClassicGames();
-  scroll.SetContentLength(((std::ssize(games) + kColumns - 1) / kColumns) * (kTile.y + 10) + 10);
+  scroll.SetContentLength(((std::ssize(games) + kColumns - 1) / kColumns) * (kTile.y + kGap) + kGap);
   for (int index = 0; const ClassicGame& game : games) {
-    const Vec2 at{InRow(index % kColumns, kColumns, kTile.x + 10),
-                  -(10 + kTile.y / 2 + (index / kColumns) * (kTile.y + 10))};
+    const Vec2 at{InRow(index % kColumns, kColumns, kTile.x + kGap),
+                  -(kGap + kTile.y / 2 + (index / kColumns) * (kTile.y + kGap))};
     const MiniGameInfo* info = CatalogueGameOf(game);
     Button& tile = AddButton(scroll.Content(), std::string(game.button), {at, kTile, Anchor::kTop},
                              {info ? Theme::kCream : Theme::kGrey});
