@@ -225,6 +225,32 @@ TEST_F(PhysicsTest, AChildColliderFollowsItsScaleLayerAndParent) {
   EXPECT_THAT(After(0.1f), ElementsAre("Thief-Anvil", "Anvil-Hammer"));
 }
 
+TEST_F(PhysicsTest, APartHungBelowAnotherBodyIsWhereTheSolverHasItAndMeetsWhatItReaches) {
+  // A spinning torso that flies along, an arm hinged to it and below it in the tree, and a blade in the arm's hand:
+  // each step puts the arm back after the torso has carried it off.
+  Physics::SetLayersCollide(1, 1, false);
+  Object& torso = scene.Add("Torso").SetLayer(1).Box({1, 1});
+  Body& trunk = torso.Add<Body>(BodySettings{.gravityScale = 0});
+  trunk.SetVelocity({3, 0});
+  trunk.SetAngularVelocity(200);
+  Object& arm = torso.AddChild("Arm", {0, -1}).SetLayer(1).Box({0.2f, 1});
+  arm.Add<Body>(BodySettings{.gravityScale = 0});
+  arm.Add<Hinge>(trunk, HingeSettings{.anchor = {0, 0.5f}});
+  Object& blade = arm.AddChild("Blade", {0, -0.6f}).SetLayer(1).Box({0.2f, 0.2f}).With<Feeler>(diary);
+  scene.Add("Gate", {3, 0}).BoxTrigger({1, 20});
+  for (int frame = 0; frame < 120; ++frame) {
+    runtime.RunFrame();
+    const std::vector<Collider*> found = Physics::OverlapCircle(blade.Position(), 0.01f, {.layers = MaskOf(1)});
+    ASSERT_THAT(found, ElementsAre(&blade.Require<Collider>())) << "in frame " << frame;
+    // The shoulder holds, and the blade is where the arm's place and heading say that its hand is.
+    ASSERT_LT(Distance(arm.Position() + Rotated({0, 0.5f}, arm.Rotation()), torso.World().Point({0, -0.5f})), 0.02f)
+        << "in frame " << frame;
+    ASSERT_LT(Distance(blade.Position(), arm.Position() + Rotated({0, -0.6f}, arm.Rotation())), 1e-4f)
+        << "in frame " << frame;
+  }
+  EXPECT_THAT(diary, testing::Contains("Blade+Gate"));
+}
+
 TEST_F(PhysicsTest, QueriesSeeTheSceneAsItIsNow) {
   Object& near = scene.Add("Near", {9, 9}).CircleTrigger(0.5f).With<Body>();
   Object& far = scene.Add("Far", {5, 0}).Box({2, 2}).SetLayer(3);

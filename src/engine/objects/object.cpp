@@ -181,6 +181,14 @@ bool Object::TellMoved() {
   return deaf;
 }
 
+void Object::TellMovedBelow() {
+  world_stale_ = rotation_stale_ = true;
+  // What is still stale has heard of the move too, and so has all below it, which is stale as well.
+  for (Object* child : children_) {
+    if (!child->world_stale_ || !child->rotation_stale_) child->TellMoved();
+  }
+}
+
 void Object::MayHearMoves() {
   // Those above a hearing object are never known to be deaf.
   for (Object* object = this; object && object->deaf_below_; object = object->parent_) object->deaf_below_ = false;
@@ -259,6 +267,13 @@ Object& Object::SetPlacement(Vec2 position, float degrees) {
   const bool moved = std::exchange(position_, local) != local;
   if (std::exchange(rotation_, turn) != turn || moved) Moved();
   return *this;
+}
+
+void Object::PutBack(Vec2 position, std::optional<float> degrees) {
+  const Vec2 local = LocalPositionOf(position);
+  const float turn = degrees ? LocalRotationOf(*degrees) : rotation_;
+  const bool moved = std::exchange(position_, local) != local;
+  if (std::exchange(rotation_, turn) != turn || moved) TellMovedBelow();
 }
 
 Affine Object::DrawnWithin(const Affine& parentDrawn) const {

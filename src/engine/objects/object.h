@@ -172,6 +172,10 @@ class Object final : public Referable {
   /// What to add to the true placement, in the world, to get the drawn one: on top of what the objects above it lag,
   /// or, unless `inherits`, in place of that.
   void SetDrawLag(Vec2 position, float degrees, bool inherits = true);
+  /// Places it as `SetPlacement` does, or only moves it without `degrees`, telling nobody that has heard of a move
+  /// already: for an object that its components, and those below it, have heard being carried off by one above it
+  /// since it was last placed, as a body is that the step puts back where the solver has it.
+  void PutBack(Vec2 position, std::optional<float> degrees);
 
  private:
   friend class Scene;
@@ -188,6 +192,8 @@ class Object final : public Referable {
   void Moved();
   /// Tells this object and those below it that they have moved. True if none of their components hears of it.
   bool TellMoved();
+  /// `TellMoved` for an object whose components have heard of the move already.
+  void TellMovedBelow();
   /// A component or a child has come to it, which may hear of moves: it and those above are no longer known to be deaf.
   void MayHearMoves();
   void RefreshActive();

@@ -82,11 +82,14 @@ bool BodyState::Read() {
   return moved && !jumps && IsDynamic() && !frozen;
 }
 
-void BodyState::Write() {
+void BodyState::Write(bool heard) {
   solverPose = SolverPose();
   Object& object = owner.Self();
   // A turn too small to see is left out, so that a body at rest keeps the angle that code gave it.
-  if (std::abs(DeltaAngle(object.Rotation(), solverPose.degrees)) > 1e-3f) {
+  const bool turns = std::abs(DeltaAngle(object.Rotation(), solverPose.degrees)) > 1e-3f;
+  if (heard) {
+    object.PutBack(solverPose.position, turns ? std::optional(solverPose.degrees) : std::nullopt);
+  } else if (turns) {
     object.SetPlacement(solverPose.position, solverPose.degrees);
   } else {
     object.SetPosition(solverPose.position);
@@ -138,11 +141,13 @@ void BodyState::EndStep() {
       twin->SetTransform(ToSolver(solverPose.position), twin->GetAngle());
     }
   }
-  // A dynamic body also stays put when a body above it in the tree has carried its object off.
-  if (SolverPose() != solverPose || std::exchange(carried, false) || (stale && IsDynamic())) {
+  // A dynamic body also stays put when a body above it in the tree has carried its object off. Whatever hears of
+  // moves on it and below it heard of that, in this same step, so putting it back tells only what has not.
+  const bool wasCarried = std::exchange(carried, false);
+  if (SolverPose() != solverPose || wasCarried || (stale && IsDynamic())) {
     PhysicsWorld& world = PhysicsWorld::Current();
     world.placing = settings.type == BodyType::Static ? nullptr : this;
-    Write();
+    Write(wasCarried);
     world.placing = nullptr;
   }
   stepMotion = {solverPose.position - stepStart.position, DeltaAngle(stepStart.degrees, solverPose.degrees)};

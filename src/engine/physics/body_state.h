@@ -26,8 +26,8 @@ struct BodyState {
   void Moved();
   /// Takes over what code has done to the object. True if the body has walked, and walls may have to stop it.
   bool Read();
-  /// Moves the object to where the solver has the body.
-  void Write();
+  /// Moves the object to where the solver has the body; `heard` where it was carried off in this step.
+  void Write(bool heard = false);
   void ApplyMass();
 
   void BeginStep() { stepStart = SolverPose(); }

@@ -1,6 +1,7 @@
 #include "engine/physics/wall_stop.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include <box2d/b2_time_of_impact.h>
@@ -152,8 +153,12 @@ void StopFastAtWalls(BodyState& body) {
   const b2Sweep sweep = SweepOf(body);
   const float motion = b2Distance(sweep.c0, sweep.c) + std::abs(sweep.a - sweep.a0) * body.reach;
   if (motion <= kSweptMotion) return;
-  b2Transform from;
-  sweep.GetTransform(&from, 0);
+  // Where it began the step, which only a thin wall needs, and which costs a turn to work out.
+  std::optional<b2Transform> from;
+  const auto start = [&]() -> const b2Transform& {
+    if (!from) sweep.GetTransform(&from.emplace(), 0);
+    return *from;
+  };
   // The solver has met every wall whose box the body's way crosses. Of its parts only those that went far matter.
   constexpr std::size_t kMostContacts = 32;
   std::array<WallContact, kMostContacts> contacts;
@@ -173,9 +178,10 @@ void StopFastAtWalls(BodyState& body) {
     found.wallBox = BoxOf(wall, found.wallChild, wall.GetBody()->GetTransform());
     const bool thin = wall.GetType() == b2Shape::e_edge;
     const float wallWidth = thin ? 2 * wall.GetShape()->m_radius : WidthOf(*wall.GetShape());
-    found.through = moved > (body.thinnest + wallWidth) / 2 && (!thin || Crossed(found, from));
+    found.through = moved > (body.thinnest + wallWidth) / 2 && (!thin || Crossed(found, start()));
     ++count;
   }
+  if (count == 0) return;
   // Stopped where it first touched a wall that it went through, it meets that wall in the next step.
   float first = 1;
   for (const WallContact& contact : std::span(contacts.data(), count)) {

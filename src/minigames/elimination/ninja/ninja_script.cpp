@@ -63,6 +63,8 @@ void NinjaScript::OnCreated() {
 void NinjaScript::OnStart() {
   if (!IsAIPlayer) return;
   items_ = Scene::Current().FindComponent<NinjaAmmoSpawner>();
+  for (Seat seat : kSeats)
+    ninjas_[seat] = dynamic_cast<const NinjaScript*>(RoundController::Current().Player[seat].Get());
   NeedTime = Random().Float(0.5f, 1.5f);
   NewWander();
 }
@@ -84,7 +86,11 @@ void NinjaScript::Steer(Vec2 force) { rb->AddForce(force); }
 void NinjaScript::Think() {
   // What it saw last stays its target until that is gone, even out of sight. A shuriken in flight is no target.
   const Ref<Object>& seen = CheckTarget->Puck;
-  if (seen && seen->IsActive() && !seen->Get<ShurikanScript>()) Puck = seen;
+  if (seen != seen_) {
+    seen_ = seen;
+    seenShuriken_ = seen && seen->Get<ShurikanScript>();
+  }
+  if (seen && seen->IsActive() && !seenShuriken_) Puck = seen;
   if (PuckNinja()) Puck = ChooseFoe();
   if (Health < kBotHurt) {
     if (const Ref<Object> pack = NearestHealthPack()) Puck = pack;
@@ -115,10 +121,9 @@ Ref<Object> NinjaScript::ChooseFoe() const {
   // each other down, they would hand the round to anybody who hangs back or only flails, so a person counts as
   // nearer: the bots go for the people in the game before each other.
   const Vec2 here = Head->Position();
-  const auto& players = RoundController::Current().Player;
   PerSeat<const NinjaScript*> ninjas{}, hunted{};
   for (Seat seat : kSeats) {
-    const NinjaScript* ninja = dynamic_cast<const NinjaScript*>(players[seat].Get());
+    const NinjaScript* ninja = ninjas_[seat].Get();
     if (ninja && !ninja->dead_ && ninja->Self().IsActive() && ninja->Head) ninjas[seat] = ninja;
   }
   for (Seat seat : kSeats) {

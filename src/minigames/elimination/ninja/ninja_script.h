@@ -81,6 +81,11 @@ class NinjaScript : public SeatPlayer {
   Color color_ = kWhite;
   Ref<Object> Puck;
   Ref<NinjaAmmoSpawner> items_;  ///< Where a hurt bot looks for health packs.
+  /// Every seat's ninja, found once: a bot weighs them all in every step, and the seats do not change in a round.
+  PerSeat<Ref<const NinjaScript>> ninjas_;
+  /// What the sensor saw last, and whether that is a shuriken in flight: it sees anew only every few steps.
+  Ref<Object> seen_;
+  bool seenShuriken_ = false;
   mutable std::array<std::pair<Ref<Object>, Ref<const NinjaScript>>, 2> ninjas_of_;
   mutable int next_ninja_of_ = 0;
   Vec2 targetPosition{0};
