@@ -14,6 +14,7 @@ bool Overlap(const Bounds& a, const Bounds& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+/// The upright rectangle around every corner, in window pixels.
 Bounds AroundCorners(std::span<const Vertex> corners) {
   Bounds around{corners.front().pixel, corners.front().pixel};
   for (const Vertex& corner : corners)
