@@ -205,6 +205,8 @@ Vec2 Display::PixelsPerPoint() const {
   return Screen::Size() / Vec2(glm::max(points, 1));
 }
 
+DrawCounts Display::TakeCounts() { return parts_->graphics->TakeCounts(); }
+
 }  // namespace tumbrelin
 
 #ifdef __SANITIZE_ADDRESS__

@@ -6,6 +6,7 @@
 
 #include "engine/base/math.h"
 #include "engine/render/bitmap.h"
+#include "platform/sdl_graphics.h"
 
 namespace tumbrelin {
 
@@ -33,6 +34,8 @@ class Display {
   void SyncSize();
   /// Mouse events come in the window's points, which on a dense display hold several pixels each.
   Vec2 PixelsPerPoint() const;
+  /// What was asked of the device since the last call.
+  DrawCounts TakeCounts();
 
  private:
   struct Parts;

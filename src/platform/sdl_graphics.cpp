@@ -19,8 +19,9 @@ constexpr int kReturnEvery = 600;  // frames
 
 class SdlTexture : public Texture {
  public:
-  SdlTexture(SDL_Texture* texture, std::size_t bytes, std::shared_ptr<std::atomic<std::size_t>> freed)
-      : texture_(texture), bytes_(bytes), freed_(std::move(freed)) {}
+  SdlTexture(SDL_Texture* texture, std::size_t bytes, std::shared_ptr<std::atomic<std::size_t>> freed,
+             std::shared_ptr<std::size_t> uploaded)
+      : texture_(texture), bytes_(bytes), freed_(std::move(freed)), uploaded_(std::move(uploaded)) {}
   ~SdlTexture() override { *freed_ += bytes_; }
 
   SDL_Texture* Handle() const { return texture_.get(); }
@@ -28,12 +29,14 @@ class SdlTexture : public Texture {
   void Write(int x, int y, const Bitmap& bitmap) override {
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};
     SDL_UpdateTexture(Handle(), &area, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
+    *uploaded_ += bitmap.pixels.size() * sizeof(Pixel);
   }
 
  private:
   SdlHandle<SDL_Texture> texture_;
   std::size_t bytes_;
   std::shared_ptr<std::atomic<std::size_t>> freed_;
+  std::shared_ptr<std::size_t> uploaded_;
 };
 
 /// For colours premultiplied by their alpha. The window's own alpha is kept as plain covering would leave it.
@@ -58,6 +61,17 @@ SDL_BlendMode ModeOf(Blend blend) {
 SDL_Rect WholePixels(const Bounds& area) {
   const glm::ivec2 from = glm::round(area.min), to = glm::round(area.max);
   return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+/// The pixels that a batch's triangles cover, by their area.
+double ShadedPixels(const DrawList& list, const Batch& batch) {
+  double area = 0;
+  for (int i = batch.first; i + 2 < batch.first + batch.count; i += 3) {
+    const Vec2 a = list.vertices[i].pixel, b = list.vertices[i + 1].pixel, c = list.vertices[i + 2].pixel;
+    const Vec2 ab = b - a, ac = c - a;
+    area += std::abs(ab.x * ac.y - ab.y * ac.x) / 2;
+  }
+  return area;
 }
 
 Pixel Premultiplied(Pixel pixel) {
@@ -99,7 +113,7 @@ std::unique_ptr<Texture> SdlGraphics::MakeTexture(int width, int height) {
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) Log::Error("Cannot make a texture of {}x{}: {}", width, height, SDL_GetError());
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return std::make_unique<SdlTexture>(texture, std::size_t(width) * height * sizeof(Pixel), freed_);
+  return std::make_unique<SdlTexture>(texture, std::size_t(width) * height * sizeof(Pixel), freed_, uploaded_);
 }
 
 void SdlGraphics::Draw(const DrawList& list) {
@@ -124,6 +138,10 @@ void SdlGraphics::Draw(const DrawList& list) {
     constexpr int kStride = sizeof(Vertex);
     SDL_RenderGeometryRaw(renderer_, texture, &first.pixel.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
                           kStride, &first.uv.x, kStride, batch.count, nullptr, 0, 0);
+    const double shaded = ShadedPixels(list, batch);
+    ++counts_.batches;
+    counts_.shadedPixels += shaded;
+    counts_.blendedPixels += batch.blends ? shaded : 0;
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 #ifdef __GLIBC__
@@ -136,6 +154,12 @@ void SdlGraphics::Draw(const DrawList& list) {
 #endif
 }
 
+DrawCounts SdlGraphics::TakeCounts() {
+  DrawCounts counts = std::exchange(counts_, {});
+  counts.uploadedBytes = std::exchange(*uploaded_, 0);
+  return counts;
+}
+
 std::unique_ptr<Texture> SdlGraphics::MakeTarget(int width, int height) {
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!texture) return nullptr;
@@ -145,7 +169,7 @@ std::unique_ptr<Texture> SdlGraphics::MakeTarget(int width, int height) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
   SDL_SetRenderTarget(renderer_, window);
-  return std::make_unique<SdlTexture>(texture, std::size_t(width) * height * sizeof(Pixel), freed_);
+  return std::make_unique<SdlTexture>(texture, std::size_t(width) * height * sizeof(Pixel), freed_, uploaded_);
 }
 
 // The window may itself be drawn on a texture, when there is no screen: it is put back as it was.

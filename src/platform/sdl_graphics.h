@@ -2,12 +2,22 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 
 #include "engine/render/graphics_device.h"
 
 struct SDL_Renderer;
 
 namespace tumbrelin {
+
+/// What has been asked of the device since it was last told, for the bench. Each batch is a draw call of its own, each
+/// pixel that a triangle covers is shaded, blended or not, and a texture written to is sent over again.
+struct DrawCounts {
+  int batches = 0;
+  double shadedPixels = 0;
+  double blendedPixels = 0;  ///< Of those shaded.
+  std::size_t uploadedBytes = 0;
+};
 
 /// Draws through an SDL renderer, which must outlive it and its textures.
 class SdlGraphics : public GraphicsDevice {
@@ -21,11 +31,17 @@ class SdlGraphics : public GraphicsDevice {
   void DrawInto(Texture& target, const DrawList& list) override;
   Bitmap ReadPixels(int width, int height) override;
 
+  /// What was asked since the last call.
+  DrawCounts TakeCounts();
+
  private:
   SDL_Renderer* renderer_;
   /// Bytes of the textures destroyed since free memory was last handed back to the system.
   std::shared_ptr<std::atomic<std::size_t>> freed_ = std::make_shared<std::atomic<std::size_t>>(0);
   int frames_since_return_ = 0;
+  DrawCounts counts_;
+  /// Bytes written to textures since the counts were last taken; textures may outlive the device.
+  std::shared_ptr<std::size_t> uploaded_ = std::make_shared<std::size_t>(0);
 };
 
 }  // namespace tumbrelin

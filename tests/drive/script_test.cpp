@@ -194,7 +194,15 @@ TEST_F(Script, ShotRecordAndBenchGiveAPictureASoundAndTimes) {
   EXPECT_EQ(Ok("floor")["scene"], "BenchFloor");
   const Json objects = Ok("tree")["objects"];
   EXPECT_EQ(std::ranges::count_if(objects, [](const Json& object) { return object["path"] == "Sprite"; }), 400);
-  EXPECT_GT(Ok("bench 0.1")["draw_ms"]["p50"], 0);
+  const Json floor = Ok("bench 0.1");
+  EXPECT_GT(floor["draw_ms"]["p50"], 0);
+  // What its frames ask of the device: the background, which covers the window once and hides what is behind it, and
+  // the sprites over it, all on one page; its pictures go to the device as it first draws them.
+  EXPECT_EQ(floor["batches"]["max"], 2);
+  EXPECT_NEAR(floor["shaded_screens"]["p50"].get<double>() - floor["blended_screens"]["p50"].get<double>(), 1, 0.01);
+  EXPECT_GT(floor["blended_screens"]["p50"], 1);
+  EXPECT_EQ(floor["upload_kb"]["p50"], 0);
+  EXPECT_GT(floor["upload_kb"]["max"], 0);
 }
 
 TEST_F(Script, ProcessorTimeGrowsWithTheFramesRunAndTakesNoGameTime) {

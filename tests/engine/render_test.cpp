@@ -103,6 +103,28 @@ TEST_F(Rendering, SmallPicturesShareABatchAndWhatCannotBeSeenIsNotDrawn) {
   EXPECT_EQ(Draw().vertices.size(), 51 * 6u);
 }
 
+// Each batch costs the device a draw of its own, so a row of buttons, each a picture with a label on it, is drawn as
+// one batch of pictures and one of labels; what overlaps a label drawn since keeps its place above it.
+TEST_F(Rendering, WhatOverlapsNothingDrawnSinceABatchOfItsKindJoinsThatBatch) {
+  const std::vector<Vec2> label{{-0.1f, -0.1f}, {0.1f, -0.1f}, {0.1f, 0.1f}, {-0.1f, 0.1f}};
+  for (int i = 0; i < 3; ++i) {
+    Object& button = scene.Add("Button", {i * 4.f - 4, 0}).Sprite("ui/coin");
+    button.Add<Shapes>().Fill(label, kInk);
+  }
+  const DrawList& row = Draw();
+  ASSERT_EQ(row.batches.size(), 2u);
+  EXPECT_TRUE(row.batches[0].texture);
+  EXPECT_EQ(row.batches[0].count, 3 * 6);
+
+  scene.Add("Badge", {-4, 0}).Sprite("fx/star");
+  const DrawList& badged = Draw();
+  ASSERT_EQ(badged.batches.size(), 3u);
+  EXPECT_FALSE(badged.batches[1].texture);
+  EXPECT_TRUE(badged.batches[2].texture);
+  EXPECT_EQ(badged.batches[2].count, 6);
+  EXPECT_EQ(badged.batches[2].first + 6, static_cast<int>(badged.vertices.size()));
+}
+
 TEST_F(Rendering, APictureReadAheadIsReadOnceBeforeItIsDrawnAndOnlyForItsScene) {
   // The reader is another thread: give it time.
   const auto readsAfterAWhile = [this](int expected, int patienceMs) {

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Measures the release build at 1280x720. A figure that misses its budget is marked with "!".
 
-Before each view the same driver draws the floor, a background and 400 sprites as a game draws them, and the view's
-draw times are also given as a ratio to the floor's: its p50 to the floor's p50 and its p99 to the floor's p99. The ratios
-hold on a busy machine where the milliseconds do not; the budget is a p99 within the floor's.
+Beside each view the same driver draws the floor, a background and 400 sprites as a game draws them, and the view's
+draw times are also given as a ratio to the floor's: its p50 to the floor's p50 and its p99 to the floor's p99. The floor
+is drawn by a process of its own in turns with the view, a frame of one and then a frame of the other, so that whatever
+else a busy machine does at any moment weighs on both alike and the ratios hold where the milliseconds do not; the budget
+is a p99 within the floor's.
 
 The logic's speed, in times real time, is game time over the processor time that the driver spent on it, so that what
 other programs take of a busy machine does not count. It is the best of three runs of the same game (one seed), each in
@@ -44,7 +46,8 @@ LAUNCHES = 5
 SPEED_RUNS = 3
 SPEED_SEED = "1"
 COLUMN_WIDTH = 13
-DRAW_ONCE = "bench 0"
+DRAW_ONCE = "bench 0"  # A frame, drawn.
+FRAMES_A_SECOND = 60
 
 
 def show(figure, value):
@@ -53,15 +56,28 @@ def show(figure, value):
 
 def measure(view, seconds):
     """The figures of COLUMNS, from a process of its own, so that nothing is loaded already, and the floor's draw times."""
-    with Drive() as drive:
-        drive.run(*SET_UP, DRAW_ONCE)  # Starting OpenGL is no part of a scene's first picture.
-        floor = drive.run("floor", f"bench {seconds}")["draw_ms"]
+    with Drive() as drive, Drive() as floor:
+        floor.run(*SET_UP, DRAW_ONCE, "floor")
+        # Starting OpenGL, and the services at the first load, are no part of a scene's load or first picture; and the
+        # view's process holds what the floor's does, as a game holds what it has shown.
+        drive.run(*SET_UP, DRAW_ONCE, "floor", DRAW_ONCE)
         load = drive.run(f"load {view.scene}")["load_ms"]
         first_draw = drive.run(DRAW_ONCE)["draw_ms"]["max"]
-        draw = drive.run(*view.steps, f"bench {seconds}")["draw_ms"]
-        figures = (logic_speed(view, seconds), draw["p50"], draw["p99"], draw["p50"] / floor["p50"],
-                   draw["p99"] / floor["p99"], load, first_draw, drive.megabytes("VmHWM"))
-        return figures, floor
+        drive.run(*view.steps)
+        floor_times, view_times = [], []
+        for _ in range(round(seconds * FRAMES_A_SECOND)):
+            floor_times.append(floor.run(DRAW_ONCE)["draw_ms"]["max"])
+            view_times.append(drive.run(DRAW_ONCE)["draw_ms"]["max"])
+        floor_draw, draw = spread(floor_times), spread(view_times)
+        figures = (logic_speed(view, seconds), draw["p50"], draw["p99"], draw["p50"] / floor_draw["p50"],
+                   draw["p99"] / floor_draw["p99"], load, first_draw, drive.megabytes("VmHWM"))
+        return figures, floor_draw
+
+
+def spread(times):
+    """The median and the 99th percentile, as the driver gives them."""
+    ordered = sorted(times)
+    return {key: ordered[int(share * (len(ordered) - 1) + 0.5)] for key, share in (("p50", 0.5), ("p99", 0.99))}
 
 
 def logic_speed(view, seconds):

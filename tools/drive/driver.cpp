@@ -251,7 +251,9 @@ FrameTimes Driver::Bench(float seconds) {
   FrameTimes times;
   for (long frames = std::max(1L, FramesIn(seconds)); frames > 0; --frames) {
     times.step.push_back(MillisecondsOf([&] { parts_->RunFrame(); }));
+    display.TakeCounts();
     times.draw.push_back(MillisecondsOf([&] { display.Draw(); }));
+    times.counts.push_back(display.TakeCounts());
   }
   return times;
 }

@@ -13,6 +13,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/prefs/prefs.h"
 #include "engine/time/clock.h"
+#include "platform/sdl_graphics.h"
 
 namespace tumbrelin {
 
@@ -47,6 +48,7 @@ struct DrivenSeat {
 struct FrameTimes {
   std::vector<double> step;
   std::vector<double> draw;
+  std::vector<DrawCounts> counts;  ///< Of each frame's drawing.
 };
 
 /// The real game with no window and no network, run as fast as it can. There is one at a time, and while it exists

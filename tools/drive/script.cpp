@@ -8,6 +8,7 @@
 #include "engine/base/json.h"
 #include "engine/objects/scene.h"
 #include "engine/objects/scenes.h"
+#include "engine/render/camera.h"
 #include "engine/render/text.h"
 #include "engine/time/time.h"
 #include "engine/ui/widget.h"
@@ -83,10 +84,17 @@ Reply DescribeObject(const Object& object) {
   return entry;
 }
 
-Reply DescribeTimes(std::vector<double> times) {
-  std::ranges::sort(times);
-  const auto at = [&](double share) { return Rounded(times[std::lround(share * (times.size() - 1))], 1e4); };
+/// The median, the 99th percentile and the most of a figure of each frame.
+Reply DescribeSpread(std::vector<double> figures, double step = 1e4) {
+  std::ranges::sort(figures);
+  const auto at = [&](double share) { return Rounded(figures[std::lround(share * (figures.size() - 1))], step); };
   return {{"p50", at(0.5)}, {"p99", at(0.99)}, {"max", at(1)}};
+}
+
+Reply DescribeCounts(const std::vector<DrawCounts>& counts, auto figure) {
+  std::vector<double> figures;
+  for (const DrawCounts& frame : counts) figures.push_back(figure(frame));
+  return DescribeSpread(std::move(figures), 100);
 }
 
 /// One command being carried out.
@@ -161,8 +169,17 @@ void ProcessorTime(Call& call) {
 
 void Bench(Call& call) {
   const FrameTimes times = call.driver.Bench(Seconds(call.words[0]));
-  call.reply["step_ms"] = DescribeTimes(times.step);
-  call.reply["draw_ms"] = DescribeTimes(times.draw);
+  call.reply["step_ms"] = DescribeSpread(times.step);
+  call.reply["draw_ms"] = DescribeSpread(times.draw);
+  // What a frame asks of the device, which explains its time whatever else the machine is doing.
+  const double window = Screen::Size().x * Screen::Size().y;
+  call.reply["batches"] = DescribeCounts(times.counts, [](const DrawCounts& frame) { return frame.batches; });
+  call.reply["shaded_screens"] =
+      DescribeCounts(times.counts, [&](const DrawCounts& frame) { return frame.shadedPixels / window; });
+  call.reply["blended_screens"] =
+      DescribeCounts(times.counts, [&](const DrawCounts& frame) { return frame.blendedPixels / window; });
+  call.reply["upload_kb"] =
+      DescribeCounts(times.counts, [](const DrawCounts& frame) { return frame.uploadedBytes / 1024.0; });
 }
 
 struct Command {

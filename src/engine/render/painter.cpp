@@ -9,6 +9,19 @@ bool SameClip(const std::optional<Bounds>& a, const std::optional<Bounds>& b) {
 
 bool IsUpright(const Affine& placement) { return placement.x.y == 0 && placement.y.x == 0; }
 
+/// Whether two areas share pixels; those that only touch do not.
+bool Overlap(const Bounds& a, const Bounds& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// The upright rectangle around every corner, in window pixels.
+Bounds AroundCorners(std::span<const Vertex> corners) {
+  Bounds around{corners.front().pixel, corners.front().pixel};
+  for (const Vertex& corner : corners)
+    around = {glm::min(around.min, corner.pixel), glm::max(around.max, corner.pixel)};
+  return around;
+}
+
 /// How much a placement enlarges, along whichever axis it does so more.
 float ZoomOf(Vec2 x, Vec2 y) { return std::sqrt(std::max(Dot(x, x), Dot(y, y))); }
 
@@ -28,6 +41,7 @@ void Painter::BeginFrame(Vec2 windowSize, Color background) {
 }
 
 void Painter::Begin(const Setting& setting) {
+  ++drawable_;
   setting_ = setting;
   visible_ = setting.clip ? Bounds{window_.Clamp(setting.clip->min), window_.Clamp(setting.clip->max)} : window_;
 }
@@ -73,7 +87,7 @@ void Painter::DrawGlyph(Glyph glyph, TextureRegion LoadedGlyph::*part, const Aff
 void Painter::DrawSnapshot(const std::shared_ptr<void>& owner, const std::function<Bitmap(Bitmap)>& develop) {
   std::unique_ptr<Texture>& texture = snapshots_[owner];
   if (!texture) {
-    device_.Draw(list_);
+    device_.Draw(List());
     const Bitmap bitmap = develop(device_.ReadPixels(window_.max.x, window_.max.y));
     if (bitmap.IsEmpty()) return;
     texture = device_.MakeTexture(bitmap.width, bitmap.height);
@@ -108,14 +122,19 @@ void Painter::DrawCached(const std::shared_ptr<void>& owner, const Bounds& area,
       cached_.erase(owner);
       return draw(placement);
     }
-    DrawList outer = std::exchange(list_, {});
+    std::vector<Run> outer = std::exchange(runs_, {});
+    const std::size_t outerUsed = std::exchange(runs_used_, 0);
+    const std::optional<Color> background = list_.background;
     const Setting setting = setting_;
     const Bounds window = window_, visible = visible_;
     window_ = visible_ = {Vec2(0), Vec2(size)};
     setting_ = {.tint = kWhite};
     draw({{made, 0}, {0, -made}, {kMargin - area.min.x * made, kMargin + area.max.y * made}});
-    device_.DrawInto(*texture, list_);
-    list_ = std::move(outer);
+    list_.background.reset();
+    device_.DrawInto(*texture, List());
+    runs_ = std::move(outer);
+    runs_used_ = outerUsed;
+    list_.background = background;
     setting_ = setting;
     window_ = window;
     visible_ = visible;
@@ -133,7 +152,7 @@ Pixel Painter::Shade(Color color) const {
 
 void Painter::DrawTriangles(std::span<const Vertex> corners, std::span<const int> indices) {
   if (indices.empty()) return;
-  Vertex* out = Extend(nullptr, true, static_cast<int>(indices.size()));
+  Vertex* out = Extend(nullptr, true, static_cast<int>(indices.size()), AroundCorners(corners));
   for (int index : indices) *out++ = corners[index];
 }
 
@@ -163,24 +182,65 @@ void Painter::AddPart(Picture picture, const Bounds& source, const Affine& place
 void Painter::AddQuad(const TextureRegion& region, const Affine& placement, const Bounds& box, Pixel color,
                       bool blends) {
   const Vec2 from = glm::clamp(region.topLeft, 0.f, 1.f), to = glm::clamp(region.topLeft + region.size, 0.f, 1.f);
-  Vertex* out = Extend(region.texture, blends, 6);
+  Vertex* out = Extend(region.texture, blends, 6, BoundsOf(placement, box));
   out[0] = out[3] = {placement.Point({box.min.x, box.max.y}), color, from};
   out[1] = {placement.Point(box.max), color, {to.x, from.y}};
   out[2] = out[4] = {placement.Point({box.max.x, box.min.y}), color, to};
   out[5] = {placement.Point(box.min), color, {from.x, to.y}};
 }
 
-Vertex* Painter::Extend(const Texture* texture, bool blends, int count) {
-  const int first = static_cast<int>(list_.vertices.size());
-  const Batch* last = list_.batches.empty() ? nullptr : &list_.batches.back();
+Vertex* Painter::Extend(const Texture* texture, bool blends, int count, const Bounds& area) {
+  // How far back a batch of the same kind is looked for, and how many areas may be passed on the way there.
+  constexpr std::size_t kMostRunsBack = 16;
+  constexpr int kMostAreasPassed = 256;
   const Blend blend = blends ? setting_.blend : Blend::Over;
-  if (!last || last->texture != texture || last->blends != blends || last->blend != blend ||
-      !SameClip(last->clip, setting_.clip)) {
-    list_.batches.push_back({texture, blends, blend, setting_.clip, first});
+  const auto isLike = [&](const Batch& batch) {
+    return batch.texture == texture && batch.blends == blends && batch.blend == blend &&
+           SameClip(batch.clip, setting_.clip);
+  };
+  Run* into = nullptr;
+  int passed = 0;
+  for (std::size_t at = runs_used_; at-- > 0 && runs_used_ - at <= kMostRunsBack;) {
+    Run& run = runs_[at];
+    if (isLike(run.batch)) {
+      into = &run;
+      break;
+    }
+    passed += static_cast<int>(run.areas.size());
+    if (passed > kMostAreasPassed ||
+        std::ranges::any_of(run.areas, [&](const Bounds& drawn) { return Overlap(drawn, area); })) {
+      break;
+    }
   }
-  list_.batches.back().count += count;
-  list_.vertices.resize(first + count);
-  return &list_.vertices[first];
+  if (!into) {
+    if (runs_used_ == runs_.size()) runs_.emplace_back();
+    into = &runs_[runs_used_++];
+    into->batch = {texture, blends, blend, setting_.clip};
+    into->vertices.clear();
+    into->areas.clear();
+    into->lastDrawable = -1;
+  }
+  if (std::exchange(into->lastDrawable, drawable_) == drawable_) {
+    into->areas.back() = {glm::min(into->areas.back().min, area.min), glm::max(into->areas.back().max, area.max)};
+  } else {
+    into->areas.push_back(area);
+  }
+  const std::size_t first = into->vertices.size();
+  into->vertices.resize(first + count);
+  return &into->vertices[first];
+}
+
+const DrawList& Painter::List() {
+  list_.vertices.clear();
+  list_.batches.clear();
+  for (std::size_t at = 0; at < runs_used_; ++at) {
+    const Run& run = runs_[at];
+    Batch& batch = list_.batches.emplace_back(run.batch);
+    batch.first = static_cast<int>(list_.vertices.size());
+    batch.count = static_cast<int>(run.vertices.size());
+    list_.vertices.insert(list_.vertices.end(), run.vertices.begin(), run.vertices.end());
+  }
+  return list_;
 }
 
 bool Painter::FillsWindow(const Affine& placement, const Bounds& box) const {
@@ -193,8 +253,7 @@ bool Painter::FillsWindow(const Affine& placement, const Bounds& box) const {
 
 void Painter::DropAllBelow() {
   list_.background.reset();
-  list_.vertices.clear();
-  list_.batches.clear();
+  runs_used_ = 0;
 }
 
 }  // namespace tumbrelin

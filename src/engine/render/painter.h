@@ -13,7 +13,9 @@ namespace tumbrelin {
 Bounds BoundsOf(const Affine& placement, const Bounds& box);
 
 /// What a `Drawable` draws with. It applies the drawable's tint, opacity and clipping, drops what is out of sight, and
-/// gathers the rest into as few batches as the order allows. Every placement that it takes leads to window pixels.
+/// gathers the rest into as few batches as the order allows: what overlaps nothing drawn since a batch of its kind
+/// joins that batch, so that a row of buttons, each a picture and a label, is two batches rather than two a button.
+/// Every placement that it takes leads to window pixels.
 class Painter {
  public:
   /// What holds for one drawable.
@@ -31,7 +33,8 @@ class Painter {
 
   void BeginFrame(Vec2 windowSize, Color background);
   void Begin(const Setting& setting);
-  const DrawList& List() const { return list_; }
+  /// What has been drawn so far, from back to front.
+  const DrawList& List();
 
   /// From the world, or the canvas, to pixels.
   const Affine& View() const { return setting_.view; }
@@ -73,15 +76,26 @@ class Painter {
   void AddInkedParts(Picture picture, const Affine& placement, Pixel color);
   void AddPart(Picture picture, const Bounds& source, const Affine& placement, const Bounds& target, Pixel color);
   void AddQuad(const TextureRegion& region, const Affine& placement, const Bounds& box, Pixel color, bool blends);
-  /// Room for more vertices, in the last batch if it is of the same kind.
-  Vertex* Extend(const Texture* texture, bool blends, int count);
+  /// Room for more vertices that cover `area` of the window, in a batch of the same kind if the order allows.
+  Vertex* Extend(const Texture* texture, bool blends, int count, const Bounds& area);
   bool FillsWindow(const Affine& placement, const Bounds& box) const;
   void DropAllBelow();
 
   GraphicsDevice& device_;
   PictureTextures& pictures_;
   GlyphTextures& glyphs_;
-  DrawList list_;
+  /// A batch being gathered, and where its vertices fall: one box for each drawable that added to it.
+  struct Run {
+    Batch batch;
+    std::vector<Vertex> vertices;
+    std::vector<Bounds> areas;
+    int lastDrawable = -1;
+  };
+  /// The runs in drawing order; those past `runs_used_` are kept for their memory.
+  std::vector<Run> runs_;
+  std::size_t runs_used_ = 0;
+  int drawable_ = 0;  ///< Counts the calls of `Begin`.
+  DrawList list_;     ///< The runs, put together.
   Setting setting_;
   Bounds window_;
   Bounds visible_;
