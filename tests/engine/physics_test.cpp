@@ -256,6 +256,40 @@ TEST_F(PhysicsTest, AWideCircleFindsWhatItHoldsOrGrazesAndNothingClearOfItsRim) 
   }
 }
 
+TEST_F(PhysicsTest, TheNearestInACircleIsTheFirstOfTheNearestThatTheOverlapLists) {
+  // A field of tiles, made row by row from the top so that the solver's order is not the order of making: from most
+  // places several stand equally near. A fence of many pieces and a tile of another layer stand among them.
+  constexpr int kLayer = 4;
+  for (int row = 5; row >= 0; --row) {
+    for (int column = 0; column < 6; ++column) {
+      scene.Add(fmt::format("Tile{}_{}", column, row), {column - 2.5f, row - 2.5f})
+          .SetLayer(kLayer)
+          .BoxTrigger({0.8f, 0.8f});
+    }
+  }
+  scene.Add("Fence", {4, -4}).SetLayer(kLayer).With<Collider>(ColliderShape::Line({{-8, 0}, {0, 0}, {0, 8}}, false));
+  scene.Add("Other", {0, 0.5f}).SetLayer(kLayer + 1).BoxTrigger({0.8f, 0.8f});
+  const QueryFilter filter{.layers = MaskOf(kLayer)};
+  std::vector<Collider*> found;
+  for (const auto& [centre, radius] : std::initializer_list<std::pair<Vec2, float>>{
+           {{0, 0}, 30}, {{0.5f, 1}, 30}, {{-1, 2}, 1.2f}, {{3.9f, 0}, 0.5f}, {{0.3f, -0.2f}, 0.1f}, {{0, 0}, 0.05f}}) {
+    const std::vector<Collider*> listed = Physics::OverlapCircle(centre, radius, filter);
+    const auto away = [&](const Collider* collider) { return Distance(collider->Self().Position(), centre); };
+    const Collider* expected = listed.empty() ? nullptr : std::ranges::min(listed, {}, away);
+    EXPECT_EQ(Physics::NearestInCircle(centre, radius, centre, filter, &found), expected)
+        << centre.x << ',' << centre.y;
+    std::ranges::sort(found, {}, [](const Collider* collider) { return collider->Self().Name(); });
+    std::vector<Collider*> sorted = listed;
+    std::ranges::sort(sorted, {}, [](const Collider* collider) { return collider->Self().Name(); });
+    EXPECT_EQ(found, sorted) << "each once";
+  }
+  EXPECT_EQ(Physics::NearestInCircle({0, 0}, 30, {0, 0}, filter)->Self().Name(), "Tile2_3")
+      << "of four equally near, the first made";
+  EXPECT_EQ(Physics::NearestInCircle({3.9f, 0}, 0.5f, {3.9f, 0}, filter)->Self().Name(), "Fence")
+      << "the fence reaches into the circle, though it stands far off";
+  EXPECT_EQ(Physics::NearestInCircle({0, 0}, 0.05f, {0, 0}, filter), nullptr) << "between the tiles";
+}
+
 TEST_F(PhysicsTest, BodiesAreDrawnMovingEvenlyThoughSomeFramesHaveNoStep) {
   Object& thrown = scene.Add("Thrown");
   Object& carried = thrown.AddChild("Carried");

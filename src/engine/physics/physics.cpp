@@ -75,6 +75,24 @@ std::optional<bool> InsideByBox(const b2Fixture& fixture, const b2CircleShape& c
   return std::nullopt;
 }
 
+/// Calls `visit` for each fixture that passes `filter` and reaches into the circle: a collider of many pieces may come
+/// more than once.
+template <class Visit>
+void ForEachColliderInCircle(Vec2 centre, float radius, const QueryFilter& filter, Visit visit) {
+  b2CircleShape circle;
+  circle.m_p = ToSolver(centre);
+  circle.m_radius = std::max(radius, b2_linearSlop);
+  ForEachFixtureNear(FreshSolver(), BoxAround(circle, kUnmoved), [&](b2Fixture& near) {
+    ColliderState& collider = ColliderState::Of(near);
+    if (!Passes(collider, filter)) return;
+    // A bot's wide circle holds most of what it finds whole, and the rest lies clear of it.
+    const std::optional<bool> inside = InsideByBox(near, circle);
+    if (inside ? *inside : b2TestOverlap(&circle, 0, near.GetShape(), 0, kUnmoved, near.GetBody()->GetTransform())) {
+      visit(collider);
+    }
+  });
+}
+
 std::vector<Collider*> Overlap(const ColliderShape& shape, const Affine& placement, const QueryFilter& filter) {
   std::vector<Collider*> found;
   ForEachSolverShape(shape, placement, [&](const b2Shape& piece) {
@@ -134,19 +152,27 @@ std::vector<Collider*> Physics::OverlapCircle(Vec2 centre, float radius, QueryFi
 
 void Physics::OverlapCircle(Vec2 centre, float radius, QueryFilter filter, std::vector<Collider*>& found) {
   found.clear();
-  b2CircleShape circle;
-  circle.m_p = ToSolver(centre);
-  circle.m_radius = std::max(radius, b2_linearSlop);
-  ForEachFixtureNear(FreshSolver(), BoxAround(circle, kUnmoved), [&](b2Fixture& near) {
-    ColliderState& collider = ColliderState::Of(near);
-    if (!Passes(collider, filter)) return;
-    // A bot's wide circle holds most of what it finds whole, and the rest lies clear of it.
-    const std::optional<bool> inside = InsideByBox(near, circle);
-    if (inside ? *inside : b2TestOverlap(&circle, 0, near.GetShape(), 0, kUnmoved, near.GetBody()->GetTransform())) {
-      found.push_back(&collider.owner);
+  ForEachColliderInCircle(centre, radius, filter, [&](ColliderState& collider) { found.push_back(&collider.owner); });
+  SortAndDeduplicate(found);
+}
+
+Collider* Physics::NearestInCircle(Vec2 centre, float radius, Vec2 from, QueryFilter filter,
+                                   std::vector<Collider*>* found) {
+  if (found) found->clear();
+  const ColliderState* nearest = nullptr;
+  float nearestDistance = 0;
+  ForEachColliderInCircle(centre, radius, filter, [&](ColliderState& collider) {
+    // Only a collider of many pieces can come again.
+    if (found && (collider.fixtures.size() == 1 || std::ranges::find(*found, &collider.owner) == found->end())) {
+      found->push_back(&collider.owner);
+    }
+    const float distance = Distance(collider.owner.Self().Position(), from);
+    if (!nearest || distance < nearestDistance || (distance == nearestDistance && collider.id < nearest->id)) {
+      nearest = &collider;
+      nearestDistance = distance;
     }
   });
-  SortAndDeduplicate(found);
+  return nearest ? &nearest->owner : nullptr;
 }
 
 std::vector<Collider*> Physics::OverlapBox(Vec2 centre, Vec2 size, float rotation, QueryFilter filter) {

@@ -22,8 +22,9 @@ class SensingCircle : public Component {
   bool IgnoreOwnBody = false;  ///< For a bot that looks for its own kind.
 
  protected:
-  /// What is in the circle now, until the next look.
-  std::span<Collider* const> Look();
+  /// The object of the nearest collider in the circle now, the first made of those equally near, or null; with
+  /// `found`, also every collider in the circle. Nothing is sorted, for the circle may hold a whole field.
+  Object* Look(std::vector<Ref<Collider>>* found = nullptr);
 
  private:
   std::vector<Collider*> seen_;
@@ -32,9 +33,9 @@ class SensingCircle : public Component {
 /// A bot's eye: every few frames it finds the nearest object in its circle.
 class GameObjectSens : public SensingCircle {
  public:
-  int interval = 3;  ///< Frames between looks; -1 is every step, and 0 never.
-  Ref<Object> Puck;  ///< Empty if the last look found nothing.
-  std::vector<Ref<Collider>> Colliders;
+  int interval = 3;                      ///< Frames between looks; -1 is every step, and 0 never.
+  Ref<Object> Puck;                      ///< Empty if the last look found nothing.
+  std::vector<Ref<Collider>> Colliders;  ///< All found at the last look, in the solver's order.
 
   /// The first of the nearest, or null.
   static Object* GetClosestEnemy(std::span<Collider* const> colliders, const Object& from);
