@@ -29,7 +29,7 @@ void GameObjectSens::OnStep() {
     const std::int64_t period = Time::FrameCount() / interval;
     if (std::exchange(looked_in_period_, period) == period) return;
   }
-  Puck = Look(&Colliders);
+  Puck = Look();
 }
 
 void Sense::OnFrame() {
