@@ -157,6 +157,17 @@ void Scene::LiveChanged(Object& object) {
   root->live_in_tree_stale_ = true;
 }
 
+void Scene::SwitchedOff(Component& component) {
+  live_stale_ = true;
+  for (Hooked& hooked : hooked_) hooked.stale = true;
+  Object* root = &component.Self();
+  while (root->parent_) root = root->parent_;
+  if (root->live_in_tree_stale_) return;
+  // The rest of its tree is as it was, in the same order: a tile cut in a field of hundreds walks none of the others.
+  std::erase(root->live_in_tree_, &component);
+  for (std::vector<Component*>& hooked : root->hooked_in_tree_) std::erase(hooked, &component);
+}
+
 void Scene::Broadcast(void (Component::*callback)()) {
   const auto hook = static_cast<std::size_t>(std::ranges::find(kHooks, callback) - kHooks.begin());
   Settle();

@@ -67,6 +67,8 @@ class Scene {
   static std::uint8_t IdleOf(std::size_t hook);
   /// Something below `object` has come to life, gone quiet, or moved in the tree.
   void LiveChanged(Object& object);
+  /// `component` has been switched off on an active object, and has gone quiet.
+  void SwitchedOff(Component& component);
   void Retire(Object& object);
   void Free(Object* object);
 
