@@ -194,6 +194,8 @@ TEST_F(Objects, FrameCallbacksKeepToTreeOrderThroughChangesInOneTree) {
   Object& b1 = b.AddChild("B1").With<Roll>(order);
   Object& b2 = b.AddChild("B2");
   Roll& late = b2.Add<Roll>(order);
+  // Found at its first frame to have no frame callback of its own, it is sifted out of its tree's frame list alone.
+  auto& stepper = b2.Add<Counter<true, false, false>>();
   Object& c = scene.Add("C").With<Roll>(order);
   EXPECT_THAT(frame(), ElementsAre("A", "B1", "B2", "C"));
   late.SetEnabled(false);
@@ -212,6 +214,10 @@ TEST_F(Objects, FrameCallbacksKeepToTreeOrderThroughChangesInOneTree) {
   EXPECT_THAT(frame(), ElementsAre("B1"));
   b.SetActive(true);
   EXPECT_THAT(frame(), ElementsAre("B2", "A", "B1"));
+  const int steps = stepper.steps;
+  runtime.RunFor(1);
+  EXPECT_EQ(stepper.steps - steps, 50) << "it still steps";
+  EXPECT_EQ(stepper.frames, 0);
 }
 
 TEST_F(Objects, AShortestTurnIsTheExactRemainderOfWholeTurns) {

@@ -282,6 +282,68 @@ TEST_F(PhysicsTest, AWideCircleFindsWhatItHoldsOrGrazesAndNothingClearOfItsRim) 
   }
 }
 
+TEST_F(PhysicsTest, TheNearestInACircleIsTheFirstOfTheNearestThatTheOverlapLists) {
+  // A field of tiles, made row by row from the top so that the solver's order is not the order of making: from most
+  // places several stand equally near. Among them a tile of another layer, a moving one, a fence and a post that
+  // stand far from their own pieces, and a pair of boards of which only the second may reach into a circle.
+  constexpr int kLayer = 4;
+  for (int row = 5; row >= 0; --row) {
+    for (int column = 0; column < 6; ++column) {
+      scene.Add(fmt::format("Tile{}_{}", column, row), {column - 2.5f, row - 2.5f})
+          .SetLayer(kLayer)
+          .BoxTrigger({0.8f, 0.8f});
+    }
+  }
+  scene.Add("Other", {0, 0.5f}).SetLayer(kLayer + 1).BoxTrigger({0.8f, 0.8f});
+  Object& rolling = scene.Add("Rolling", {-6, -3}).SetLayer(kLayer).CircleTrigger(0.3f).With<Body>();
+  rolling.Require<Body>().SetVelocity({4, 0});
+  scene.Add("Fence", {4, -4}).SetLayer(kLayer).With<Collider>(ColliderShape::Line({{-8, 0}, {0, 0}, {0, 8}}, false));
+  scene.Add("Post", {0.05f, 0}).SetLayer(kLayer).With<Collider>(ColliderShape::Line({{3, 3}, {3.5f, 3}}, false));
+  ColliderShape boards;
+  boards.pieces = {{{{-0.2f, -0.2f}, {0.2f, -0.2f}, {0.2f, 0.2f}, {-0.2f, 0.2f}}},
+                   {{{1, -0.2f}, {1.4f, -0.2f}, {1.4f, 0.2f}, {1, 0.2f}}}};
+  scene.Add("Boards", {-8, 0}).SetLayer(kLayer).With<Collider>(std::move(boards));
+  // Off the field, the nearer of two beads lies further out along an axis than the other does.
+  scene.Add("BeadAslant", {11, 11}).SetLayer(kLayer).CircleTrigger(0.05f);
+  scene.Add("BeadAhead", {11.3f, 10}).SetLayer(kLayer).CircleTrigger(0.05f);
+  runtime.RunFor(0.5f);
+  const QueryFilter filter{.layers = MaskOf(kLayer)};
+  const auto name = [](const Collider* collider) { return collider ? collider->Self().Name() : "nothing"; };
+  std::vector<Collider*> found;
+  for (const auto& [centre, radius] : std::initializer_list<std::pair<Vec2, float>>{{{1, 1}, 30},
+                                                                                    {{0.5f, 1}, 3},
+                                                                                    {{-1, 2}, 1.2f},
+                                                                                    {{3.9f, 0}, 0.5f},
+                                                                                    {{3.2f, 3}, 0.4f},
+                                                                                    {{0.3f, -0.2f}, 0.1f},
+                                                                                    {{-6.7f, 0}, 0.4f},
+                                                                                    {{-7, 0}, 3},
+                                                                                    {{-4, -3}, 1},
+                                                                                    {{10, 10}, 3},
+                                                                                    {{0, 0}, 0.05f}}) {
+    const std::vector<Collider*> listed = Physics::OverlapCircle(centre, radius, filter);
+    const auto away = [&](const Collider* collider) { return Distance(collider->Self().Position(), centre); };
+    const Collider* first = listed.empty() ? nullptr : std::ranges::min(listed, {}, away);
+    const std::string at = fmt::format("at {},{}", centre.x, centre.y);
+    EXPECT_EQ(name(Physics::NearestInCircle(centre, radius, centre, filter)), name(first)) << at;
+    EXPECT_EQ(name(Physics::NearestInCircle(centre, radius, centre, filter, &found)), name(first)) << at;
+    std::ranges::sort(found, {}, name);
+    std::vector<Collider*> sorted = listed;
+    std::ranges::sort(sorted, {}, name);
+    EXPECT_EQ(found, sorted) << at << ": each once";
+  }
+  const auto nearest = [&](Vec2 centre, float radius) {
+    return name(Physics::NearestInCircle(centre, radius, centre, filter));
+  };
+  EXPECT_EQ(nearest({1, 1}, 30), "Tile3_4") << "of four equally near, the first made";
+  EXPECT_EQ(nearest({0, 0}, 30), "Post") << "it stands nearest, though its piece is far off";
+  EXPECT_EQ(nearest({3.9f, 0}, 0.5f), "Fence") << "it reaches into the circle, though it stands far off";
+  EXPECT_EQ(nearest({-6.7f, 0}, 0.4f), "Boards");
+  EXPECT_EQ(nearest({-4, -3}, 1), "Rolling");
+  EXPECT_EQ(nearest({10, 10}, 3), "BeadAhead");
+  EXPECT_EQ(nearest({0, 0}, 0.05f), "nothing") << "between the tiles";
+}
+
 TEST_F(PhysicsTest, BodiesAreDrawnMovingEvenlyThoughSomeFramesHaveNoStep) {
   Object& thrown = scene.Add("Thrown");
   Object& carried = thrown.AddChild("Carried");

@@ -22,7 +22,11 @@ void Component::Sync() {
   const bool live = enabled_ && self_->IsActive();
   if (live == live_) return;
   live_ = live;
-  scene.LiveChanged(*self_);
+  if (!live && self_->IsActive()) {
+    scene.SwitchedOff(*this);
+  } else {
+    scene.LiveChanged(*self_);
+  }
   if (!live) return OnDisabled();
   if (!started_) scene.to_start_.push_back(this);
   OnEnabled();

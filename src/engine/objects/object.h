@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -223,9 +224,13 @@ class Object final : public Referable {
   /// No component here or below hears of moves, so that a move of what is already stale has nothing left to do.
   bool deaf_below_ = false;
   /// Of a root: its tree's live components in tree order, kept until one of them changes, so that a bullet fired does
-  /// not make the scene walk every other tree again.
+  /// not make the scene walk every other tree again; and for each of the step, frame and late frame callbacks those of
+  /// them not known to leave it as the default, kept until one of them is found to, so that a field of still tiles
+  /// is not sifted again whenever a spark comes or goes.
   std::vector<Component*> live_in_tree_;
+  std::array<std::vector<Component*>, 3> hooked_in_tree_;
   bool live_in_tree_stale_ = true;
+  std::array<bool, 3> hooked_in_tree_stale_{true, true, true};
 
   std::optional<int> order_;
   float opacity_ = 1;

@@ -86,20 +86,58 @@ void Scene::Settle() {
   }
 }
 
+namespace {
+
+constexpr std::array kHooks{&Component::OnStep, &Component::OnFrame, &Component::OnLateFrame};
+
+}  // namespace
+
+std::uint8_t Scene::IdleOf(std::size_t hook) {
+  using enum Component::Idle;
+  constexpr std::array<std::uint8_t, kHooks.size()> kIdle{kIdleStep, kIdleFrame, kIdleLateFrame};
+  return kIdle[hook];
+}
+
 const std::vector<Component*>& Scene::LiveComponents() {
   if (std::exchange(live_stale_, false)) {
     live_.clear();
     for (Object* root : roots_) {
       if (!root->IsActive()) continue;
-      if (std::exchange(root->live_in_tree_stale_, false)) {
-        root->live_in_tree_.clear();
-        CollectLive(*root, root->live_in_tree_);
-      }
+      RefreshTree(*root);
       live_.insert(live_.end(), root->live_in_tree_.begin(), root->live_in_tree_.end());
     }
-    for (Hooked& hooked : hooked_) hooked.stale = true;
   }
   return live_;
+}
+
+void Scene::RefreshTree(Object& root) {
+  if (std::exchange(root.live_in_tree_stale_, false)) {
+    root.live_in_tree_.clear();
+    CollectLive(root, root.live_in_tree_);
+    root.hooked_in_tree_stale_.fill(true);
+  }
+  for (std::size_t hook = 0; hook < kHooks.size(); ++hook) {
+    if (!std::exchange(root.hooked_in_tree_stale_[hook], false)) continue;
+    std::vector<Component*>& hooked = root.hooked_in_tree_[hook];
+    hooked.clear();
+    for (Component* component : root.live_in_tree_) {
+      if (!(component->idle_ & IdleOf(hook))) hooked.push_back(component);
+    }
+  }
+}
+
+const std::vector<Component*>& Scene::HookedComponents(std::size_t hook) {
+  Hooked& hooked = hooked_[hook];
+  if (std::exchange(hooked.stale, false)) {
+    hooked.components.clear();
+    for (Object* root : roots_) {
+      if (!root->IsActive()) continue;
+      RefreshTree(*root);
+      hooked.components.insert(hooked.components.end(), root->hooked_in_tree_[hook].begin(),
+                               root->hooked_in_tree_[hook].end());
+    }
+  }
+  return hooked.components;
 }
 
 void Scene::CollectLive(const Object& object, std::vector<Component*>& live) {
@@ -113,37 +151,42 @@ void Scene::CollectLive(const Object& object, std::vector<Component*>& live) {
 
 void Scene::LiveChanged(Object& object) {
   live_stale_ = true;
+  for (Hooked& hooked : hooked_) hooked.stale = true;
   Object* root = &object;
   while (root->parent_) root = root->parent_;
   root->live_in_tree_stale_ = true;
 }
 
+void Scene::SwitchedOff(Component& component) {
+  live_stale_ = true;
+  for (Hooked& hooked : hooked_) hooked.stale = true;
+  Object* root = &component.Self();
+  while (root->parent_) root = root->parent_;
+  if (root->live_in_tree_stale_) return;
+  // The rest of its tree is as it was, in the same order: a tile cut in a field of hundreds walks none of the others.
+  std::erase(root->live_in_tree_, &component);
+  for (std::vector<Component*>& hooked : root->hooked_in_tree_) std::erase(hooked, &component);
+}
+
 void Scene::Broadcast(void (Component::*callback)()) {
-  using enum Component::Idle;
-  constexpr std::array kHooks{&Component::OnStep, &Component::OnFrame, &Component::OnLateFrame};
-  constexpr std::array<std::uint8_t, kHooks.size()> kIdle{kIdleStep, kIdleFrame, kIdleLateFrame};
-  const auto hook = std::ranges::find(kHooks, callback) - kHooks.begin();
+  const auto hook = static_cast<std::size_t>(std::ranges::find(kHooks, callback) - kHooks.begin());
   Settle();
-  if (hook == std::ssize(kHooks)) {
+  if (hook == kHooks.size()) {
     for (Component* component : LiveComponents()) {
       if (component->live_) (component->*callback)();
     }
     return Settle();
   }
-  const std::uint8_t idle = kIdle[hook];
-  const std::vector<Component*>& live = LiveComponents();
-  Hooked& hooked = hooked_[hook];
-  if (std::exchange(hooked.stale, false)) {
-    hooked.components.clear();
-    for (Component* component : live) {
-      if (!(component->idle_ & idle)) hooked.components.push_back(component);
-    }
-  }
-  for (Component* component : hooked.components) {
+  const std::uint8_t idle = IdleOf(hook);
+  for (Component* component : HookedComponents(hook)) {
     if (!component->live_ || (component->idle_ & idle)) continue;
     (component->*callback)();
-    // The default has just said so.
-    if (component->idle_ & idle) hooked.stale = true;
+    if (!(component->idle_ & idle)) continue;
+    // The default has just said so: only its own tree need be sifted again.
+    Object* root = &component->Self();
+    while (root->parent_) root = root->parent_;
+    root->hooked_in_tree_stale_[hook] = true;
+    hooked_[hook].stale = true;
   }
   Settle();
 }

@@ -60,8 +60,15 @@ class Scene {
   const std::vector<Component*>& LiveComponents();
   /// Adds the live components of an active object and those below it, in tree order.
   static void CollectLive(const Object& object, std::vector<Component*>& live);
+  /// Brings a root's lists up to date.
+  static void RefreshTree(Object& root);
+  const std::vector<Component*>& HookedComponents(std::size_t hook);
+  /// The bit of `Component::Idle` that marks a default of the step, frame or late frame callback.
+  static std::uint8_t IdleOf(std::size_t hook);
   /// Something below `object` has come to life, gone quiet, or moved in the tree.
   void LiveChanged(Object& object);
+  /// `component` has been switched off on an active object, and has gone quiet.
+  void SwitchedOff(Component& component);
   void Retire(Object& object);
   void Free(Object* object);
 
@@ -72,7 +79,7 @@ class Scene {
   std::vector<Component*> live_;
   bool live_stale_ = true;
   /// For each of the step, frame and late frame callbacks, the live components not known to leave it as the default,
-  /// in the order of `live_`.
+  /// in the order of `live_`: those of each root's tree, one tree after another.
   struct Hooked {
     std::vector<Component*> components;
     bool stale = true;

@@ -89,6 +89,11 @@ void ColliderState::BuildFixtures() {
   });
   rebuild_ = false;
   if (isTrigger && !fixtures.empty()) PhysicsWorld::Current().triggers.push_back(this);
+  // Where the body or the scenery has it: the pieces stay put about it as the body moves.
+  const b2Vec2 origin = ToSolver(built_at_.origin);
+  standsApart = std::ranges::none_of(
+      fixtures, [&](const b2Fixture* fixture) { return fixture->GetShape()->TestPoint(kUnmoved, origin); });
+  if (standsApart && !fixtures.empty()) PhysicsWorld::Current().standingApart.push_back(this);
   if (IsScenery()) {
     scenery_area_ = owner.WorldBounds();
     PhysicsWorld::Current().sceneryChanged(*scenery_area_);
@@ -103,6 +108,7 @@ void ColliderState::DropFixtures() {
   if (scenery_area_) PhysicsWorld::Current().sceneryChanged(*std::exchange(scenery_area_, {}));
   if (fixtures.empty()) return;
   std::erase(PhysicsWorld::Current().triggers, this);
+  if (standsApart) std::erase(PhysicsWorld::Current().standingApart, this);
   // Newest first, which is how Box2D lists them.
   for (; !fixtures.empty(); fixtures.pop_back()) fixtures.back()->GetBody()->DestroyFixture(fixtures.back());
   if (body) body->massStale = true;

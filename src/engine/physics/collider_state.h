@@ -45,6 +45,8 @@ struct ColliderState {
   BodyState* body = nullptr;
   std::vector<b2Fixture*> fixtures;
   int layer = 0;
+  /// Its object stands in none of its pieces, so that a search near a place cannot go by where its pieces are.
+  bool standsApart = false;
 
   bool stale = false;
   // What has happened since the last step.

@@ -75,6 +75,65 @@ std::optional<bool> InsideByBox(const b2Fixture& fixture, const b2CircleShape& c
   return std::nullopt;
 }
 
+b2CircleShape CircleOf(Vec2 centre, float radius) {
+  b2CircleShape circle;
+  circle.m_p = ToSolver(centre);
+  circle.m_radius = std::max(radius, b2_linearSlop);
+  return circle;
+}
+
+bool Reaches(const b2Fixture& fixture, const b2CircleShape& circle) {
+  // A bot's wide circle holds most of what it finds whole, and the rest lies clear of it.
+  const std::optional<bool> inside = InsideByBox(fixture, circle);
+  return inside ? *inside
+                : b2TestOverlap(&circle, 0, fixture.GetShape(), 0, kUnmoved, fixture.GetBody()->GetTransform());
+}
+
+/// Whether any piece of the collider in the solver reaches into the circle.
+bool Reaches(const ColliderState& collider, const b2CircleShape& circle) {
+  return std::ranges::any_of(collider.fixtures, [&](const b2Fixture* fixture) {
+    return fixture->GetBody()->IsEnabled() && Reaches(*fixture, circle);
+  });
+}
+
+/// The collider whose object stands nearest a place, of those offered; of those equally near, the first made.
+class Nearest {
+ public:
+  explicit Nearest(Vec2 from) : from_(from) {}
+
+  bool WouldTake(const ColliderState& collider) const {
+    return !nearest_ || Beats(Distance(collider.owner.Self().Position(), from_), collider);
+  }
+  void Offer(const ColliderState& collider) {
+    const float distance = Distance(collider.owner.Self().Position(), from_);
+    if (nearest_ && !Beats(distance, collider)) return;
+    nearest_ = &collider;
+    distance_ = distance;
+  }
+  bool IsWithin(float reach) const { return nearest_ && distance_ <= reach; }
+  Collider* Found() const { return nearest_ ? &nearest_->owner : nullptr; }
+
+ private:
+  bool Beats(float distance, const ColliderState& collider) const {
+    return distance < distance_ || (distance == distance_ && collider.id < nearest_->id);
+  }
+
+  Vec2 from_;
+  const ColliderState* nearest_ = nullptr;
+  float distance_ = 0;
+};
+
+/// Calls `visit` for each fixture that passes `filter` and reaches into the circle: a collider of many pieces may come
+/// more than once.
+template <class Visit>
+void ForEachColliderInCircle(Vec2 centre, float radius, const QueryFilter& filter, Visit visit) {
+  const b2CircleShape circle = CircleOf(centre, radius);
+  ForEachFixtureNear(FreshSolver(), BoxAround(circle, kUnmoved), [&](b2Fixture& near) {
+    ColliderState& collider = ColliderState::Of(near);
+    if (Passes(collider, filter) && Reaches(near, circle)) visit(collider);
+  });
+}
+
 std::vector<Collider*> Overlap(const ColliderShape& shape, const Affine& placement, const QueryFilter& filter) {
   std::vector<Collider*> found;
   ForEachSolverShape(shape, placement, [&](const b2Shape& piece) {
@@ -134,19 +193,45 @@ std::vector<Collider*> Physics::OverlapCircle(Vec2 centre, float radius, QueryFi
 
 void Physics::OverlapCircle(Vec2 centre, float radius, QueryFilter filter, std::vector<Collider*>& found) {
   found.clear();
-  b2CircleShape circle;
-  circle.m_p = ToSolver(centre);
-  circle.m_radius = std::max(radius, b2_linearSlop);
-  ForEachFixtureNear(FreshSolver(), BoxAround(circle, kUnmoved), [&](b2Fixture& near) {
-    ColliderState& collider = ColliderState::Of(near);
-    if (!Passes(collider, filter)) return;
-    // A bot's wide circle holds most of what it finds whole, and the rest lies clear of it.
-    const std::optional<bool> inside = InsideByBox(near, circle);
-    if (inside ? *inside : b2TestOverlap(&circle, 0, near.GetShape(), 0, kUnmoved, near.GetBody()->GetTransform())) {
-      found.push_back(&collider.owner);
-    }
-  });
+  ForEachColliderInCircle(centre, radius, filter, [&](ColliderState& collider) { found.push_back(&collider.owner); });
   SortAndDeduplicate(found);
+}
+
+Collider* Physics::NearestInCircle(Vec2 centre, float radius, Vec2 from, QueryFilter filter,
+                                   std::vector<Collider*>* found) {
+  Nearest nearest(from);
+  if (found) {
+    found->clear();
+    ForEachColliderInCircle(centre, radius, filter, [&](ColliderState& collider) {
+      // Only a collider of many pieces can come again.
+      if (collider.fixtures.size() == 1 || std::ranges::find(*found, &collider.owner) == found->end()) {
+        found->push_back(&collider.owner);
+      }
+      nearest.Offer(collider);
+    });
+    return nearest.Found();
+  }
+  PhysicsWorld& world = PhysicsWorld::Current();
+  world.Refresh();
+  const b2CircleShape circle = CircleOf(centre, radius);
+  const b2AABB around = BoxAround(circle, kUnmoved);
+  const auto offer = [&](ColliderState& collider) {
+    if (nearest.WouldTake(collider) && Passes(collider, filter) && Reaches(collider, circle)) nearest.Offer(collider);
+  };
+  for (ColliderState* apart : world.standingApart) offer(*apart);
+  // Outwards from `from` in squares, until the nearest found lies within the square: whatever stands nearer stands in
+  // a piece of its own that reaches into it. A collider's place may be a little off where its pieces were made.
+  constexpr float kFirstReach = 1, kSlack = 0.01f;  // units
+  for (float reach = kFirstReach;; reach *= 2) {
+    b2AABB square{ToSolver(from - Vec2(reach + kSlack)), ToSolver(from + Vec2(reach + kSlack))};
+    const bool whole = square.Contains(around);
+    ForEachFixtureNear(world.solver, whole ? around : square, [&](b2Fixture& near) {
+      ColliderState& collider = ColliderState::Of(near);
+      if (!collider.standsApart) offer(collider);
+    });
+    if (whole || nearest.IsWithin(reach)) break;
+  }
+  return nearest.Found();
 }
 
 std::vector<Collider*> Physics::OverlapBox(Vec2 centre, Vec2 size, float rotation, QueryFilter filter) {

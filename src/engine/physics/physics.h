@@ -58,6 +58,12 @@ std::vector<RayHit> RaycastAll(Vec2 from, Vec2 direction, float distance = kFar,
 std::vector<Collider*> OverlapCircle(Vec2 centre, float radius, QueryFilter filter = {});
 /// The same into `found`, which keeps its room from one look to the next.
 void OverlapCircle(Vec2 centre, float radius, QueryFilter filter, std::vector<Collider*>& found);
+/// The collider in the circle whose object stands nearest `from`, or null; of those equally near, the one made first,
+/// as the first of the nearest in `OverlapCircle`'s list. With `found`, also every collider in the circle, once each,
+/// in the solver's order. Neither sorts nor lists what it is not asked for, so a bot may look across a field of
+/// hundreds.
+Collider* NearestInCircle(Vec2 centre, float radius, Vec2 from, QueryFilter filter = {},
+                          std::vector<Collider*>* found = nullptr);
 std::vector<Collider*> OverlapBox(Vec2 centre, Vec2 size, float rotation = 0, QueryFilter filter = {});
 
 }  // namespace Physics

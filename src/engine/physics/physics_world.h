@@ -43,6 +43,7 @@ class PhysicsWorld final : public System, private b2ContactFilter, private b2Con
   std::vector<ColliderState*> staleColliders;
   std::vector<ColliderState*> changedColliders;  ///< Since the last step.
   std::vector<ColliderState*> triggers;          ///< Those with fixtures in the solver.
+  std::vector<ColliderState*> standingApart;     ///< Those with fixtures in the solver that stand apart.
   bool sweepsFarOnly = false;
   int velocityRounds = kVelocityRounds, positionRounds = kPositionRounds;
   /// The moving body whose object a step is placing where the solver has it, if any.

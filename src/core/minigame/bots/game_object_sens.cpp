@@ -9,10 +9,13 @@ bool DistanceComparer::operator()(const Collider* a, const Collider* b) const {
   return Distance(a->Self().Position(), from) < Distance(b->Self().Position(), from);
 }
 
-std::span<Collider* const> SensingCircle::Look() {
+Object* SensingCircle::Look(std::vector<Ref<Collider>>* found) {
   const Body* own = IgnoreOwnBody ? Self().GetInParents<Body>() : nullptr;
-  Physics::OverlapCircle(Self().Position(), checkRadius, {.layers = CheckLayers, .ignore = own}, seen_);
-  return seen_;
+  const Vec2 centre = Self().Position();
+  const Collider* nearest = Physics::NearestInCircle(centre, checkRadius, centre,
+                                                     {.layers = CheckLayers, .ignore = own}, found ? &seen_ : nullptr);
+  if (found) found->assign(seen_.begin(), seen_.end());
+  return nearest ? &nearest->Self() : nullptr;
 }
 
 Object* GameObjectSens::GetClosestEnemy(std::span<Collider* const> colliders, const Object& from) {
@@ -26,13 +29,11 @@ void GameObjectSens::OnStep() {
     const std::int64_t period = Time::FrameCount() / interval;
     if (std::exchange(looked_in_period_, period) == period) return;
   }
-  const std::span<Collider* const> found = Look();
-  Colliders.assign(found.begin(), found.end());
-  Puck = GetClosestEnemy(found, Self());
+  Puck = Look();
 }
 
 void Sense::OnFrame() {
-  if (const Object* nearest = GameObjectSens::GetClosestEnemy(Look(), Self())) Puck = nearest->Get<Body>();
+  if (const Object* nearest = Look()) Puck = nearest->Get<Body>();
 }
 
 }  // namespace tumbrelin

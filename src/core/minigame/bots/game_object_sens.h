@@ -22,19 +22,20 @@ class SensingCircle : public Component {
   bool IgnoreOwnBody = false;  ///< For a bot that looks for its own kind.
 
  protected:
-  /// What is in the circle now, until the next look.
-  std::span<Collider* const> Look();
+  /// The object of the nearest collider in the circle now, the first made of those equally near, or null; with
+  /// `found`, also every collider in the circle, which takes a search of the whole circle.
+  Object* Look(std::vector<Ref<Collider>>* found = nullptr);
 
  private:
   std::vector<Collider*> seen_;
 };
 
-/// A bot's eye: every few frames it finds the nearest object in its circle.
+/// A bot's eye: every few frames it finds the nearest object in its circle. It lists nothing else: a search outwards
+/// from the bot stops at the nearest, so that a look across a whole field costs about what one nearby does.
 class GameObjectSens : public SensingCircle {
  public:
   int interval = 3;  ///< Frames between looks; -1 is every step, and 0 never.
   Ref<Object> Puck;  ///< Empty if the last look found nothing.
-  std::vector<Ref<Collider>> Colliders;
 
   /// The first of the nearest, or null.
   static Object* GetClosestEnemy(std::span<Collider* const> colliders, const Object& from);

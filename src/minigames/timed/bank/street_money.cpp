@@ -79,9 +79,7 @@ void BankSense::OnStep() {
   const bool looks = interval == -1 || (interval > 0 && steps_ % interval == 0);
   ++steps_;
   if (!looks) return;
-  const std::span<Collider* const> found = Look();
-  Colliders.assign(found.begin(), found.end());
-  if (Object* nearest = GameObjectSens::GetClosestEnemy(found, Self())) Puck = *nearest;
+  if (Object* nearest = Look(&Colliders)) Puck = *nearest;
 }
 
 }  // namespace tumbrelin
