@@ -44,6 +44,7 @@ TEST_F(Bots, SensorsFindTheFirstOfTheNearestAndOnlyOneRemembers) {
   Object* prey[] = {&AddPrey({2, 0}), &AddPrey({0, 1}), &AddPrey({1, 0})};
   runtime.RunFor(0.1f);
   EXPECT_EQ(eye.Puck.Get(), prey[1]);
+  EXPECT_EQ(eye.Colliders().size(), 3u);
 
   for (Object* one : prey) one->Move({20, 0});
   runtime.RunFor(0.1f);

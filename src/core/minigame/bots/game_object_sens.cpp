@@ -9,13 +9,19 @@ bool DistanceComparer::operator()(const Collider* a, const Collider* b) const {
   return Distance(a->Self().Position(), from) < Distance(b->Self().Position(), from);
 }
 
-Object* SensingCircle::Look(std::vector<Ref<Collider>>* found) {
+Object* SensingCircle::Look(std::vector<Ref<Collider>>* found) const {
   const Body* own = IgnoreOwnBody ? Self().GetInParents<Body>() : nullptr;
   const Vec2 centre = Self().Position();
   const Collider* nearest = Physics::NearestInCircle(centre, checkRadius, centre,
                                                      {.layers = CheckLayers, .ignore = own}, found ? &seen_ : nullptr);
   if (found) found->assign(seen_.begin(), seen_.end());
   return nearest ? &nearest->Self() : nullptr;
+}
+
+std::vector<Ref<Collider>> GameObjectSens::Colliders() const {
+  std::vector<Ref<Collider>> found;
+  Look(&found);
+  return found;
 }
 
 Object* GameObjectSens::GetClosestEnemy(std::span<Collider* const> colliders, const Object& from) {

@@ -24,10 +24,10 @@ class SensingCircle : public Component {
  protected:
   /// The object of the nearest collider in the circle now, the first made of those equally near, or null; with
   /// `found`, also every collider in the circle, which takes a search of the whole circle.
-  Object* Look(std::vector<Ref<Collider>>* found = nullptr);
+  Object* Look(std::vector<Ref<Collider>>* found = nullptr) const;
 
  private:
-  std::vector<Collider*> seen_;
+  mutable std::vector<Collider*> seen_;  // scratch, kept for its capacity
 };
 
 /// A bot's eye: every few frames it finds the nearest object in its circle. It lists nothing else: a search outwards
@@ -36,6 +36,10 @@ class GameObjectSens : public SensingCircle {
  public:
   int interval = 3;  ///< Frames between looks; -1 is every step, and 0 never.
   Ref<Object> Puck;  ///< Empty if the last look found nothing.
+
+  /// Every collider in the circle now, for whoever wants more than the nearest: a search of the whole circle, which
+  /// the looks themselves spare.
+  std::vector<Ref<Collider>> Colliders() const;
 
   /// The first of the nearest, or null.
   static Object* GetClosestEnemy(std::span<Collider* const> colliders, const Object& from);
