@@ -1,6 +1,7 @@
 #include "platform/sdl_graphics.h"
 
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_opengl.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -17,11 +18,33 @@ constexpr std::size_t kReturnAfter = 16 << 20;  // bytes
 /// and in any case this often, for what pictures read ahead and type leave behind.
 constexpr int kReturnEvery = 600;  // frames
 
+/// A texture that has been drawn on stays attached to the framebuffer that SDL's OpenGL renderers keep for its size,
+/// which holds on to its pixels once SDL has destroyed it, until another of that size is drawn on: a target is
+/// detached from it first. Null where the renderer draws otherwise.
+PFNGLFRAMEBUFFERTEXTURE2DPROC DetacherFor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return nullptr;
+  const std::string_view name = info.name;
+  if (name != "opengl" && name != "opengles2") return nullptr;
+  return reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+}
+
 class SdlTexture : public Texture {
  public:
   SdlTexture(SDL_Texture* texture, std::size_t bytes, std::shared_ptr<std::atomic<std::size_t>> freed)
       : texture_(texture), bytes_(bytes), freed_(std::move(freed)) {}
-  ~SdlTexture() override { *freed_ += bytes_; }
+  /// For a target, which is detached from its framebuffer as it goes.
+  SdlTexture(SDL_Renderer* renderer, PFNGLFRAMEBUFFERTEXTURE2DPROC detach, SDL_Texture* texture, std::size_t bytes,
+             std::shared_ptr<std::atomic<std::size_t>> freed)
+      : texture_(texture), bytes_(bytes), freed_(std::move(freed)), renderer_(renderer), detach_(detach) {}
+  ~SdlTexture() override {
+    *freed_ += bytes_;
+    if (!detach_ || !texture_) return;
+    SDL_Texture* drawnOn = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, Handle());
+    detach_(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    SDL_SetRenderTarget(renderer_, drawnOn);
+  }
 
   SDL_Texture* Handle() const { return texture_.get(); }
 
@@ -34,6 +57,8 @@ class SdlTexture : public Texture {
   SdlHandle<SDL_Texture> texture_;
   std::size_t bytes_;
   std::shared_ptr<std::atomic<std::size_t>> freed_;
+  SDL_Renderer* renderer_ = nullptr;
+  PFNGLFRAMEBUFFERTEXTURE2DPROC detach_ = nullptr;
 };
 
 /// For colours premultiplied by their alpha. The window's own alpha is kept as plain covering would leave it.
@@ -68,7 +93,7 @@ Pixel Premultiplied(Pixel pixel) {
 
 }  // namespace
 
-SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer), detach_(DetacherFor(renderer)) {
 #ifdef __GLIBC__
   // Pixels by the megabyte come from the system and go back to it when freed, rather than staying in the heap, where
   // the pictures of one screen after another would leave it ever larger.
@@ -145,7 +170,7 @@ std::unique_ptr<Texture> SdlGraphics::MakeTarget(int width, int height) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
   SDL_SetRenderTarget(renderer_, window);
-  return std::make_unique<SdlTexture>(texture, std::size_t(width) * height * sizeof(Pixel), freed_);
+  return std::make_unique<SdlTexture>(renderer_, detach_, texture, std::size_t(width) * height * sizeof(Pixel), freed_);
 }
 
 // The window may itself be drawn on a texture, when there is no screen: it is put back as it was.

@@ -23,6 +23,8 @@ class SdlGraphics : public GraphicsDevice {
 
  private:
   SDL_Renderer* renderer_;
+  /// How a target is detached from the framebuffer that it was drawn through, where that is needed.
+  void (*detach_)(unsigned, unsigned, unsigned, unsigned, int) = nullptr;
   /// Bytes of the textures destroyed since free memory was last handed back to the system.
   std::shared_ptr<std::atomic<std::size_t>> freed_ = std::make_shared<std::atomic<std::size_t>>(0);
   int frames_since_return_ = 0;
