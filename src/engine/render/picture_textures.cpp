@@ -115,15 +115,20 @@ void PictureTextures::ReadAhead() {
 
 void PictureTextures::BeginFrame() {
   now_ = Time::UnscaledNow();
+  if (std::exchange(scene_changed_, false)) scene_shown_since_ = now_;
   std::erase_if(readings_, [this](auto& entry) {
     const bool unclaimed = now_ - entry.second->asked > kUnclaimedSeconds;
     if (unclaimed) entry.second->taken = true;
     return unclaimed;
   });
+}
+
+void PictureTextures::EndFrame() {
   if (Bytes() > kBudget) KeepToBudget();
 }
 
 void PictureTextures::SceneChanged() {
+  scene_changed_ = true;
   // What was read ahead for the last scene and never drawn is let go, and what is still to read is dropped.
   for (auto& [facts, reading] : readings_) reading->taken = true;
   readings_.clear();
@@ -148,7 +153,9 @@ void PictureTextures::KeepToBudget() {
     double lastShown = 0;
     std::size_t shownBytes = 0;  ///< Of pictures still being shown.
   };
-  const auto isShown = [this](double lastShown) { return now_ - lastShown <= kRecentSeconds; };
+  const auto isShown = [this](double lastShown) {
+    return lastShown >= scene_shown_since_ && now_ - lastShown <= kRecentSeconds;
+  };
   std::unordered_map<const Texture*, PageUse> pages;
   std::vector<Candidate> candidates;
   std::size_t shownBytes = 0;

@@ -39,6 +39,7 @@ void Renderer::Draw() {
     item.drawable->Draw(painter_);
   }
   device_.Draw(painter_.List());
+  pictures_.EndFrame();
 }
 
 void Renderer::Collect(const Object& object, Inherited state) {
