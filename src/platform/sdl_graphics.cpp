@@ -1,6 +1,5 @@
 #include "platform/sdl_graphics.h"
 
-#include <SDL2/SDL_image.h>
 #include <SDL2/SDL_opengl.h>
 
 #ifdef __GLIBC__
@@ -85,15 +84,10 @@ SDL_Rect WholePixels(const Bounds& area) {
   return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
-Pixel Premultiplied(Pixel pixel) {
-  if (pixel.a == 255) return pixel;
-  const auto scaled = [&](int part) { return static_cast<std::uint8_t>((part * pixel.a + 127) / 255); };
-  return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-}
-
 }  // namespace
 
-SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer), detach_(DetacherFor(renderer)) {
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::shared_ptr<ImageFiles> readAhead)
+    : renderer_(renderer), read_ahead_(std::move(readAhead)), detach_(DetacherFor(renderer)) {
 #ifdef __GLIBC__
   // Pixels by the megabyte come from the system and go back to it when freed, rather than staying in the heap, where
   // the pictures of one screen after another would leave it ever larger.
@@ -104,20 +98,7 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer), detach_(
 }
 
 Bitmap SdlGraphics::ReadImage(const std::filesystem::path& file) {
-  SdlHandle<SDL_Surface> image(IMG_Load(file.c_str()));
-  if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
-    image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!image) {
-    Log::Error("Cannot read {}: {}", file.string(), SDL_GetError());
-    return {};
-  }
-  Bitmap bitmap(image->w, image->h);
-  for (int y = 0; y < bitmap.height; ++y) {
-    const Pixel* row = static_cast<const Pixel*>(image->pixels) + y * image->pitch / sizeof(Pixel);
-    std::transform(row, row + bitmap.width, &bitmap.At(0, y), Premultiplied);
-  }
-  return bitmap;
+  return read_ahead_ ? read_ahead_->Take(file) : ImageFiles::Read(file);
 }
 
 std::unique_ptr<Texture> SdlGraphics::MakeTexture(int width, int height) {

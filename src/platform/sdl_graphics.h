@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/render/graphics_device.h"
+#include "platform/image_files.h"
 
 struct SDL_Renderer;
 
@@ -12,7 +13,8 @@ namespace tumbrelin {
 /// Draws through an SDL renderer, which must outlive it and its textures.
 class SdlGraphics : public GraphicsDevice {
  public:
-  explicit SdlGraphics(SDL_Renderer* renderer);
+  /// Pictures are taken from `readAhead`, if given, as far as it has them.
+  explicit SdlGraphics(SDL_Renderer* renderer, std::shared_ptr<ImageFiles> readAhead = nullptr);
 
   Bitmap ReadImage(const std::filesystem::path& file) override;
   std::unique_ptr<Texture> MakeTexture(int width, int height) override;
@@ -23,6 +25,7 @@ class SdlGraphics : public GraphicsDevice {
 
  private:
   SDL_Renderer* renderer_;
+  std::shared_ptr<ImageFiles> read_ahead_;
   /// How a target is detached from the framebuffer that it was drawn through, where that is needed.
   void (*detach_)(unsigned, unsigned, unsigned, unsigned, int) = nullptr;
   /// Bytes of the textures destroyed since free memory was last handed back to the system.

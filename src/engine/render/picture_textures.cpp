@@ -1,6 +1,5 @@
 #include "engine/render/picture_textures.h"
 
-#include "engine/base/assets.h"
 #include "engine/time/time.h"
 
 namespace tumbrelin {
@@ -74,7 +73,7 @@ const LoadedPicture& PictureTextures::Get(Picture picture) {
       Reading& ahead = *reading.mapped();
       prepared = ahead.taken.exchange(true) ? ahead.result.get_future().get() : Prepare(device_, ahead.file, ahead.box);
     } else {
-      prepared = Prepare(device_, Assets::Path("art/" + picture.Name() + ".png"), picture.Box());
+      prepared = Prepare(device_, picture.File(), picture.Box());
     }
     found = entries_.emplace(picture.facts_, Upload(std::move(prepared))).first;
     own_bytes_ += found->second.ownBytes;
@@ -87,7 +86,7 @@ const LoadedPicture& PictureTextures::Get(Picture picture) {
 void PictureTextures::Prefetch(Picture picture) {
   if (!picture || entries_.contains(picture.facts_) || readings_.contains(picture.facts_)) return;
   auto reading = std::make_shared<Reading>();
-  reading->file = Assets::Path("art/" + picture.Name() + ".png");
+  reading->file = picture.File();
   reading->box = picture.Box();
   reading->asked = now_;
   readings_.emplace(picture.facts_, reading);
@@ -208,7 +207,8 @@ PictureTextures::Entries::iterator PictureTextures::Release(Entries::iterator en
   return entries_.erase(entry);
 }
 
-PictureTextures::Prepared PictureTextures::Prepare(GraphicsDevice& device, const std::string& file, const Bounds& box) {
+PictureTextures::Prepared PictureTextures::Prepare(GraphicsDevice& device, const std::filesystem::path& file,
+                                                   const Bounds& box) {
   Prepared prepared;
   Bitmap bitmap = device.ReadImage(file);
   if (bitmap.IsEmpty()) return prepared;

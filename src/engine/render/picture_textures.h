@@ -74,14 +74,14 @@ class PictureTextures {
 
   /// What a thread needs to read a picture, so that it touches nothing else.
   struct Reading {
-    std::string file;
+    std::filesystem::path file;
     Bounds box;
     double asked = 0;                 ///< Unscaled seconds.
     std::atomic<bool> taken = false;  ///< By the reader or by the main thread, whichever comes first.
     std::promise<Prepared> result;
   };
 
-  static Prepared Prepare(GraphicsDevice& device, const std::string& file, const Bounds& box);
+  static Prepared Prepare(GraphicsDevice& device, const std::filesystem::path& file, const Bounds& box);
   Entry Upload(Prepared prepared);
   void ReadAhead();
   std::size_t AtlasBytes() const;
