@@ -14,7 +14,8 @@ namespace {
 
 /// Once this much has been freed, the heap's free pages go back to the system,
 constexpr std::size_t kReturnAfter = 16 << 20;  // bytes
-/// and in any case this often, for what pictures read ahead and type leave behind.
+/// and in any case this often, for what pictures read ahead and type leave behind, and after the frame that follows the
+/// end of a scene, whose objects leave the heap full of holes.
 constexpr int kReturnEvery = 600;  // frames
 
 /// A texture that has been drawn on stays attached to the framebuffer that SDL's OpenGL renderers keep for its size,
@@ -141,6 +142,8 @@ void SdlGraphics::Draw(const DrawList& list) {
   }
 #endif
 }
+
+void SdlGraphics::SceneChanged() { frames_since_return_ = kReturnEvery; }
 
 std::unique_ptr<Texture> SdlGraphics::MakeTarget(int width, int height) {
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);

@@ -22,6 +22,7 @@ class SdlGraphics : public GraphicsDevice {
   std::unique_ptr<Texture> MakeTarget(int width, int height) override;
   void DrawInto(Texture& target, const DrawList& list) override;
   Bitmap ReadPixels(int width, int height) override;
+  void SceneChanged() override;
 
  private:
   SDL_Renderer* renderer_;

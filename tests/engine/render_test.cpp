@@ -180,7 +180,7 @@ TEST_F(Rendering, TheNextScenesPicturesPushThoseOfTheSceneBeforeOutAtOnce) {
   const Json index = ReadJsonAsset("art/index.json");
   for (auto at = index.begin(); at != index.end(); ++at) names.push_back(at.key());
   // Scenes each of which alone takes most of the budget, with pictures of their own.
-  constexpr int kEach = 25;
+  constexpr int kEach = 40;
   auto next = names.begin();
   for (const int side : {512, 400}) {
     SCOPED_TRACE(side);

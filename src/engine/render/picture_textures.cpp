@@ -120,10 +120,11 @@ void PictureTextures::BeginFrame() {
     if (unclaimed) entry.second->taken = true;
     return unclaimed;
   });
+  if (Bytes() > kBudget) KeepToBudget(/*squeeze=*/false);
 }
 
 void PictureTextures::EndFrame() {
-  if (Bytes() > kBudget) KeepToBudget();
+  if (Bytes() > kBudget) KeepToBudget(/*squeeze=*/true);
 }
 
 void PictureTextures::SceneChanged() {
@@ -141,7 +142,7 @@ std::size_t PictureTextures::AtlasBytes() const {
   return std::size_t{kPageSide} * kPageSide * sizeof(Pixel) * atlas_.PageCount();
 }
 
-void PictureTextures::KeepToBudget() {
+void PictureTextures::KeepToBudget(bool squeeze) {
   // The candidates are pictures with textures of their own, and whole pages of the atlas, whose pictures go with them.
   struct Candidate {
     double lastShown = 0;
@@ -189,7 +190,7 @@ void PictureTextures::KeepToBudget() {
   // New pictures fill gaps on old pages, so a page that holds little of what is shown can still hold it up. One such
   // page a frame goes, and what it showed is read again as it is drawn: a few small pictures. Only while what is shown
   // fits well within the budget, or this would go round and round.
-  if (Bytes() <= kBudget || shownBytes > kBudget / 2 || atlas_.PageCount() == 0) return;
+  if (!squeeze || Bytes() <= kBudget || shownBytes > kBudget / 2 || atlas_.PageCount() == 0) return;
   const std::vector<const Texture*> all = atlas_.Pages();
   ReleasePage(*std::ranges::min_element(all, std::less(), [&](const Texture* page) { return pages[page].shownBytes; }));
 }

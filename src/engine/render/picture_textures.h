@@ -34,7 +34,7 @@ class PictureTextures {
   /// A screen's small pictures mostly share a page or two: one batch, where smaller pages would break it up.
   static constexpr int kPageSide = 2048;  // pixels
   /// Of texels on the device, the atlas's pages included: a few screens' worth of pictures.
-  static constexpr std::size_t kBudget = 48 << 20;  // bytes
+  static constexpr std::size_t kBudget = 64 << 20;  // bytes
   /// What this scene drew this recently stays, over the budget if need be: it is still showing it.
   static constexpr double kRecentSeconds = 1;
 
@@ -44,7 +44,7 @@ class PictureTextures {
   const LoadedPicture& Get(Picture picture);
   /// Reads a picture that is not loaded yet, away from the frames.
   void Prefetch(Picture picture);
-  /// To be called before each frame is drawn.
+  /// To be called before each frame is drawn. What is over the budget goes, to make room for what the frame reads.
   void BeginFrame();
   /// To be called once the device has been handed the frame, which may have brought the pictures over the budget.
   void EndFrame();
@@ -85,8 +85,9 @@ class PictureTextures {
   Entry Upload(Prepared prepared);
   void ReadAhead();
   std::size_t AtlasBytes() const;
-  /// Lets go of what has gone longest unshown until the rest fits the budget.
-  void KeepToBudget();
+  /// Lets go of what has gone longest unshown until the rest fits the budget. With `squeeze`, also of a page that holds
+  /// little of what is shown, which is read again as it is drawn.
+  void KeepToBudget(bool squeeze);
   using Entries = std::unordered_map<const Picture::Facts*, Entry>;
   Entries::iterator Release(Entries::iterator entry);
   /// Frees a page of the atlas, with every picture on it.
