@@ -6,9 +6,14 @@
 #include "app/scene_list.h"
 #include "core/session/match.h"
 #include "engine/base/services.h"
+#include "engine/objects/scene.h"
 #include "engine/objects/scenes.h"
+#include "engine/render/camera.h"
+#include "engine/render/picture_prefetch.h"
+#include "engine/runtime.h"
 #include "platform/audio/speakers.h"
 #include "platform/display.h"
+#include "platform/image_files.h"
 #include "platform/user_environment.h"
 #include "platform/window_loop.h"
 
@@ -71,26 +76,39 @@ int Play(const Arguments& arguments) {
     return kBadUsageStatus;
   }
 
+  // Opening the window and the graphics driver takes a while and needs nothing of the first scene: meanwhile that is
+  // set up and runs its first frame, and the pictures that it shows are read on another thread, so that drawing the
+  // frame only hands them over.
+  std::shared_ptr<Speakers> speakers;
+  const auto readAhead = std::make_shared<ImageFiles>();
+  const auto setUpFirstScene = [&] {
+    speakers = std::make_shared<Speakers>();
+    Services::Provide<AudioDevice>(speakers);
+    if (!arguments.fullscreen) Screen::SetSize(kWindowSize);
+    if (arguments.scene.empty()) {
+      game.Boot();
+    } else {
+      SetUpQuickGame(arguments.players, arguments.bots);
+      game.StartAt(*scene);
+    }
+    Runtime::Current().RunFrame();
+    std::vector<std::filesystem::path> pictures;
+    for (Object* root : Scene::Current().Roots())
+      std::ranges::copy(PictureFilesShownIn(*root), back_inserter(pictures));
+    readAhead->ReadAhead(pictures);
+  };
   std::string error;
-  const auto display = Display::OpenWindow(kWindowSize, arguments.fullscreen, error);
+  const auto display = Display::OpenWindow(kWindowSize, arguments.fullscreen, error, {setUpFirstScene, readAhead});
   if (!display) {
     Log::Error("{}", error);
     return EXIT_FAILURE;
   }
-  const auto speakers = std::make_shared<Speakers>();
-  Services::Provide<AudioDevice>(speakers);
-
-  if (arguments.scene.empty()) {
-    game.Boot();
-  } else {
-    SetUpQuickGame(arguments.players, arguments.bots);
-    game.StartAt(*scene);
-  }
+  display->Draw();
+  Log::Info("Tumbrelin {} is running, with its data in {}", TUMBRELIN_VERSION, arguments.data);
 
   WindowLoop loop(*display, speakers.get());
-  bool running = loop.Turn();
-  Log::Info("Tumbrelin {} is running, with its data in {}", TUMBRELIN_VERSION, arguments.data);
-  while (running) running = loop.Turn();
+  while (loop.Turn()) {
+  }
   return EXIT_SUCCESS;
 }
 

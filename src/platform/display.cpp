@@ -1,5 +1,7 @@
 #include "platform/display.h"
 
+#include <utility>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -7,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "platform/image_files.h"
 #include "platform/sdl_graphics.h"
 #include "platform/sdl_handles.h"
 #include "platform/window_size.h"
@@ -63,6 +66,8 @@ struct Display::Parts {
   Uint64 checkSizeAt = 0;         // SDL's ticks; 0 for no check due
   SdlHandle<SDL_Texture> target;  // Where an offscreen display draws.
   glm::ivec2 targetSize{0};
+  std::shared_ptr<ImageFiles> readAhead;  // Until the first frame has been drawn.
+  bool iconShown = false;
 
   bool Open(glm::ivec2 size, Uint32 windowFlags, Uint32 rendererFlags, std::string& error) {
     if (video.started) {
@@ -75,7 +80,7 @@ struct Display::Parts {
       error = fmt::format("Cannot draw with OpenGL on this display: {}", SDL_GetError());
       return false;
     }
-    renderer.emplace(graphics.emplace(sdl.get()));
+    renderer.emplace(graphics.emplace(sdl.get(), readAhead));
     return true;
   }
 
@@ -105,7 +110,7 @@ struct Display::Parts {
   }
 };
 
-std::unique_ptr<Display> Display::OpenWindow(Vec2 size, bool fullscreen, std::string& error) {
+std::unique_ptr<Display> Display::OpenWindow(Vec2 size, bool fullscreen, std::string& error, Meanwhile meanwhile) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Tried outside a login session, Wayland's library prints an error of its own.
   if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
@@ -114,6 +119,8 @@ std::unique_ptr<Display> Display::OpenWindow(Vec2 size, bool fullscreen, std::st
     error = "There is no display to open a window on";
     return nullptr;
   }
+  if (meanwhile.work) meanwhile.work();
+  parts->readAhead = std::move(meanwhile.readAhead);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   const glm::ivec2 wanted(size);
@@ -125,9 +132,6 @@ std::unique_ptr<Display> Display::OpenWindow(Vec2 size, bool fullscreen, std::st
   SDL_ShowWindow(parts->window.get());
   // The frame is known once the window is shown: fit again with its true size.
   parts->FitWindow(wanted);
-  if (const SdlHandle<SDL_Surface> icon{IMG_Load(Assets::Path("art/ui/app_icon.png").c_str())}) {
-    SDL_SetWindowIcon(parts->window.get(), icon.get());
-  }
   std::unique_ptr<Display> display(new Display(std::move(parts)));
   display->SyncSize();
   return display;
@@ -153,8 +157,16 @@ void Display::Draw() {
   parts_->renderer->Draw();
   if (parts_->offscreen) {
     parts_->graphics->ReadPixels(1, 1);
-  } else {
-    SDL_RenderPresent(parts_->sdl.get());
+    return;
+  }
+  SDL_RenderPresent(parts_->sdl.get());
+  // What was read ahead and is not in the first frame is for none.
+  if (const auto readAhead = std::exchange(parts_->readAhead, nullptr)) readAhead->Forget();
+  // The window's icon can wait until there is something in the window.
+  if (!std::exchange(parts_->iconShown, true)) {
+    if (const SdlHandle<SDL_Surface> icon{IMG_Load(Assets::Path("art/ui/app_icon.png").c_str())}) {
+      SDL_SetWindowIcon(parts_->window.get(), icon.get());
+    }
   }
 }
 

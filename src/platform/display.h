@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,12 +11,22 @@
 
 namespace tumbrelin {
 
+class ImageFiles;
+
 /// Where the current scene is drawn: a window, or pixels that nobody sees. It starts and stops SDL's video system and
 /// keeps `Screen::Size` in step. Open it after the `Runtime` is made; there is one at a time.
 class Display {
  public:
+  /// What may be done while a window opens, which takes a while.
+  struct Meanwhile {
+    /// Called once there is known to be a display, before the window opens.
+    std::function<void()> work;
+    /// Where the first frame takes its pictures from, as far as it has them.
+    std::shared_ptr<ImageFiles> readAhead;
+  };
+
   /// A resizable window whose frames wait for the monitor. Null, with one line in `error`, when there is no display.
-  static std::unique_ptr<Display> OpenWindow(Vec2 size, bool fullscreen, std::string& error);
+  static std::unique_ptr<Display> OpenWindow(Vec2 size, bool fullscreen, std::string& error, Meanwhile meanwhile = {});
   /// Needs no display. It takes on whatever size `Screen::SetSize` is given later.
   static std::unique_ptr<Display> OpenOffscreen(Vec2 size, std::string& error);
 

@@ -1,6 +1,6 @@
 #include "platform/sdl_graphics.h"
 
-#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_opengl.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -14,15 +14,43 @@ namespace {
 
 /// Once this much has been freed, the heap's free pages go back to the system,
 constexpr std::size_t kReturnAfter = 16 << 20;  // bytes
-/// and in any case this often, for what pictures read ahead and type leave behind.
+/// and in any case this often, for what pictures read ahead and type leave behind, and after the frame that follows the
+/// end of a scene, whose objects leave the heap full of holes.
 constexpr int kReturnEvery = 600;  // frames
+
+/// A texture that has been drawn on stays attached to the framebuffer that SDL's OpenGL renderers keep for its size,
+/// which holds on to its pixels once SDL has destroyed it, until another of that size is drawn on: a target is
+/// detached from it first. Null where the renderer draws otherwise.
+PFNGLFRAMEBUFFERTEXTURE2DPROC DetacherFor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return nullptr;
+  const std::string_view name = info.name;
+  if (name != "opengl" && name != "opengles2") return nullptr;
+  return reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+}
 
 class SdlTexture : public Texture {
  public:
   SdlTexture(SDL_Texture* texture, std::size_t bytes, std::shared_ptr<std::atomic<std::size_t>> freed,
              std::shared_ptr<std::size_t> uploaded)
       : texture_(texture), bytes_(bytes), freed_(std::move(freed)), uploaded_(std::move(uploaded)) {}
-  ~SdlTexture() override { *freed_ += bytes_; }
+  /// For a target, which is detached from its framebuffer as it goes.
+  SdlTexture(SDL_Renderer* renderer, PFNGLFRAMEBUFFERTEXTURE2DPROC detach, SDL_Texture* texture, std::size_t bytes,
+             std::shared_ptr<std::atomic<std::size_t>> freed, std::shared_ptr<std::size_t> uploaded)
+      : texture_(texture),
+        bytes_(bytes),
+        freed_(std::move(freed)),
+        uploaded_(std::move(uploaded)),
+        renderer_(renderer),
+        detach_(detach) {}
+  ~SdlTexture() override {
+    *freed_ += bytes_;
+    if (!detach_ || !texture_) return;
+    SDL_Texture* drawnOn = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, Handle());
+    detach_(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    SDL_SetRenderTarget(renderer_, drawnOn);
+  }
 
   SDL_Texture* Handle() const { return texture_.get(); }
 
@@ -37,6 +65,8 @@ class SdlTexture : public Texture {
   std::size_t bytes_;
   std::shared_ptr<std::atomic<std::size_t>> freed_;
   std::shared_ptr<std::size_t> uploaded_;
+  SDL_Renderer* renderer_ = nullptr;
+  PFNGLFRAMEBUFFERTEXTURE2DPROC detach_ = nullptr;
 };
 
 /// For colours premultiplied by their alpha. The window's own alpha is kept as plain covering would leave it.
@@ -74,15 +104,10 @@ double ShadedPixels(const DrawList& list, const Batch& batch) {
   return area;
 }
 
-Pixel Premultiplied(Pixel pixel) {
-  if (pixel.a == 255) return pixel;
-  const auto scaled = [&](int part) { return static_cast<std::uint8_t>((part * pixel.a + 127) / 255); };
-  return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-}
-
 }  // namespace
 
-SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::shared_ptr<ImageFiles> readAhead)
+    : renderer_(renderer), read_ahead_(std::move(readAhead)), detach_(DetacherFor(renderer)) {
 #ifdef __GLIBC__
   // Pixels by the megabyte come from the system and go back to it when freed, rather than staying in the heap, where
   // the pictures of one screen after another would leave it ever larger.
@@ -93,20 +118,7 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 Bitmap SdlGraphics::ReadImage(const std::filesystem::path& file) {
-  SdlHandle<SDL_Surface> image(IMG_Load(file.c_str()));
-  if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
-    image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!image) {
-    Log::Error("Cannot read {}: {}", file.string(), SDL_GetError());
-    return {};
-  }
-  Bitmap bitmap(image->w, image->h);
-  for (int y = 0; y < bitmap.height; ++y) {
-    const Pixel* row = static_cast<const Pixel*>(image->pixels) + y * image->pitch / sizeof(Pixel);
-    std::transform(row, row + bitmap.width, &bitmap.At(0, y), Premultiplied);
-  }
-  return bitmap;
+  return read_ahead_ ? read_ahead_->Take(file) : ImageFiles::Read(file);
 }
 
 std::unique_ptr<Texture> SdlGraphics::MakeTexture(int width, int height) {
@@ -160,6 +172,8 @@ DrawCounts SdlGraphics::TakeCounts() {
   return counts;
 }
 
+void SdlGraphics::SceneChanged() { frames_since_return_ = kReturnEvery; }
+
 std::unique_ptr<Texture> SdlGraphics::MakeTarget(int width, int height) {
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!texture) return nullptr;
@@ -169,7 +183,8 @@ std::unique_ptr<Texture> SdlGraphics::MakeTarget(int width, int height) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
   SDL_SetRenderTarget(renderer_, window);
-  return std::make_unique<SdlTexture>(texture, std::size_t(width) * height * sizeof(Pixel), freed_, uploaded_);
+  return std::make_unique<SdlTexture>(renderer_, detach_, texture, std::size_t(width) * height * sizeof(Pixel), freed_,
+                                      uploaded_);
 }
 
 // The window may itself be drawn on a texture, when there is no screen: it is put back as it was.

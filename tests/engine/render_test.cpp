@@ -195,6 +195,31 @@ TEST_F(Rendering, AScreenAfterAnotherInOneSceneKeepsThePicturesWithinTheirBudget
   }
 }
 
+// A scene that has just given way to another shows nothing any more: its pictures go as soon as the next one's need
+// the room, not a second later, when the next scene is often done and gone.
+TEST_F(Rendering, TheNextScenesPicturesPushThoseOfTheSceneBeforeOutAtOnce) {
+  std::vector<std::string> names;
+  const Json index = ReadJsonAsset("art/index.json");
+  for (auto at = index.begin(); at != index.end(); ++at) names.push_back(at.key());
+  // Scenes each of which alone takes most of the budget, with pictures of their own.
+  constexpr int kEach = 40;
+  auto next = names.begin();
+  for (const int side : {512, 400}) {
+    SCOPED_TRACE(side);
+    device.image = OpaqueSquare(side);
+    for (int scene = 0; scene < 2; ++scene, next += kEach) {
+      const std::vector<std::string> shown(next, next + kEach);
+      const std::string name = fmt::format("Pictures{}of{}", scene, side);
+      Scenes::Register({name, [shown](Scene& made) {
+                          for (const std::string& picture : shown) made.Add("Shown").Sprite(picture);
+                        }});
+      Scenes::Load(name);
+      Draw();
+      EXPECT_LE(device.bytes, PictureTextures::kBudget);
+    }
+  }
+}
+
 TEST_F(Rendering, OnlyTheInkedPartOfABigPictureIsDrawn) {
   device.image = Bitmap(960, 960);
   device.image.At(888, 72) = Pixel::From(kWhite);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <fstream>
+
 #include <glm/vec3.hpp>
 
 #include "engine/engine.h"
@@ -180,6 +184,41 @@ TEST_F(Drawing, TheScriptChoosesTheFormOfAHanCharacter) {
     EXPECT_EQ(std::ranges::count(seen, shot.pixels), 0);
     seen.push_back(shot.pixels);
   }
+}
+
+/// Of this process, in the machine's memory.
+std::size_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// The device keeps what it draws on in framebuffers of its own, one for each size, which must not keep a texture
+// alive once it has gone: the ground of a place left behind at each load would stay.
+TEST_F(Drawing, APictureOfStillShapesLetsGoOfItsPixelsWithIt) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "freed memory is held back to catch its use";
+#endif
+  Screen::SetSize(kDesignSize);
+  // As in any scene, something is drawn from a picture at every frame.
+  AddStage(canvas, "Dot", {800, 400}).Sprite("fx/dot");
+  const auto showGround = [&](float width, float height) {
+    Object& ground = scene.Add("Ground");
+    Shapes& shapes = ground.Add<Shapes>();
+    shapes.IsStill = true;
+    const Vec2 half = Vec2(width, height) / 2.f;
+    shapes.Fill({-half, {half.x, -half.y}, half, {-half.x, half.y}}, kRed);
+    EXPECT_EQ(Shot().At(kDesignSize.x / 2, kDesignSize.y / 2), Pixel::From(kRed));
+    ground.Destroy();
+    Shot();
+  };
+  // The first drawing of its kind costs the device something that it keeps.
+  showGround(4, 4);
+  const std::size_t before = ResidentBytes();
+  // A picture of 8 MB or more.
+  showGround(18, 10);
+  EXPECT_LT(ResidentBytes(), before + (4 << 20));
 }
 
 }  // namespace

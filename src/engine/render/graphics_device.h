@@ -62,6 +62,8 @@ class GraphicsDevice {
   virtual void DrawInto(Texture& /*target*/, const DrawList& /*list*/) {}
   /// What has been drawn in the top left corner, if the device can tell.
   virtual Bitmap ReadPixels(int /*width*/, int /*height*/) { return {}; }
+  /// Told as the first frame of another scene is drawn, once the last one has been let go.
+  virtual void SceneChanged() {}
 };
 
 }  // namespace tumbrelin

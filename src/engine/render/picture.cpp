@@ -69,4 +69,6 @@ Picture Picture::Paint() const {
   return paint;
 }
 
+std::filesystem::path Picture::File() const { return Assets::Path("art/" + Name() + ".png"); }
+
 }  // namespace tumbrelin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ class Picture {
   std::optional<Bounds> Middle() const { return facts_ ? facts_->middle : std::nullopt; }
   /// Its "_paint" companion, or an empty handle.
   Picture Paint() const;
+  /// Where its pixels are baked.
+  std::filesystem::path File() const;
 
  private:
   friend class PictureTextures;

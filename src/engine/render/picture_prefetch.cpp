@@ -28,4 +28,15 @@ std::vector<std::string> PicturesIn(Object& tree) {
   return pictures;
 }
 
+std::vector<std::filesystem::path> PictureFilesShownIn(Object& tree) {
+  std::vector<std::filesystem::path> files;
+  const auto add = [&](const auto* drawing) {
+    if (!drawing->Self().IsActive() || !drawing->IsEnabled()) return;
+    for (Picture picture = drawing->GetPicture(); picture; picture = picture.Paint()) files.push_back(picture.File());
+  };
+  for (const Image* image : tree.GetAllInChildren<Image>()) add(image);
+  for (const SpriteRenderer* sprite : tree.GetAllInChildren<SpriteRenderer>()) add(sprite);
+  return files;
+}
+
 }  // namespace tumbrelin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,5 +14,7 @@ void PrefetchPictures(const std::vector<std::string>& names);
 
 /// Every picture of the images and sprites in a tree, active or not.
 std::vector<std::string> PicturesIn(Object& tree);
+/// The files of those that are active, and of their paint.
+std::vector<std::filesystem::path> PictureFilesShownIn(Object& tree);
 
 }  // namespace tumbrelin

@@ -1,6 +1,5 @@
 #include "engine/render/picture_textures.h"
 
-#include "engine/base/assets.h"
 #include "engine/time/time.h"
 
 namespace tumbrelin {
@@ -74,7 +73,7 @@ const LoadedPicture& PictureTextures::Get(Picture picture) {
       Reading& ahead = *reading.mapped();
       prepared = ahead.taken.exchange(true) ? ahead.result.get_future().get() : Prepare(device_, ahead.file, ahead.box);
     } else {
-      prepared = Prepare(device_, Assets::Path("art/" + picture.Name() + ".png"), picture.Box());
+      prepared = Prepare(device_, picture.File(), picture.Box());
     }
     found = entries_.emplace(picture.facts_, Upload(std::move(prepared))).first;
     own_bytes_ += found->second.ownBytes;
@@ -87,7 +86,7 @@ const LoadedPicture& PictureTextures::Get(Picture picture) {
 void PictureTextures::Prefetch(Picture picture) {
   if (!picture || entries_.contains(picture.facts_) || readings_.contains(picture.facts_)) return;
   auto reading = std::make_shared<Reading>();
-  reading->file = Assets::Path("art/" + picture.Name() + ".png");
+  reading->file = picture.File();
   reading->box = picture.Box();
   reading->asked = now_;
   readings_.emplace(picture.facts_, reading);
@@ -115,15 +114,21 @@ void PictureTextures::ReadAhead() {
 
 void PictureTextures::BeginFrame() {
   now_ = Time::UnscaledNow();
+  if (std::exchange(scene_changed_, false)) scene_shown_since_ = now_;
   std::erase_if(readings_, [this](auto& entry) {
     const bool unclaimed = now_ - entry.second->asked > kUnclaimedSeconds;
     if (unclaimed) entry.second->taken = true;
     return unclaimed;
   });
-  if (Bytes() > kBudget) KeepToBudget();
+  if (Bytes() > kBudget) KeepToBudget(/*squeeze=*/false);
+}
+
+void PictureTextures::EndFrame() {
+  if (Bytes() > kBudget) KeepToBudget(/*squeeze=*/true);
 }
 
 void PictureTextures::SceneChanged() {
+  scene_changed_ = true;
   // What was read ahead for the last scene and never drawn is let go, and what is still to read is dropped.
   for (auto& [facts, reading] : readings_) reading->taken = true;
   readings_.clear();
@@ -137,7 +142,7 @@ std::size_t PictureTextures::AtlasBytes() const {
   return std::size_t{kPageSide} * kPageSide * sizeof(Pixel) * atlas_.PageCount();
 }
 
-void PictureTextures::KeepToBudget() {
+void PictureTextures::KeepToBudget(bool squeeze) {
   // The candidates are pictures with textures of their own, and whole pages of the atlas, whose pictures go with them.
   struct Candidate {
     double lastShown = 0;
@@ -148,7 +153,9 @@ void PictureTextures::KeepToBudget() {
     double lastShown = 0;
     std::size_t shownBytes = 0;  ///< Of pictures still being shown.
   };
-  const auto isShown = [this](double lastShown) { return now_ - lastShown <= kRecentSeconds; };
+  const auto isShown = [this](double lastShown) {
+    return lastShown >= scene_shown_since_ && now_ - lastShown <= kRecentSeconds;
+  };
   std::unordered_map<const Texture*, PageUse> pages;
   std::vector<Candidate> candidates;
   std::size_t shownBytes = 0;
@@ -183,7 +190,7 @@ void PictureTextures::KeepToBudget() {
   // New pictures fill gaps on old pages, so a page that holds little of what is shown can still hold it up. One such
   // page a frame goes, and what it showed is read again as it is drawn: a few small pictures. Only while what is shown
   // fits well within the budget, or this would go round and round.
-  if (Bytes() <= kBudget || shownBytes > kBudget / 2 || atlas_.PageCount() == 0) return;
+  if (!squeeze || Bytes() <= kBudget || shownBytes > kBudget / 2 || atlas_.PageCount() == 0) return;
   const std::vector<const Texture*> all = atlas_.Pages();
   ReleasePage(*std::ranges::min_element(all, std::less(), [&](const Texture* page) { return pages[page].shownBytes; }));
 }
@@ -201,7 +208,8 @@ PictureTextures::Entries::iterator PictureTextures::Release(Entries::iterator en
   return entries_.erase(entry);
 }
 
-PictureTextures::Prepared PictureTextures::Prepare(GraphicsDevice& device, const std::string& file, const Bounds& box) {
+PictureTextures::Prepared PictureTextures::Prepare(GraphicsDevice& device, const std::filesystem::path& file,
+                                                   const Bounds& box) {
   Prepared prepared;
   Bitmap bitmap = device.ReadImage(file);
   if (bitmap.IsEmpty()) return prepared;

@@ -26,15 +26,16 @@ struct LoadedPicture {
 };
 
 /// Loads each picture when it is first drawn, and lets go of those that the last scenes did without. Within a scene
-/// too, they stay within a budget: beyond it, what has gone longest unshown is let go. A picture can be read ahead on a
-/// thread of its own, so that its first drawing only hands it to the device.
+/// too, they stay within a budget: beyond it, what has gone longest unshown is let go, and whatever only the scenes
+/// before showed goes first. A picture can be read ahead on a thread of its own, so that its first drawing only hands
+/// it to the device.
 class PictureTextures {
  public:
   /// A screen's small pictures mostly share a page or two: one batch, where smaller pages would break it up.
   static constexpr int kPageSide = 2048;  // pixels
   /// Of texels on the device, the atlas's pages included: a few screens' worth of pictures.
   static constexpr std::size_t kBudget = 64 << 20;  // bytes
-  /// What was drawn this recently stays, over the budget if need be: the scene is still showing it.
+  /// What this scene drew this recently stays, over the budget if need be: it is still showing it.
   static constexpr double kRecentSeconds = 1;
 
   explicit PictureTextures(GraphicsDevice& device) : device_(device), atlas_(device, kPageSide) {}
@@ -43,8 +44,10 @@ class PictureTextures {
   const LoadedPicture& Get(Picture picture);
   /// Reads a picture that is not loaded yet, away from the frames.
   void Prefetch(Picture picture);
-  /// To be called before each frame is drawn.
+  /// To be called before each frame is drawn. What is over the budget goes, to make room for what the frame reads.
   void BeginFrame();
+  /// To be called once the device has been handed the frame, which may have brought the pictures over the budget.
+  void EndFrame();
   /// To be called between frames, once a scene has given way to another.
   void SceneChanged();
   /// Of the textures that hold pictures.
@@ -71,19 +74,20 @@ class PictureTextures {
 
   /// What a thread needs to read a picture, so that it touches nothing else.
   struct Reading {
-    std::string file;
+    std::filesystem::path file;
     Bounds box;
     double asked = 0;                 ///< Unscaled seconds.
     std::atomic<bool> taken = false;  ///< By the reader or by the main thread, whichever comes first.
     std::promise<Prepared> result;
   };
 
-  static Prepared Prepare(GraphicsDevice& device, const std::string& file, const Bounds& box);
+  static Prepared Prepare(GraphicsDevice& device, const std::filesystem::path& file, const Bounds& box);
   Entry Upload(Prepared prepared);
   void ReadAhead();
   std::size_t AtlasBytes() const;
-  /// Lets go of what has gone longest unshown until the rest fits the budget.
-  void KeepToBudget();
+  /// Lets go of what has gone longest unshown until the rest fits the budget. With `squeeze`, also of a page that holds
+  /// little of what is shown, which is read again as it is drawn.
+  void KeepToBudget(bool squeeze);
   using Entries = std::unordered_map<const Picture::Facts*, Entry>;
   Entries::iterator Release(Entries::iterator entry);
   /// Frees a page of the atlas, with every picture on it.
@@ -94,6 +98,9 @@ class PictureTextures {
   Entries entries_;
   std::size_t own_bytes_ = 0;
   double now_ = 0;  ///< Unscaled seconds, as this frame began.
+  /// As the current scene was first drawn: what was shown before then was another scene's, which shows it no more.
+  double scene_shown_since_ = 0;
+  bool scene_changed_ = false;
 
   // Main thread only.
   std::unordered_map<const Picture::Facts*, std::shared_ptr<Reading>> readings_;

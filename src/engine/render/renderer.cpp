@@ -22,7 +22,10 @@ Renderer::~Renderer() {
 void Renderer::Draw() {
   Services::Get<PictureReadAhead>().textures = &pictures_;
   const int scenes = Services::Get<SceneCounter>().unloaded;
-  if (std::exchange(scenes_seen_, scenes) != scenes) pictures_.SceneChanged();
+  if (std::exchange(scenes_seen_, scenes) != scenes) {
+    pictures_.SceneChanged();
+    device_.SceneChanged();
+  }
   pictures_.BeginFrame();
   glyphs_.BeginFrame();
 
@@ -39,6 +42,7 @@ void Renderer::Draw() {
     item.drawable->Draw(painter_);
   }
   device_.Draw(painter_.List());
+  pictures_.EndFrame();
 }
 
 void Renderer::Collect(const Object& object, Inherited state) {

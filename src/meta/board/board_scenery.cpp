@@ -22,8 +22,17 @@ struct Terrain {
   std::vector<Vec2> outline;
   bool isWater;
   float rim = 0;  ///< How far its opaque rims reach beyond the outline.
+  /// Round the outline: the scattering asks of thousands of points which terrain they lie on, and most lie far off.
+  Bounds box = BoxOf(outline);
+
+  static Bounds BoxOf(const std::vector<Vec2>& outline) {
+    Bounds box{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (Vec2 point : outline) box = {glm::min(box.min, point), glm::max(box.max, point)};
+    return box;
+  }
 
   bool Contains(Vec2 point) const {
+    if (point.x < box.min.x || point.x > box.max.x || point.y < box.min.y || point.y > box.max.y) return false;
     bool inside = false;
     for (std::size_t i = 0; i < outline.size(); ++i) {
       const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
