@@ -56,12 +56,17 @@ bool Contains(const UiRect& rect, Vec2 pixel) {
 
 std::vector<Widget*> FindWidgets(std::optional<int> pad) {
   UpdateLayout();
-  std::vector<Widget*> widgets;
+  // Each depth is worked out once: a sort that asked for it at every comparison walked up the tree a hundred times as
+  // often, where a shop shows hundreds of widgets.
+  std::vector<std::pair<Depth, Widget*>> found;
   for (const UiRect* rect : Layout::Current().Rects) {
     Widget* widget = WidgetOn(rect->Self());
-    if (widget && (!pad || widget->Pad == pad)) widgets.push_back(widget);
+    if (widget && (!pad || widget->Pad == pad)) found.emplace_back(DepthOf(widget->Self()), widget);
   }
-  std::ranges::sort(widgets, std::greater(), [](const Widget* widget) { return DepthOf(widget->Self()); });
+  std::ranges::sort(found, std::greater(), &std::pair<Depth, Widget*>::first);
+  std::vector<Widget*> widgets;
+  widgets.reserve(found.size());
+  for (const auto& [depth, widget] : found) widgets.push_back(widget);
   return widgets;
 }
 
@@ -95,10 +100,15 @@ bool Touches(const Object& object, Vec2 pixel) {
 Object* TopAt(Vec2 pixel) {
   UpdateLayout();
   Object* top = nullptr;
+  Depth topDepth;
   for (const UiRect* rect : Layout::Current().Rects) {
     Object& object = rect->Self();
     if (!(rect->Blocks || WidgetOn(object)) || !Touches(object, pixel)) continue;
-    if (!top || DepthOf(object) > DepthOf(*top)) top = &object;
+    Depth depth = DepthOf(object);
+    if (!top || depth > topDepth) {
+      top = &object;
+      topDepth = std::move(depth);
+    }
   }
   return top;
 }
@@ -115,8 +125,11 @@ std::vector<Widget*> ControlsOf(int pad) { return FindWidgets(pad); }
 
 bool IsBlocked(const Widget& widget) {
   const Vec2 centre = CentreOf(widget.Self());
+  std::optional<Depth> own;
   return std::ranges::any_of(Layout::Current().Rects, [&](const UiRect* rect) {
-    return rect->Blocks && Touches(rect->Self(), centre) && DepthOf(rect->Self()) > DepthOf(widget.Self());
+    if (!rect->Blocks || !Touches(rect->Self(), centre)) return false;
+    if (!own) own = DepthOf(widget.Self());
+    return DepthOf(rect->Self()) > *own;
   });
 }
 
