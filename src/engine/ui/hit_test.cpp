@@ -70,6 +70,27 @@ std::vector<Widget*> FindWidgets(std::optional<int> pad) {
   return widgets;
 }
 
+/// `TopAt` on a layout already brought up to date.
+Object* TopOfPlaced(Vec2 pixel) {
+  Object* top = nullptr;
+  Depth topDepth;
+  for (const UiRect* rect : Layout::Current().Rects) {
+    Object& object = rect->Self();
+    if (!(rect->Blocks || WidgetOn(object)) || !Touches(object, pixel)) continue;
+    Depth depth = DepthOf(object);
+    if (!top || depth > topDepth) {
+      top = &object;
+      topDepth = std::move(depth);
+    }
+  }
+  return top;
+}
+
+Widget* UsableWidgetOn(const Object* top) {
+  Widget* widget = top ? WidgetOn(*top) : nullptr;
+  return widget && widget->IsUsable() ? widget : nullptr;
+}
+
 }  // namespace
 
 Widget* WidgetOn(const Object& object) {
@@ -99,25 +120,10 @@ bool Touches(const Object& object, Vec2 pixel) {
 
 Object* TopAt(Vec2 pixel) {
   UpdateLayout();
-  Object* top = nullptr;
-  Depth topDepth;
-  for (const UiRect* rect : Layout::Current().Rects) {
-    Object& object = rect->Self();
-    if (!(rect->Blocks || WidgetOn(object)) || !Touches(object, pixel)) continue;
-    Depth depth = DepthOf(object);
-    if (!top || depth > topDepth) {
-      top = &object;
-      topDepth = std::move(depth);
-    }
-  }
-  return top;
+  return TopOfPlaced(pixel);
 }
 
-Widget* WidgetAt(Vec2 pixel) {
-  const Object* top = TopAt(pixel);
-  Widget* widget = top ? WidgetOn(*top) : nullptr;
-  return widget && widget->IsUsable() ? widget : nullptr;
-}
+Widget* WidgetAt(Vec2 pixel) { return UsableWidgetOn(TopAt(pixel)); }
 
 std::vector<Widget*> LiveWidgets() { return FindWidgets(std::nullopt); }
 
@@ -134,9 +140,10 @@ bool IsBlocked(const Widget& widget) {
 }
 
 bool IsReachable(const Widget& widget) {
+  // One update for the whole question: a controller asks it of every button in every frame.
   UpdateLayout();
   const Vec2 centre = CentreOf(widget.Self());
-  return Bounds{Vec2(0), Screen::Size()}.Contains(centre) && WidgetAt(centre) == &widget;
+  return Bounds{Vec2(0), Screen::Size()}.Contains(centre) && UsableWidgetOn(TopOfPlaced(centre)) == &widget;
 }
 
 }  // namespace tumbrelin::HitTest
