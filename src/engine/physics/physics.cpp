@@ -75,6 +75,27 @@ std::optional<bool> InsideByBox(const b2Fixture& fixture, const b2CircleShape& c
   return std::nullopt;
 }
 
+b2CircleShape CircleOf(Vec2 centre, float radius) {
+  b2CircleShape circle;
+  circle.m_p = ToSolver(centre);
+  circle.m_radius = std::max(radius, b2_linearSlop);
+  return circle;
+}
+
+bool Reaches(const b2Fixture& fixture, const b2CircleShape& circle) {
+  // A bot's wide circle holds most of what it finds whole, and the rest lies clear of it.
+  const std::optional<bool> inside = InsideByBox(fixture, circle);
+  return inside ? *inside
+                : b2TestOverlap(&circle, 0, fixture.GetShape(), 0, kUnmoved, fixture.GetBody()->GetTransform());
+}
+
+/// Whether any piece of the collider in the solver reaches into the circle.
+bool Reaches(const ColliderState& collider, const b2CircleShape& circle) {
+  return std::ranges::any_of(collider.fixtures, [&](const b2Fixture* fixture) {
+    return fixture->GetBody()->IsEnabled() && Reaches(*fixture, circle);
+  });
+}
+
 std::vector<Collider*> Overlap(const ColliderShape& shape, const Affine& placement, const QueryFilter& filter) {
   std::vector<Collider*> found;
   ForEachSolverShape(shape, placement, [&](const b2Shape& piece) {
@@ -134,19 +155,17 @@ std::vector<Collider*> Physics::OverlapCircle(Vec2 centre, float radius, QueryFi
 
 void Physics::OverlapCircle(Vec2 centre, float radius, QueryFilter filter, std::vector<Collider*>& found) {
   found.clear();
-  b2CircleShape circle;
-  circle.m_p = ToSolver(centre);
-  circle.m_radius = std::max(radius, b2_linearSlop);
+  const b2CircleShape circle = CircleOf(centre, radius);
   ForEachFixtureNear(FreshSolver(), BoxAround(circle, kUnmoved), [&](b2Fixture& near) {
     ColliderState& collider = ColliderState::Of(near);
-    if (!Passes(collider, filter)) return;
-    // A bot's wide circle holds most of what it finds whole, and the rest lies clear of it.
-    const std::optional<bool> inside = InsideByBox(near, circle);
-    if (inside ? *inside : b2TestOverlap(&circle, 0, near.GetShape(), 0, kUnmoved, near.GetBody()->GetTransform())) {
-      found.push_back(&collider.owner);
-    }
+    if (Passes(collider, filter) && tumbrelin::Reaches(near, circle)) found.push_back(&collider.owner);
   });
   SortAndDeduplicate(found);
+}
+
+bool Physics::Reaches(const Collider& collider, Vec2 centre, float radius) {
+  FreshSolver();
+  return tumbrelin::Reaches(collider.State(), CircleOf(centre, radius));
 }
 
 std::vector<Collider*> Physics::OverlapBox(Vec2 centre, Vec2 size, float rotation, QueryFilter filter) {

@@ -58,6 +58,9 @@ std::vector<RayHit> RaycastAll(Vec2 from, Vec2 direction, float distance = kFar,
 std::vector<Collider*> OverlapCircle(Vec2 centre, float radius, QueryFilter filter = {});
 /// The same into `found`, which keeps its room from one look to the next.
 void OverlapCircle(Vec2 centre, float radius, QueryFilter filter, std::vector<Collider*>& found);
+/// Whether `OverlapCircle` would find the collider there, whatever the filter. It costs no search of the scene: a look
+/// along a path can find what lies about the whole path once, and then ask this of it at every point.
+bool Reaches(const Collider& collider, Vec2 centre, float radius);
 std::vector<Collider*> OverlapBox(Vec2 centre, Vec2 size, float rotation = 0, QueryFilter filter = {});
 
 }  // namespace Physics
