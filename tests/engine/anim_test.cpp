@@ -74,5 +74,25 @@ TEST_F(Animation, AClipContinuesWhenPlayedAgainSwitchesPartsAndReturnsThemToRest
   EXPECT_TRUE(TakeError("Dance"));
 }
 
+TEST_F(Animation, APoseHoldsAgainstCodeFindsItsKeysBackwardsAndRestsWhenTheNextClipLeavesItOut) {
+  Object& arm = object.AddChild("Arm", {1, 0});
+  Animator& animator = object.Add<Animator>();
+  animator.BlendTime = 0;
+  animator.Add(Clip("Hold", 1).Looping().Rotation("Arm", Hold(30)));
+  animator.Add(Clip("Reach", 1).X("Arm", {{0, 0}, {0.5f, 1, Ease::Linear}, {1, 3, Ease::Linear}}));
+  animator.Play("Hold");
+  runtime.RunFrame();
+  arm.SetLocalRotation(-5);
+  runtime.RunFrame();
+  EXPECT_EQ(arm.LocalRotation(), 30);
+
+  animator.Play("Reach");
+  EXPECT_EQ(arm.LocalRotation(), 0);
+  for (const auto& [seconds, x] : {std::pair{0.75f, 3.f}, {0.25f, 1.5f}, {0.9f, 3.6f}, {0.f, 1.f}}) {
+    animator.Seek(seconds);
+    EXPECT_NEAR(arm.LocalPosition().x, x, 1e-5f) << seconds;
+  }
+}
+
 }  // namespace
 }  // namespace tumbrelin

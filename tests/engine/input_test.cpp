@@ -54,7 +54,7 @@ TEST_F(Touch, EveryPressIsReleasedAndOnlyAFingerThatLiftsOnTheButtonClicks) {
   }
 }
 
-TEST_F(Touch, WhatIsDrawnOnTopGetsTheTouch) {
+TEST_F(Touch, WhatIsDrawnOnTopGetsTheTouchAndLeadsTheLiveWidgets) {
   Object& inWorld = AddPixelSpace(Scene::Current().Add("Sign").SetOrder(900), "Pixels");
   Object& nestedCanvas = Scene::Current().Add("Kit").AddChild("Overlay").SetOrder(1).With<Canvas>();
   Button& overlay = AddNotingButton(nestedCanvas, "overlay");
@@ -63,6 +63,10 @@ TEST_F(Touch, WhatIsDrawnOnTopGetsTheTouch) {
   Button& earlier = AddNotingButton(canvas, "earlier");
   Button& later = AddNotingButton(canvas, "later");
   AddNotingButton(inWorld, "world");
+  runtime.RunFrame();
+  std::string topmostFirst;
+  for (const Widget* widget : HitTest::LiveWidgets()) topmostFirst += widget->Self().Name() + " ";
+  EXPECT_EQ(topmostFirst, "overlay raised later earlier world ");
   overlay.Interactable = false;
   Tap(At(overlay));
   overlay.Interactable = true;

@@ -266,13 +266,12 @@ TEST_F(PhysicsTest, QueriesSeeTheSceneAsItIsNow) {
   EXPECT_THAT(Physics::OverlapBox({3, 0}, {0.1f, 4}, 90), ElementsAre(near.Get<Collider>()));
 }
 
-TEST_F(PhysicsTest, AWideCircleFindsWhatItHoldsOrGrazesAndNothingClearOfItsRim) {
-  scene.Add("Across").Box({12, 0.2f});
-  scene.Add("Inside", {2, 2}).Box({1, 1});
-  scene.Add("Grazing", {5.4f, 0}).Box({1, 1});
-  scene.Add("Clear", {5.6f, 0}).Box({1, 1});
-  // Its box reaches into the circle's square, but not into the circle.
-  scene.Add("OffTheCorner", {3.9f, 3.9f}).Box({0.4f, 0.4f});
+TEST_F(PhysicsTest, AWideCircleFindsWhatItHoldsOrGrazesAndNothingClearOfItsRimAndSaysSoOfEachCollider) {
+  const std::vector<Object*> shapes{&scene.Add("Across").Box({12, 0.2f}), &scene.Add("Inside", {2, 2}).Box({1, 1}),
+                                    &scene.Add("Grazing", {5.4f, 0}).Box({1, 1}),
+                                    &scene.Add("Clear", {5.6f, 0}).Box({1, 1}),
+                                    // Its box reaches into the circle's square, but not into the circle.
+                                    &scene.Add("OffTheCorner", {3.9f, 3.9f}).Box({0.4f, 0.4f})};
   std::vector<Collider*> found(3, nullptr);
   for (int look = 0; look < 2; ++look) {
     Physics::OverlapCircle({0, 0}, 5, {}, found);
@@ -280,6 +279,12 @@ TEST_F(PhysicsTest, AWideCircleFindsWhatItHoldsOrGrazesAndNothingClearOfItsRim) 
     for (const Collider* collider : found) names.push_back(collider->Self().Name());
     EXPECT_THAT(names, ElementsAre("Across", "Inside", "Grazing"));
   }
+  shapes[1]->SetActive(false);
+  std::vector<std::string> reached;
+  for (const Object* shape : shapes) {
+    if (Physics::Reaches(shape->Require<Collider>(), {0, 0}, 5)) reached.push_back(shape->Name());
+  }
+  EXPECT_THAT(reached, ElementsAre("Across", "Grazing"));
 }
 
 TEST_F(PhysicsTest, TheNearestInACircleIsTheFirstOfTheNearestThatTheOverlapLists) {

@@ -48,17 +48,31 @@ Object& Write(Object& object, Channel channel, float value) {
   return object;
 }
 
-float Sample(const Curve& curve, float time, bool stepped) {
-  const auto next = std::ranges::upper_bound(curve, time, {}, &Keyframe::time);
-  if (next == curve.begin()) return next->value;
-  const Keyframe& last = next[-1];
-  if (next == curve.end() || stepped) return last.value;
-  return last.value + (next->value - last.value) * Eased(next->ease, (time - last.time) / (next->time - last.time));
+/// The first key after `time`, or the end. `hint`, where the keys are in order, is the one found last time: a clip
+/// moves on by less than a key in a frame, so a search is seldom needed.
+std::size_t KeyAfter(const Curve& curve, float time, std::size_t* hint) {
+  const auto isIt = [&](std::size_t next) {
+    return next <= curve.size() && (next == 0 || curve[next - 1].time <= time) &&
+           (next == curve.size() || time < curve[next].time);
+  };
+  if (hint && (isIt(*hint) || isIt(++*hint))) return *hint;
+  const std::size_t next = std::ranges::upper_bound(curve, time, {}, &Keyframe::time) - curve.begin();
+  if (hint) *hint = next;
+  return next;
 }
 
-float Posed(Channel channel, float rest, const Curve& curve, float time) {
-  if (channel == Channel::Active) return time < curve.front().time ? rest : Sample(curve, time, true);
-  const float value = Sample(curve, time, false);
+float Sample(const Curve& curve, float time, bool stepped, std::size_t* hint) {
+  const std::size_t next = KeyAfter(curve, time, hint);
+  if (next == 0) return curve[0].value;
+  const Keyframe& last = curve[next - 1];
+  if (next == curve.size() || stepped) return last.value;
+  const Keyframe& after = curve[next];
+  return last.value + (after.value - last.value) * Eased(after.ease, (time - last.time) / (after.time - last.time));
+}
+
+float Posed(Channel channel, float rest, const Curve& curve, float time, std::size_t* hint = nullptr) {
+  if (channel == Channel::Active) return time < curve.front().time ? rest : Sample(curve, time, true, hint);
+  const float value = Sample(curve, time, false, hint);
   if (channel == Channel::Opacity) return value;
   return channel == Channel::ScaleX || channel == Channel::ScaleY ? rest * value : rest + value;
 }
@@ -106,6 +120,7 @@ void Animator::Begin(const Clip* clip) {
   ++starts_;
   for (Binding& binding : bindings_) {
     binding.curve = nullptr;
+    binding.held.reset();
   }
   for (std::size_t i = 0; clip && i < clip->tracks.size(); ++i) {
     const Clip::Track& track = clip->tracks[i];
@@ -119,6 +134,11 @@ void Animator::Begin(const Clip* clip) {
     if (binding == bindings_.end())
       binding = bindings_.insert(binding, {target, track.channel, Read(*target, track.channel)});
     binding->curve = &track.curve;
+    binding->hint = 0;
+    binding->ordered = std::ranges::is_sorted(track.curve, {}, &Keyframe::time);
+    if (track.curve.size() == 1 && track.channel != Channel::Active) {
+      binding->held = Posed(track.channel, binding->rest, track.curve, 0);
+    }
     binding->resting = false;
   }
   for (Binding& binding : bindings_) {
@@ -161,8 +181,15 @@ void Animator::Pose() {
   // By index: switching an object may call back and play another clip.
   for (std::size_t i = 0; i < bindings_.size(); ++i) {
     Binding& binding = bindings_[i];
-    if (binding.resting || !binding.target) continue;
-    float value = binding.curve ? Posed(binding.channel, binding.rest, *binding.curve, time_) : binding.rest;
+    if (binding.resting) continue;
+    Object* target = binding.target.Get();
+    if (!target) continue;
+    // A held pose that nothing has changed would be written again as it is: a figure holds most of its joints so.
+    if (binding.held && blend_ >= 1 && Read(*target, binding.channel) == *binding.held) continue;
+    float value = binding.rest;
+    if (binding.curve) {
+      value = Posed(binding.channel, binding.rest, *binding.curve, time_, binding.ordered ? &binding.hint : nullptr);
+    }
     if (blend_ < 1 && binding.channel == Channel::Rotation) {
       value = LerpAngle(binding.blendFrom, value, blend_);
     } else if (blend_ < 1 && binding.channel != Channel::Active) {
@@ -170,7 +197,7 @@ void Animator::Pose() {
     }
     // Once back at rest it is left alone, for other code to move.
     binding.resting = !binding.curve && blend_ >= 1;
-    Write(*binding.target, binding.channel, value);
+    Write(*target, binding.channel, value);
   }
 }
 

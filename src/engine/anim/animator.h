@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string_view>
 
 #include "engine/anim/clip.h"
@@ -44,6 +45,10 @@ class Animator : public Component {
     float rest;
     float blendFrom = 0;
     const Curve* curve = nullptr;
+    std::size_t hint = 0;  ///< The key after the moment last posed.
+    bool ordered = true;   ///< Its keys are in the order of their times, so that the hint holds.
+    /// The value of a curve of one key, the same at every moment.
+    std::optional<float> held;
     bool resting = false;
   };
 

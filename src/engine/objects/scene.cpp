@@ -5,7 +5,10 @@
 namespace tumbrelin {
 namespace {
 
-Object* FindActive(const std::vector<Object*>& objects, const std::function<bool(Object&)>& matches) {
+/// A template, so that a search by name or tag, which bots make at every look over trees of a thousand objects, calls
+/// nothing indirectly at each of them.
+template <class Matches>
+Object* FindActive(const std::vector<Object*>& objects, const Matches& matches) {
   for (Object* object : objects) {
     if (!object->IsActive()) continue;
     if (matches(*object)) return object;
@@ -39,16 +42,16 @@ Object& Scene::Spawn(const Builder& build, Object& parent, Vec2 localPosition) {
 Object* Scene::FindIf(const std::function<bool(Object&)>& matches) const { return FindActive(roots_, matches); }
 
 Object* Scene::Find(std::string_view name) const {
-  return FindIf([&](Object& object) { return object.Name() == name; });
+  return FindActive(roots_, [&](const Object& object) { return object.Name() == name; });
 }
 
 Object* Scene::FindWithTag(std::string_view tag) const {
-  return FindIf([&](Object& object) { return object.HasTag(tag); });
+  return FindActive(roots_, [&](const Object& object) { return object.HasTag(tag); });
 }
 
 std::vector<Ref<Object>> Scene::FindAllWithTag(std::string_view tag) const {
   std::vector<Ref<Object>> found;
-  FindIf([&](Object& object) {
+  FindActive(roots_, [&](Object& object) {
     if (object.HasTag(tag)) found.push_back(object);
     return false;
   });

@@ -216,7 +216,8 @@ Collider* Physics::NearestInCircle(Vec2 centre, float radius, Vec2 from, QueryFi
   const b2CircleShape circle = CircleOf(centre, radius);
   const b2AABB around = BoxAround(circle, kUnmoved);
   const auto offer = [&](ColliderState& collider) {
-    if (nearest.WouldTake(collider) && Passes(collider, filter) && Reaches(collider, circle)) nearest.Offer(collider);
+    if (nearest.WouldTake(collider) && Passes(collider, filter) && tumbrelin::Reaches(collider, circle))
+      nearest.Offer(collider);
   };
   for (ColliderState* apart : world.standingApart) offer(*apart);
   // Outwards from `from` in squares, until the nearest found lies within the square: whatever stands nearer stands in
@@ -232,6 +233,11 @@ Collider* Physics::NearestInCircle(Vec2 centre, float radius, Vec2 from, QueryFi
     if (whole || nearest.IsWithin(reach)) break;
   }
   return nearest.Found();
+}
+
+bool Physics::Reaches(const Collider& collider, Vec2 centre, float radius) {
+  FreshSolver();
+  return tumbrelin::Reaches(collider.State(), CircleOf(centre, radius));
 }
 
 std::vector<Collider*> Physics::OverlapBox(Vec2 centre, Vec2 size, float rotation, QueryFilter filter) {

@@ -64,6 +64,9 @@ void OverlapCircle(Vec2 centre, float radius, QueryFilter filter, std::vector<Co
 /// hundreds.
 Collider* NearestInCircle(Vec2 centre, float radius, Vec2 from, QueryFilter filter = {},
                           std::vector<Collider*>* found = nullptr);
+/// Whether `OverlapCircle` would find the collider there, whatever the filter. It costs no search of the scene: a look
+/// along a path can find what lies about the whole path once, and then ask this of it at every point.
+bool Reaches(const Collider& collider, Vec2 centre, float radius);
 std::vector<Collider*> OverlapBox(Vec2 centre, Vec2 size, float rotation = 0, QueryFilter filter = {});
 
 }  // namespace Physics

@@ -56,13 +56,39 @@ bool Contains(const UiRect& rect, Vec2 pixel) {
 
 std::vector<Widget*> FindWidgets(std::optional<int> pad) {
   UpdateLayout();
-  std::vector<Widget*> widgets;
+  // Each depth is worked out once: a sort that asked for it at every comparison walked up the tree a hundred times as
+  // often, where a shop shows hundreds of widgets.
+  std::vector<std::pair<Depth, Widget*>> found;
   for (const UiRect* rect : Layout::Current().Rects) {
     Widget* widget = WidgetOn(rect->Self());
-    if (widget && (!pad || widget->Pad == pad)) widgets.push_back(widget);
+    if (widget && (!pad || widget->Pad == pad)) found.emplace_back(DepthOf(widget->Self()), widget);
   }
-  std::ranges::sort(widgets, std::greater(), [](const Widget* widget) { return DepthOf(widget->Self()); });
+  std::ranges::sort(found, std::greater(), &std::pair<Depth, Widget*>::first);
+  std::vector<Widget*> widgets;
+  widgets.reserve(found.size());
+  for (const auto& [depth, widget] : found) widgets.push_back(widget);
   return widgets;
+}
+
+/// `TopAt` on a layout already brought up to date.
+Object* TopOfPlaced(Vec2 pixel) {
+  Object* top = nullptr;
+  Depth topDepth;
+  for (const UiRect* rect : Layout::Current().Rects) {
+    Object& object = rect->Self();
+    if (!(rect->Blocks || WidgetOn(object)) || !Touches(object, pixel)) continue;
+    Depth depth = DepthOf(object);
+    if (!top || depth > topDepth) {
+      top = &object;
+      topDepth = std::move(depth);
+    }
+  }
+  return top;
+}
+
+Widget* UsableWidgetOn(const Object* top) {
+  Widget* widget = top ? WidgetOn(*top) : nullptr;
+  return widget && widget->IsUsable() ? widget : nullptr;
 }
 
 }  // namespace
@@ -94,20 +120,10 @@ bool Touches(const Object& object, Vec2 pixel) {
 
 Object* TopAt(Vec2 pixel) {
   UpdateLayout();
-  Object* top = nullptr;
-  for (const UiRect* rect : Layout::Current().Rects) {
-    Object& object = rect->Self();
-    if (!(rect->Blocks || WidgetOn(object)) || !Touches(object, pixel)) continue;
-    if (!top || DepthOf(object) > DepthOf(*top)) top = &object;
-  }
-  return top;
+  return TopOfPlaced(pixel);
 }
 
-Widget* WidgetAt(Vec2 pixel) {
-  const Object* top = TopAt(pixel);
-  Widget* widget = top ? WidgetOn(*top) : nullptr;
-  return widget && widget->IsUsable() ? widget : nullptr;
-}
+Widget* WidgetAt(Vec2 pixel) { return UsableWidgetOn(TopAt(pixel)); }
 
 std::vector<Widget*> LiveWidgets() { return FindWidgets(std::nullopt); }
 
@@ -115,15 +131,19 @@ std::vector<Widget*> ControlsOf(int pad) { return FindWidgets(pad); }
 
 bool IsBlocked(const Widget& widget) {
   const Vec2 centre = CentreOf(widget.Self());
+  std::optional<Depth> own;
   return std::ranges::any_of(Layout::Current().Rects, [&](const UiRect* rect) {
-    return rect->Blocks && Touches(rect->Self(), centre) && DepthOf(rect->Self()) > DepthOf(widget.Self());
+    if (!rect->Blocks || !Touches(rect->Self(), centre)) return false;
+    if (!own) own = DepthOf(widget.Self());
+    return DepthOf(rect->Self()) > *own;
   });
 }
 
 bool IsReachable(const Widget& widget) {
+  // One update for the whole question: a controller asks it of every button in every frame.
   UpdateLayout();
   const Vec2 centre = CentreOf(widget.Self());
-  return Bounds{Vec2(0), Screen::Size()}.Contains(centre) && WidgetAt(centre) == &widget;
+  return Bounds{Vec2(0), Screen::Size()}.Contains(centre) && UsableWidgetOn(TopOfPlaced(centre)) == &widget;
 }
 
 }  // namespace tumbrelin::HitTest

@@ -17,7 +17,9 @@ void Layout::Update() {
     for (LayoutGroup* group : Groups) resized |= group->Apply();
     if (!resized) break;
   }
-  for (UiRect* rect : Rects) rect->Place();
+  // Placing moves objects and sizes nothing, so each size is measured once for all of them.
+  const std::uint64_t pass = ++passes_;
+  for (UiRect* rect : Rects) rect->PlaceIn(pass);
 }
 
 void UpdateLayout() { Layout::Current().Update(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/services.h"
@@ -19,6 +20,9 @@ class Layout : public System {
 
   void Update();
   void EndFrame() override { Update(); }
+
+ private:
+  std::uint64_t passes_ = 0;
 };
 
 }  // namespace tumbrelin

@@ -27,10 +27,24 @@ void UiRect::SetOffsets(Vec2 lowerLeft, Vec2 upperRight) {
   Place();
 }
 
+Vec2 UiRect::SizeIn(std::uint64_t pass) const {
+  if (measured_in_ == pass) return measured_;
+  const UiRect* parent = AnchorMin == AnchorMax ? nullptr : ParentRect();
+  measured_ = parent ? parent->SizeIn(pass) * (AnchorMax - AnchorMin) + SizeDelta : SizeDelta;
+  measured_in_ = pass;
+  return measured_;
+}
+
 void UiRect::Place() {
   const UiRect* parent = ParentRect();
   const Vec2 anchor = AnchorMin + (AnchorMax - AnchorMin) * Pivot;
   Self().SetAnchorPoint(parent ? parent->Size() * (anchor - parent->Pivot) : Vec2(0));
+}
+
+void UiRect::PlaceIn(std::uint64_t pass) {
+  const UiRect* parent = ParentRect();
+  const Vec2 anchor = AnchorMin + (AnchorMax - AnchorMin) * Pivot;
+  Self().SetAnchorPoint(parent ? parent->SizeIn(pass) * (anchor - parent->Pivot) : Vec2(0));
 }
 
 void UiRect::OnEnabled() {

@@ -43,6 +43,13 @@ class UiRect : public Component {
   void Place();
 
  private:
+  friend class Layout;
+
+  /// `Size` and `Place` for one pass of the layout, in which no size changes: each size is measured once in it, where
+  /// a rectangle deep in a menu would otherwise measure every one above it again.
+  Vec2 SizeIn(std::uint64_t pass) const;
+  void PlaceIn(std::uint64_t pass);
+
   void OnAttached() override { Place(); }
   void OnEnabled() override;
   void OnDisabled() override;
@@ -51,6 +58,8 @@ class UiRect : public Component {
   // What the parent was like when its rectangle was last looked for.
   mutable const Object* seen_parent_ = nullptr;
   mutable std::size_t seen_components_ = 0;
+  mutable std::uint64_t measured_in_ = 0;  ///< The pass of the layout in which `measured_` was found.
+  mutable Vec2 measured_{0};
 };
 
 /// The root of a tree that is drawn on the screen, above the world and whatever the camera does. Its rectangle is the

@@ -85,15 +85,17 @@ void ScrollList::OnLateFrame() {
   ScrollView::OnLateFrame();
 }
 
-bool ScrollList::IsInSight(int index, int lap) const {
+bool ScrollList::IsInSight(int index, int lap, float viewLength) const {
   const float start = entries_[index].start + lap * period_ - Position();
-  return start < ViewLength() && start + LengthOf(entries_[index]) > 0;
+  return start < viewLength && start + LengthOf(entries_[index]) > 0;
 }
 
 void ScrollList::OnScrolled() {
   if (!loaded_) return;
+  // Measured once: the view's length goes up its rectangles, and every entry is asked about, at every move.
+  const float viewLength = ViewLength();
   for (std::size_t i = shown_.size(); i-- > 0;) {
-    if (IsInSight(shown_[i].index, shown_[i].lap)) continue;
+    if (IsInSight(shown_[i].index, shown_[i].lap, viewLength)) continue;
     CellView& cell = *shown_[i].cell;
     shown_.erase(shown_.begin() + i);
     Recycle(cell);
@@ -101,10 +103,10 @@ void ScrollList::OnScrolled() {
   const auto lapAt = [this](float pixels) {
     return IsEndless() ? static_cast<int>(std::floor((pixels - Padding) / period_)) : 0;
   };
-  for (int lap = lapAt(Position()); lap <= lapAt(Position() + ViewLength()); ++lap) {
+  for (int lap = lapAt(Position()); lap <= lapAt(Position() + viewLength); ++lap) {
     for (int index = 0; index < Count(); ++index) {
       const auto isIt = [&](const Shown& shown) { return shown.index == index && shown.lap == lap; };
-      if (IsInSight(index, lap) && std::ranges::none_of(shown_, isIt)) ShowEntry(index, lap);
+      if (IsInSight(index, lap, viewLength) && std::ranges::none_of(shown_, isIt)) ShowEntry(index, lap);
     }
   }
 }

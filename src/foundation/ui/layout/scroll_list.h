@@ -89,7 +89,7 @@ class ScrollList : public ScrollView {
   void* RecordAt(int index, std::type_index kind) const;
   float LengthOf(const Entry& entry) const { return entry.size[AxisIndex()]; }
   void Measure();
-  bool IsInSight(int index, int lap) const;
+  bool IsInSight(int index, int lap, float viewLength) const;
   void ShowEntry(int index, int lap);
   void Place(const Shown& shown) const;
   void Recycle(CellView& cell);

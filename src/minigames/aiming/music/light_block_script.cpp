@@ -18,8 +18,10 @@ void LightBlockScript::OnTriggerEnter(const Contact& contact) {
 
 void LightBlockScript::OnFrame() {
   if (MySprite->Tint == StartColor) return;
-  // The same fade at any frame rate.
-  const float part = 1 - std::pow(1 - kFadeRate, Time::Delta() * 60);
+  // The same fade at any frame rate. At the usual one a power is a costly way to say the same as the rate itself,
+  // and dozens of blocks fade at once.
+  const float frames = Time::Delta() * 60;
+  const float part = 1 - (frames == 1 ? 1 - kFadeRate : std::pow(1 - kFadeRate, frames));
   const auto near = [](Color a, Color b) {
     const float r = a.r - b.r, g = a.g - b.g, bl = a.b - b.b, al = a.a - b.a;
     return r * r + g * g + bl * bl + al * al < 1e-10f;

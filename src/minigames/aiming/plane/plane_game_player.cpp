@@ -103,22 +103,29 @@ void PlaneGamePlayer::PickQuarry() {
   rethink_ = Flight.RethinkEvery;
   quarry_ = nullptr;
   const Vec2 at = Self().Position();
+  // One walk of the sky's tree finds the seats and every team's planes, each in tree order.
   std::vector<const Object*> chased;
-  for (const Ref<Object>& seat : Scene::Current().FindAllWithTag(kPlayerTag)) {
-    const auto* other = seat->Get<PlaneGamePlayer>();
-    if (other && other != this && other->Quarry()) chased.push_back(other->Quarry());
-  }
+  PerSeat<std::vector<Object*>> teams;
+  Scene::Current().FindIf([&](Object& object) {
+    if (object.HasTag(kPlayerTag)) {
+      const auto* other = object.Get<PlaneGamePlayer>();
+      if (other && other != this && other->Quarry()) chased.push_back(other->Quarry());
+    } else if (const std::optional<Seat> team = PlaneTags::SeatOfTeam(object.Tag())) {
+      teams[*team].push_back(&object);
+    }
+    return false;
+  });
   float best = 0;
   for (Seat seat : kSeats) {
     const std::string_view team = PlaneTags::TeamTagOf(seat);
     if (team == BooletTag) continue;
-    for (const Ref<Object>& plane : Scene::Current().FindAllWithTag(team)) {
+    for (Object* plane : teams[seat]) {
       if (!Flight.Sky.Contains(plane->Position())) continue;
       if (Dot(plane->Position() - Flight.Sky.min, plane->Right()) < Flight.LetGo) continue;
       // Nearest first, but one that is still to come along is worth a chase more than one that has gone past.
       const Vec2 to = plane->Position() - at;
       float cost = Length(to) + (Dot(to, Heading()) < 0 ? Flight.GonePast : 0);
-      cost += Flight.Crowded * static_cast<float>(std::ranges::count(chased, plane.Get()));
+      cost += Flight.Crowded * static_cast<float>(std::ranges::count(chased, plane));
       if (!quarry_ || cost < best) {
         quarry_ = plane;
         best = cost;

@@ -81,27 +81,45 @@ void PlayerScript::BotFlip() {
 }
 
 float PlayerScript::SecondsToLive(float scale) const {
-  const QueryFilter solid{.layers = kAllLayers & ~MaskOf(kTank, kUnseen), .triggers = true, .ignore = rb.Get()};
-  const auto meets = [&](Vec2 at, float radius, auto&& counts) {
-    Physics::OverlapCircle(at, radius, solid, foreseen_);
-    return std::ranges::any_of(foreseen_, [&](const Collider* collider) { return counts(collider->Self()); });
-  };
   const auto deadly = [](const Object& object) { return object.HasTag(kFinish) || object.HasTag(kTrack1); };
   // A little inside its outline, so that the surface it runs on does not count as met.
   const float inside = Radius * 0.85f;
-  Vec2 at = Self().Position();
-  float rise = rb->Velocity().y;
+  const Vec2 from = Self().Position();
+  const float riseFrom = rb->Velocity().y;
+
+  // What the whole look could meet is found once, in a box about every place that it could reach, and each place is
+  // then tried against that alone: the look tries a hundred places in every step.
+  constexpr float kRoom = 1;  // units about the box, so that nothing at its edge is missed
+  int steps = 0;
+  for (float seconds = ForesightStep; seconds <= Foresight; seconds += ForesightStep) ++steps;
+  const float n = static_cast<float>(steps), fallStep = std::abs(Fall * scale) * ForesightStep;
+  const Vec2 reach{Movespeed * ForesightStep * n,
+                   (std::abs(riseFrom) * n + fallStep * n * (n + 1) / 2) * ForesightStep};
+  const Bounds box{from - Vec2(0, reach.y) - Vec2(Radius + kRoom), from + reach + Vec2(Radius + kRoom)};
+  const QueryFilter solid{.layers = kAllLayers & ~MaskOf(kTank, kUnseen), .triggers = true, .ignore = rb.Get()};
+  std::vector<const Collider*> surfaces, deadlies;
+  for (const Collider* collider : Physics::OverlapBox(box.Centre(), box.Size(), 0, solid)) {
+    if (IsSurface(collider->Self())) surfaces.push_back(collider);
+    if (deadly(collider->Self())) deadlies.push_back(collider);
+  }
+  const auto meets = [](Vec2 at, float radius, const std::vector<const Collider*>& those) {
+    return std::ranges::any_of(those,
+                               [&](const Collider* collider) { return Physics::Reaches(*collider, at, radius); });
+  };
+
+  Vec2 at = from;
+  float rise = riseFrom;
   for (float seconds = ForesightStep; seconds <= Foresight; seconds += ForesightStep) {
     at.x += Movespeed * ForesightStep;
-    if (meets(at, inside, IsSurface)) return seconds;
+    if (meets(at, inside, surfaces)) return seconds;
     rise -= Fall * scale * ForesightStep;
     const Vec2 next{at.x, at.y + rise * ForesightStep};
-    if (meets(next, inside, IsSurface)) {
+    if (meets(next, inside, surfaces)) {
       rise = 0;
     } else {
       at = next;
     }
-    if (meets(at, Radius, deadly)) return seconds;
+    if (meets(at, Radius, deadlies)) return seconds;
   }
   return Foresight;
 }

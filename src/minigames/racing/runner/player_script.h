@@ -74,7 +74,6 @@ class PlayerScript : public SeatPlayer {
   float timer = 0;
   bool out_ = false;
   Timer jump_off_;
-  mutable std::vector<Collider*> foreseen_;  ///< What its foresight met last, keeping its room.
 };
 
 }  // namespace tumbrelin
